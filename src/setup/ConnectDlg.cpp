@@ -270,7 +270,8 @@ BOOL CConnectDlg::OnInitDialog() {
         Button(IDC_SMART_START).Enable((scan.word12 & 2u) != 0);
         SyncEthernetPorts();
     }
-    // 12: the packet buttons take the rows of their ports.
+    // 12: the packet buttons take the rows of their ports. The packet engines 1208 and 1209 stay
+    // hidden: no path of this page uses them, and shown they would lie over 1206 and 1207.
     RECT port1{};
     RECT port2{};
     GetDlgItem(1197)->GetWindowRect(&port1);
@@ -391,6 +392,8 @@ bool CConnectDlg::RoundTripRunning(int test) {
     if (m_pUDS->GetRoundTripDelayConfig(record) != 1) {
         return false;
     }
+    // The measurement holds the test from its enable on (byte 22 under a set-up state word),
+    // the same byte on which the test's panels lock, not only while it is started.
     DWORD enabled = 0;
     std::memcpy(&enabled, bytes + 6, 4);
     return enabled != 0 && bytes[22] != 0;
@@ -476,6 +479,10 @@ void CConnectDlg::UpdateTimers() {
         const std::string name = diagram::ReadTestName(
             reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test);
         SetNameLabel(test, name);
+        // A name changed elsewhere also reaches the row of the test's path.
+        if (m_testTypes[static_cast<std::size_t>(test)] != 0) {
+            SetTestName(test, name);
+        }
     }
     UpdateData(FALSE);
 }

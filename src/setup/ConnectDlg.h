@@ -333,7 +333,11 @@ private:
     void EndWizardOnNothing(int dialogId);
     void CloseKind(int registrationId);
     void SetNameLabel(int test, const std::string& name);
+    // The row label(s) of the test's path show its name (by the test's type).
+    void SetTestName(int test, const std::string& name);
     void RefreshPathLabels(const diagram::TestPathSlots& path, TestTypeCode code);
+    // The labels of the path that holds the slot (Test 1's when none does).
+    void RefreshLabelsOfSlot(int slot);
     void UpdateBitsCaption();
     void ClearTest(int test);
     void StartStop(int test);

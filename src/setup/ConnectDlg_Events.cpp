@@ -152,7 +152,38 @@ constexpr AlarmGroup kAlarmGroups[3] = {
 // Dialogs that stay enabled while the page is disabled.
 constexpr int kStayEnabled[] = {396, 404, 406, 409, 411, 410};
 
+// The diagram slot whose row or layer a label belongs to.
+int LabelSlot(EventLabel label) {
+    switch (label) {
+    case EventLabel::Ds1E1:
+        return diagram::kSlotDs1E1;
+    case EventLabel::Ds3E3:
+        return diagram::kSlotDs3E3;
+    case EventLabel::Electrical:
+        return diagram::kSlotElectrical;
+    case EventLabel::Lasers:
+        return diagram::kSlotOptical;
+    case EventLabel::Channel:
+        return diagram::kSlotStsAu;
+    case EventLabel::PdhMux:
+        return diagram::kSlotPdhMux;
+    case EventLabel::Tributary:
+        return diagram::kSlotTributary;
+    case EventLabel::E34:
+        return diagram::kSlotE34;
+    case EventLabel::None:
+        break;
+    }
+    return diagram::kNoSlot;
+}
+
 } // namespace connect_dlg_events
+
+void CConnectDlg::RefreshLabelsOfSlot(int slot) {
+    // The labels belong to the test whose path holds the layer, Test 2's as much as Test 1's.
+    const int test = FindSlotInPaths(slot);
+    RefreshPathLabels(m_paths[test < 2 ? static_cast<std::size_t>(test) : 0], 0);
+}
 
 void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
     using namespace connect_dlg_events;
@@ -192,7 +223,7 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
             AbortWizard(TRUE);
         }
         if (SlotButton(diagram::kSlotElectrical).GetDown() || m_choices.electrical <= 1) {
-            RefreshPathLabels(m_paths[0], 0);
+            RefreshLabelsOfSlot(diagram::kSlotElectrical);
         }
         break;
     }
@@ -280,7 +311,7 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
                                       row->blockVariant);
     }
     if (row->label != EventLabel::None && down) {
-        RefreshPathLabels(m_paths[0], 0);
+        RefreshLabelsOfSlot(LabelSlot(row->label));
     }
     if (row->blockWhenDown && !down) {
         return;

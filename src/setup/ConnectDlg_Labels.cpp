@@ -42,6 +42,23 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         const auto r = blockRecord(1, e3 ? 1 : 0);
         Label(1200).SetCaption(
             RxModeText(e3 ? RxModeTable::E3 : RxModeTable::Ds3, e3 ? r[6] : r[12], lang));
+        // DS3 keeps its loopback in a 32-bit word, E3 in a byte.
+        DWORD loopback = 0;
+        std::memcpy(&loopback, r.data() + 8, 4);
+        const bool marker = e3 ? r[5] == 0 : loopback == 0;
+        GetDlgItem(1138)->ShowWindow(marker ? SW_SHOW : SW_HIDE);
+        // Offline no unit reports the connector it shares: a DS3 or E3 set on the electrical
+        // connector takes it here. Written only when it changes, so that its own notification
+        // ends the round.
+        if (!m_pUDS->IsConnected() && r[e3 ? 14 : 20] == 1) {
+            SetInterfaceChoice(e3 ? 1 : 0);
+            const BYTE use = e3 ? 2 : 1;
+            std::vector<BYTE> ec1;
+            if (ReadBlockRecord(StagedBlocks::kElectrical, 2, ec1) && ec1[11] != use) {
+                ec1[11] = use;
+                WriteBlockRecord(StagedBlocks::kElectrical, 2, ec1);
+            }
+        }
     } else if (interfaceSlot == kSlotElectrical) {
         static constexpr RxModeTable kTables[6] = {RxModeTable::Ds3,   RxModeTable::E3,
                                                    RxModeTable::Ec1,   RxModeTable::Stm0e,
@@ -49,7 +66,30 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         static constexpr int kVariants[6] = {2, 2, 2, 3, 4, 5};
         const int e = std::clamp(m_choices.electrical, 0, 5);
         const auto r = blockRecord(2, kVariants[e]);
-        m_rowTexts[6] = RxModeText(kTables[e], r[6], lang);
+        int markerByte = -1;
+        if (e == 5) {
+            // The E4 record offers each setting by the mask of its two row words: a setting the
+            // unit does not offer leaves the row as it is.
+            DWORD low = 0;
+            DWORD high = 0;
+            std::memcpy(&low, r.data() + 10, 4);
+            std::memcpy(&high, r.data() + 14, 4);
+            if ((low & high & 0x4u) != 0) {
+                m_rowTexts[6] = RxModeText(kTables[e], r[32], lang);
+            }
+            if ((low & high & 0x2u) != 0) {
+                markerByte = r[27];
+            }
+        } else {
+            m_rowTexts[6] = RxModeText(kTables[e], r[6], lang);
+            if (e >= 2) {
+                markerByte = r[5];
+            }
+        }
+        // With DS3 or E3 on the electrical connector the DS3/E3 row owns the marker.
+        if (markerByte >= 0 && m_choices.sharedConnector != 1) {
+            GetDlgItem(1141)->ShowWindow(markerByte == 0 ? SW_SHOW : SW_HIDE);
+        }
     } else if (interfaceSlot == kSlotOptical) {
         const int rate = m_choices.opticalRate;
         if (rate >= 0 && rate <= 8 && rate != 4) {
@@ -71,31 +111,8 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         if (m_testTypes[static_cast<std::size_t>(test)] == 0) {
             continue;
         }
-        const std::string name = DoubleAmpersands(
-            ReadTestName(reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test));
-        const NameRows rows = TestNameRows(m_testTypes[static_cast<std::size_t>(test)]);
-        for (int id : {rows.first, rows.second}) {
-            switch (id) {
-            case 1109:
-                m_rowTexts[0] = name;
-                break;
-            case 1113:
-                m_rowTexts[1] = name;
-                break;
-            case 1116:
-                m_rowTexts[2] = name;
-                break;
-            case 1119:
-                m_rowTexts[3] = name;
-                break;
-            case 1210:
-            case 1214:
-                Label(id).SetCaption(name);
-                break;
-            default:
-                break;
-            }
-        }
+        SetTestName(test, ReadTestName(
+                              reinterpret_cast<const TEST_CASE_CONFIG&>(*m_testCase.data()), test));
     }
     const auto has = [&](int slot) {
         return std::find(path.begin(), path.end(), slot) != path.end();
@@ -178,6 +195,34 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         GetDlgItem(1124)->ShowWindow(text.empty() ? SW_HIDE : SW_SHOW);
     }
     UpdateData(FALSE);
+}
+
+void CConnectDlg::SetTestName(int test, const std::string& text) {
+    using namespace diagram;
+    const std::string name = DoubleAmpersands(text);
+    const NameRows rows = TestNameRows(m_testTypes[static_cast<std::size_t>(test & 1)]);
+    for (int id : {rows.first, rows.second}) {
+        switch (id) {
+        case 1109:
+            m_rowTexts[0] = name;
+            break;
+        case 1113:
+            m_rowTexts[1] = name;
+            break;
+        case 1116:
+            m_rowTexts[2] = name;
+            break;
+        case 1119:
+            m_rowTexts[3] = name;
+            break;
+        case 1210:
+        case 1214:
+            Label(id).SetCaption(name);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void CConnectDlg::CorrectAu4Mode(int rate, int variant, const std::vector<BYTE>& received,

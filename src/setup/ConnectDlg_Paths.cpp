@@ -657,6 +657,11 @@ void CConnectDlg::RebuildPath(TestTypeCode oldCode) {
         if (rx != 0) {
             Label(rx).SetCaption("");
         }
+        // The electrical row's receive mode is a bound text: the data exchange below would put
+        // the old one back.
+        if (interfaceSlot == kSlotElectrical) {
+            m_rowTexts[6].clear();
+        }
         GetDlgItem(marker)->ShowWindow(SW_HIDE);
     }
     if (has(kSlotPdhMux)) {

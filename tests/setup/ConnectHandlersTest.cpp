@@ -518,3 +518,148 @@ TEST_F(ConnectHandlersTest, TheTributaryLabelShowsTheStagedChannelSentOnce) {
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// The arrow marker of the DS3/E3 row follows the loopback the unit holds: DS3 keeps it in a
+// 32-bit word at 8, E3 in the byte at 5.
+TEST_F(ConnectHandlersTest, TheDs3E3RowsMarkerFollowsTheLoopback) {
+    struct Case {
+        TestTypeCode code;
+        DWORD loopback;
+        bool shown;
+    };
+    const Case cases[] = {{2, 0, true}, {2, 0x100, false}, {71, 0, true}, {71, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " loopback " << c.loopback);
+        page.reset();
+        PutTestCase(MakeTestCase(0, 0));
+        std::array<BYTE, 21> ds3{};
+        uds.GetDS3ConnectorConfig(reinterpret_cast<DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+        std::memcpy(ds3.data() + 8, &c.loopback, 4);
+        uds.SetDS3ConnectorConfig(reinterpret_cast<const DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+        std::array<BYTE, 15> e3{};
+        uds.GetE3ConnectorConfig(reinterpret_cast<E3_CONNECTOR_CONFIG&>(*e3.data()));
+        e3[5] = static_cast<BYTE>(c.loopback);
+        uds.SetE3ConnectorConfig(reinterpret_cast<const E3_CONNECTOR_CONFIG&>(*e3.data()));
+        CConnectDlg& p = MakePage();
+        PutTestCase(MakeTestCase(c.code, 0));
+        ASSERT_EQ(p.TestType(0), c.code);
+        EXPECT_EQ(p.GetDlgItem(1138)->HasVisibleStyle(), c.shown);
+    }
+}
+
+// An E4 row shows the receive mode at 32 and the marker by the loopback at 27, each only when
+// both row words offer that setting.
+TEST_F(ConnectHandlersTest, TheE4RowTakesItsReceiveModeAndMarkerFromTheOfferedSettings) {
+    struct Case {
+        DWORD rows;
+        BYTE termination;
+        BYTE loopThrough;
+        const char* text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0x6, 1, 0, "MON", true}, {0x6, 0, 1, "Term", false}, {0x0, 1, 0, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        page.reset();
+        PutTestCase(MakeTestCase(0, 0));
+        std::array<BYTE, 39> e4{};
+        uds.GetE4ConnectorConfig(reinterpret_cast<E4_CONNECTOR_CONFIG&>(*e4.data()));
+        std::memcpy(e4.data() + 10, &c.rows, 4);
+        std::memcpy(e4.data() + 14, &c.rows, 4);
+        e4[6] = 0;
+        e4[27] = c.loopThrough;
+        e4[32] = c.termination;
+        uds.SetE4ConnectorConfig(reinterpret_cast<const E4_CONNECTOR_CONFIG&>(*e4.data()));
+        CConnectDlg& p = MakePage();
+        PutTestCase(MakeTestCase(191, 0));
+        ASSERT_EQ(p.TestType(0), 191);
+        EXPECT_EQ(p.Label(1143).GetCaption(), c.text);
+        EXPECT_EQ(p.GetDlgItem(1141)->HasVisibleStyle(), c.shown);
+    }
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// A connector change reaches the row of the test that uses it, Test 2's as well as Test 1's.
+TEST_F(ConnectHandlersTest, AConnectorChangeRefreshesTheRowOfTest2) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(1, 2));
+    ASSERT_EQ(p.TestType(0), 1);
+    ASSERT_EQ(p.TestType(1), 2);
+    std::array<BYTE, 21> ds3{};
+    uds.GetDS3ConnectorConfig(reinterpret_cast<DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    ds3[12] = 0;
+    uds.SetDS3ConnectorConfig(reinterpret_cast<const DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    p.OnTargetEvent(26, nullptr);
+    EXPECT_EQ(p.Label(1200).GetCaption(), "Term");
+    ds3[12] = 1;
+    uds.SetDS3ConnectorConfig(reinterpret_cast<const DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+    p.OnTargetEvent(26, nullptr);
+    EXPECT_EQ(p.Label(1200).GetCaption(), "DSX-MON");
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// Clearing a test on the electrical row clears the row's receive mode with its path.
+TEST_F(ConnectHandlersTest, ClearingAnElectricalTestClearsItsReceiveMode) {
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    std::array<BYTE, 36> ec1{};
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    ec1[6] = 1;
+    uds.SetEC1ConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(4, 0));
+    ASSERT_EQ(p.TestType(0), 4);
+    ASSERT_EQ(p.Label(1143).GetCaption(), "MON");
+    page->SendEvent(CConnectDlg::IDC_CLEAR1, DISPID_CLICK);
+    ASSERT_EQ(p.TestType(0), 0);
+    EXPECT_EQ(p.Label(1143).GetCaption(), "");
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// Offline, a DS3 or E3 set on the electrical connector takes it when its row is drawn: the
+// electrical interface follows and the EC-1 record names the signal.
+TEST_F(ConnectHandlersTest, OfflineADs3OrE3OnTheElectricalConnectorTakesIt) {
+    struct Case {
+        TestTypeCode code;
+        int electrical;
+        BYTE use;
+    };
+    const Case cases[] = {{2, 0, 1}, {71, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        page.reset();
+        PutTestCase(MakeTestCase(0, 0));
+        std::array<BYTE, 36> ec1{};
+        uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+        ec1[11] = 0;
+        uds.SetEC1ConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+        std::array<BYTE, 21> ds3{};
+        uds.GetDS3ConnectorConfig(reinterpret_cast<DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+        ds3[20] = c.code == 2 ? 1 : 0;
+        uds.SetDS3ConnectorConfig(reinterpret_cast<const DS3_CONNECTOR_CONFIG&>(*ds3.data()));
+        std::array<BYTE, 15> e3{};
+        uds.GetE3ConnectorConfig(reinterpret_cast<E3_CONNECTOR_CONFIG&>(*e3.data()));
+        e3[14] = c.code == 71 ? 1 : 0;
+        uds.SetE3ConnectorConfig(reinterpret_cast<const E3_CONNECTOR_CONFIG&>(*e3.data()));
+        CConnectDlg& p = MakePage();
+        ASSERT_EQ(p.Choices().electrical, 2);
+        PutTestCase(MakeTestCase(c.code, 0));
+        ASSERT_EQ(p.TestType(0), c.code);
+        EXPECT_EQ(p.Choices().electrical, c.electrical);
+        uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+        EXPECT_EQ(ec1[11], c.use);
+    }
+}
+
+} // namespace connect_handlers_test

@@ -173,4 +173,29 @@ TEST_F(ConnectPageTest, AnAmpersandInANameIsShownOnce) {
     EXPECT_EQ(p.Label(CConnectDlg::IDC_NAME1).GetCaption(), "A&&B");
 }
 
+TEST_F(ConnectPageTest, ANameChangedElsewhereReachesTheRowOfTheTestsPath) {
+    struct Case {
+        TestTypeCode code;
+        int test;
+        int rowLabel;
+    };
+    const Case cases[] = {{1, 0, 1109}, {2, 1, 1113}, {98, 0, 1119}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowLabel);
+        page.reset();
+        uds.SetTestCaseConfig(
+            reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(0, 0).data()));
+        CConnectDlg& p = MakePage();
+        TestCase record = MakeTestCase(c.test == 0 ? c.code : 0, c.test == 1 ? c.code : 0);
+        std::memcpy(record.data() + (c.test == 0 ? 56 : 77), "Line A", 7);
+        PutTestCase(record);
+        ASSERT_EQ(p.TestType(c.test), c.code);
+        EXPECT_EQ(p.Label(c.rowLabel).GetCaption(), "Line A");
+        // Renamed by another client: the type and path stay, the row shows the new name.
+        std::memcpy(record.data() + (c.test == 0 ? 56 : 77), "B&C", 4);
+        PutTestCase(record);
+        EXPECT_EQ(p.Label(c.rowLabel).GetCaption(), "B&&C");
+    }
+}
+
 } // namespace connect_page_test
