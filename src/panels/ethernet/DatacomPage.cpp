@@ -285,6 +285,8 @@ void CTabDatacom::RebuildTabs() {
             SetPageAvailability(old, 0);
             m_testCase = fresh;
             SetPageAvailability(old, 1);
+            // The statistics tab is told as well, or it would keep offering the sub-pages of
+            // the type the test no longer has.
             if (m_children[4]) {
                 m_children[4]->SyncWithPageTable();
             }

@@ -99,6 +99,7 @@ BOOL CEthernetLinkSlaveDlg::OnInitDialog() {
         }
     }
     if (m_testIndex == -1) {
+        // Without a link test there is nothing to answer for: the switch is left disabled.
         UpdateSwitch();
         return TRUE;
     }
