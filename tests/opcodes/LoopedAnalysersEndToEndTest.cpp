@@ -13,6 +13,7 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -580,13 +581,17 @@ TEST_F(LoopedAnalysersEndToEndTest, AnE4GeneratorSetComesBackWithTheOffersItMade
     generator.receiveLive = 1;
     generator.changeWord = 0x2000;
     ASSERT_EQ(SendToTargetE4GeneratorConfigAPI(Session(), &generator), 1);
-    // A waited read after the set: every push sent before its answer has arrived.
-    E4_CONNECTOR_CONFIG connector{};
-    ASSERT_EQ(GetFromTargetE4ConnectorConfigAPI(Session(), &connector, 1), 1);
-    std::lock_guard<std::mutex> guard(e4Pushes.lock);
-    ASSERT_FALSE(e4Pushes.generators.empty());
-    EXPECT_EQ(e4Pushes.generators.back().receiveLive, 1);
-    EXPECT_EQ(e4Pushes.generators.back().controlMaskHigh, 0x7FFFu);
+    // The set's own push and the one with the offers it made may be handed on in either order.
+    const bool pushed = sui::test::Eventually([&] {
+        std::lock_guard<std::mutex> guard(e4Pushes.lock);
+        for (const E4_GENERATOR_CONFIG& pushedRecord : e4Pushes.generators) {
+            if (pushedRecord.receiveLive == 1 && pushedRecord.controlMaskHigh == 0x7FFFu) {
+                return true;
+            }
+        }
+        return false;
+    });
+    EXPECT_TRUE(pushed) << "no push carried the set's own field with the offers it made";
 }
 
 // A test case that puts an E3-in-E4 test on the E4 interface changes what its generator offers
