@@ -218,6 +218,8 @@ void CCustomList::OnBeginDrag(int row) {
     m_dragRow = row;
     m_dropRow = row;
     m_lastRow = row;
+    m_droppedFrom = -1;
+    m_droppedAt = -1;
     m_dragging = 1;
 }
 
@@ -240,6 +242,8 @@ void CCustomList::OnLButtonUp() {
     // The source row stays: the owner tidies up when told that the drag ended.
     if (m_dropRow != m_dragRow && m_dragRow >= 0 && m_dragRow < GetItemCount()) {
         InsertItem(m_dropRow, GetItemText(m_dragRow, 0));
+        m_droppedFrom = m_dragRow;
+        m_droppedAt = m_dropRow;
         FitColumnWidth();
     }
     if (m_hWnd) {

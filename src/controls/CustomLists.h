@@ -53,6 +53,10 @@ public:
     void OnBeginDrag(int row);
     void OnDragOver(int row);
     void OnLButtonUp();
+    // The last drop that inserted a copy: the dragged row and the row the copy went to (-1: none
+    // since the drag began).
+    int DroppedFromRow() const { return m_droppedFrom; }
+    int DroppedAtRow() const { return m_droppedAt; }
 
     void DrawRow(QPainter& painter, int row, const QRect& rect, bool selected, bool disabled) const;
 
@@ -62,6 +66,8 @@ private:
     int m_dragging = 0;
     int m_dragRow = -1;
     int m_dropRow = -1;
+    int m_droppedFrom = -1;
+    int m_droppedAt = -1;
     int m_lastRow = -1;
     QFont m_font;
     int m_columnWidth = 0;

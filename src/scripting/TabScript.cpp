@@ -494,14 +494,21 @@ void CTabScript::OnClickOneToTwo() {
 }
 
 void CTabScript::OnDrop() {
-    // The list has already moved the row, so list and file differ in every mode.
-    const int drop = SelectedRow();
-    if (drop < 0) {
-        return;
+    // The list has already inserted the copy, so list and file differ in every mode.
+    const int from = m_listScript->DroppedFromRow();
+    const int drop = m_listScript->DroppedAtRow();
+    if (from < 0 || drop < 0) {
+        return; // dropped where it began: nothing was inserted
     }
+    // The breakpoints at or after the drop row follow their rows down; the copy keeps the dragged
+    // row's breakpoint.
+    const bool marked = m_setBreakPoints.count(from) != 0;
     std::set<int> moved;
     for (int mark : m_setBreakPoints) {
         moved.insert(mark >= drop ? mark + 1 : mark);
+    }
+    if (marked) {
+        moved.insert(drop);
     }
     m_setBreakPoints = std::move(moved);
     EnableButton(IDC_SAVE, true);

@@ -102,6 +102,8 @@ void AppImageHeader::PutHalf(std::size_t at, WORD value) {
     }
 }
 
+// The field's last byte is written too, as a zero: a text of the field's length otherwise runs
+// into the next field for whoever reads it as a C string.
 bool AppImageHeader::PutText(std::size_t at, std::size_t width, const char* text) {
     // The field always ends with a 0 byte, so a reader never runs past it.
     const std::size_t length = text != nullptr ? strnlen(text, width - 1) : 0;
@@ -159,6 +161,7 @@ bool AppImageHeader::SetText2(const char* text) {
     return PutText(144, 100, text);
 }
 
+// Without the extension flag the bytes after the header belong to the image: never written.
 bool AppImageHeader::SetExtensionText(const char* text) {
     // Without the extension flag the stored bytes may end at 256.
     if ((GetFlags() & kFlagExtension) == 0) {

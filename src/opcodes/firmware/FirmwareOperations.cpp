@@ -49,7 +49,10 @@ struct Reporter {
     std::string title;
     int percentage = 0;
 
+    std::string shown;
+
     void Text(const std::string& text) {
+        shown = text;
         if (dialog != nullptr) {
             dialog->SetStatusText(text);
         } else if (HasCallback(progress)) {
@@ -57,6 +60,13 @@ struct Reporter {
         }
     }
     void Percent(int value) { percentage = value; }
+    // A step done: the callback hears the new percentage with the text last shown.
+    void Advance(int value) {
+        percentage = value;
+        if (dialog == nullptr && HasCallback(progress)) {
+            progress->callback(percentage, title, shown);
+        }
+    }
 };
 
 // The dialog of an operation without a callback, its buttons set by the interactive flag.
@@ -800,6 +810,7 @@ BYTE CFlashOpcode::FirmwareCopy(SessionHandle* s, void* parent, BYTE interactive
             args = flash::ToWire(args);
             flash::FlashExchange exchange(*this, s, flash::BytesOf(head), flash::BytesOf(args),
                                           kTimeoutMs);
+            // A sector the target refused to copy is a failed copy, not a success.
             if (!exchange.Answered() || exchange.Status() != opstatus::kSuccess) {
                 label = Format("Copy Flash sector %d->%d", static_cast<int>(sourceSector),
                                static_cast<int>(destinationSector));
@@ -808,7 +819,7 @@ BYTE CFlashOpcode::FirmwareCopy(SessionHandle* s, void* parent, BYTE interactive
             if (dialog != nullptr) {
                 dialog->SetPosition(static_cast<int>(i));
             } else {
-                report.Percent(static_cast<int>(i * 100 / sectors));
+                report.Advance(static_cast<int>(i * 100 / sectors));
             }
             address += sectorSize;
             ++sourceSector;

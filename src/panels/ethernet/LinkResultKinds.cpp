@@ -237,11 +237,13 @@ CEthernetLinkResultLatencyDlg::~CEthernetLinkResultLatencyDlg() {
     DestroyWindow();
 }
 
+// The iteration's label is the table's last item: "Attempt:", in French "Iteration:". The French
+// column gives "Mode:" its own item, so the mode's label does not run into the iteration's.
 void CEthernetLinkResultLatencyDlg::UpdateCaptions() {
     const std::pair<int, std::size_t> captions[] = {
         {1757, 0},  {1137, 1},  {1926, 3},  {1930, 4},  {1937, 5},  {1715, 6},
         {1718, 7},  {1734, 15}, {1729, 16}, {1724, 17}, {1726, 18}, {1697, 19},
-        {1840, 20}, {1760, 21}, {1769, 22}, {1771, 23}, {1772, 24},
+        {1840, 20}, {1760, 21}, {1769, 22}, {1771, 23}, {1772, 24}, {2418, 25},
     };
     for (const auto& [id, item] : captions) {
         SetDlgItemText(id, g_strLatencyResultCaptions.Text(item));

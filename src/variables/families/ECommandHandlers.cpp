@@ -48,12 +48,13 @@ constexpr auto kE1 = Commands({5623, 5624, 5625}, A::RestoreDefaultE1GeneratorCo
 constexpr auto kE13 = Commands({6017, 6018, 6019}, A::RestoreDefaultE123GeneratorConfig,
                                C::ResetE123History, C::ResetE123Results);
 
+// The clock-slip switches refuse a value outside their list before the connector record is read.
 constexpr Row kE3ClockSlips[] = {{5790, Shape::ListCode, 14, 1, 16}};
 constexpr Row kE1ClockSlips[] = {{5608, Shape::ListCode, 15, 1, 32}};
 
 template <typename R>
 constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::uint16_t changeAt,
-                             std::span<const Row> rows) {
+                             std::span<const Row> rows, fr::Lookup lookup = fr::Lookup::AfterRead) {
     return {"e-command",
             id,
             name,
@@ -65,7 +66,7 @@ constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::
             kCase,
             nullptr,
             handler_frame::EchoForm::NameEqualValue,
-            fr::Lookup::AfterRead,
+            lookup,
             rows};
 }
 
@@ -80,10 +81,10 @@ constexpr HandlerTable kTables[] = {
                                    A::GetE123GeneratorConfig, A::SetE123GeneratorConfig, 34, kE13),
     Table<E3_CONNECTOR_CONFIG>(ids::kE3AnalyzerClockSlipsEnableVariable,
                                "E3AnalyzerClockSlipsEnableVariableHandler", A::GetE3ConnectorConfig,
-                               A::SetE3ConnectorConfig, 8, kE3ClockSlips),
+                               A::SetE3ConnectorConfig, 8, kE3ClockSlips, fr::Lookup::First),
     Table<E1_CONNECTOR_CONFIG>(ids::kE1AnalyzerClockSlipsEnableVariable,
                                "E1AnalyzerClockSlipsEnableVariableHandler", A::GetE1ConnectorConfig,
-                               A::SetE1ConnectorConfig, 9, kE1ClockSlips),
+                               A::SetE1ConnectorConfig, 9, kE1ClockSlips, fr::Lookup::First),
 };
 
 // The command rows call their command at once, with no record and no value looked at; only the

@@ -234,6 +234,8 @@ std::uint8_t RunTaskStatementHandler(CFunctionCaller& context, const std::string
         return statement_support::Confirm(context);
     }
     platform::Process process;
+    // An allowed program that does not start is said, not passed over: the script's next steps
+    // would read an exit code that no program gave.
     if (process.Start(program, arguments) != platform::kErrorSuccess) {
         return statement_support::Refuse(context);
     }

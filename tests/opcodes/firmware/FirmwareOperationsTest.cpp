@@ -646,6 +646,24 @@ TEST_F(FirmwareOperationsTest, CopyMovesEverySectorUnderTheNewType) {
     EXPECT_EQ(recorder.Last().percentage, 100);
 }
 
+TEST_F(FirmwareOperationsTest, CopyCallsBackAfterEachSectorWithItsPercentage) {
+    WithFlash([](sim::SimFlash& flash) { flash.PlaceApplication(1, 0x20000, 0x18000); });
+    EXPECT_EQ(FirmwareCopyAPI(Session(), nullptr, 0, 0x200000, 1, 2, &progress), 1);
+    std::vector<std::pair<int, std::string>> calls;
+    {
+        std::lock_guard<std::mutex> guard(recorder.lock);
+        for (const Report& r : recorder.reports) {
+            calls.emplace_back(r.percentage, r.text);
+        }
+    }
+    const std::string first = "Copying sector 2 to sector 32 (1 of 2 sectors)";
+    const std::string second = "Copying sector 3 to sector 33 (2 of 2 sectors)";
+    EXPECT_EQ(
+        calls,
+        (std::vector<std::pair<int, std::string>>{
+            {0, first}, {50, first}, {50, second}, {100, second}, {100, "Operation successful"}}));
+}
+
 TEST_F(FirmwareOperationsTest, CopyFailuresNameTheirStep) {
     struct Case {
         const char* what;

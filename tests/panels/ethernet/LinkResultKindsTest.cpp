@@ -149,6 +149,22 @@ TEST_F(LinkResultKindsTest, FrameLossStepsFollowTheResultsGranularity) {
     panel_test_support::ExpectTidyDialog(result, "frame-loss results");
 }
 
+TEST_F(LinkResultKindsTest, LatencyModeAndIterationLabelsInBothLanguages) {
+    const struct {
+        int language;
+        const char* mode;
+        const char* iteration;
+    } cases[] = {{0, "Mode:", "Attempt:"}, {1, "Mode:", "Iteration:"}};
+    for (const auto& c : cases) {
+        g_nLanguage = c.language;
+        Open(62);
+        CLinkResultDlgBase& result = Results(4);
+        EXPECT_EQ(result.GetDlgItemText(1772), c.mode) << c.language;
+        EXPECT_EQ(result.GetDlgItemText(2418), c.iteration) << c.language;
+    }
+    g_nLanguage = 0;
+}
+
 TEST_F(LinkResultKindsTest, LatencyRowsInTheChosenUnitAndMode) {
     Open(62);
     UseSizes(1);

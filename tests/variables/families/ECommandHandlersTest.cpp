@@ -140,6 +140,19 @@ TEST_F(ECommandHandlersTest, ClockSlips) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"wrong value for <<" + line + ">>"}));
 }
 
+TEST_F(ECommandHandlersTest, ClockSlipsLookTheValueUpBeforeTheConnectorIsRead) {
+    int seen = 0;
+    for (const family_rows::HandlerTable* table : family_rows::AllTables()) {
+        const std::string name = table->name;
+        if (name == "E3AnalyzerClockSlipsEnableVariableHandler" ||
+            name == "E1AnalyzerClockSlipsEnableVariableHandler") {
+            EXPECT_EQ(table->lookup, family_rows::Lookup::First) << name;
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 2);
+}
+
 TEST_F(ECommandHandlersTest, E1SpareBitsKeepTheChangedBitsAndTheOtherBits) {
     const std::string s = "connection1.telecom.sparebits.2madditionnalbit.";
     const struct {
