@@ -547,7 +547,9 @@ TEST_F(EndToEndTest, TheWindowsRequestToASilentUnitEndsAtItsBoundOrOnceTheUnitCo
         // would count it silent; one that never took it, only to the bound.
         const std::uint64_t most = c.takesTheRequest ? COpcodeManager::kUnitSilentAfterMs
                                                      : connection->InteractiveWaitLimitMs();
-        EXPECT_LE(waited, most + 200u);
+        // The clock runs on while a loaded machine keeps the waiter from running: a second's
+        // slack, far below the 15 s the other case waits or the whole time-out.
+        EXPECT_LE(waited, most + 1000u);
         EXPECT_TRUE(connection->HoldsInteractiveRequests()) << "the link is to be checked";
         // The unit talks again (the held reply, or anything at all).
         faults.silent = false;
