@@ -147,6 +147,30 @@ TEST_F(UnitCommandTest, TheWindowWaitsOneTryForASilentUnit) {
     EXPECT_LT(waited, 2000u);
 }
 
+// A unit link gives each try 90 s because the unit may take long to answer: its frames carry no
+// repeat mark, so a slow unit must not get a second power request while it works on the first.
+TEST_F(UnitCommandTest, ASlowUnitGetsOnePowerRequestWithinALongTry) {
+    Open();
+    layer.m_timeoutMs = 90000;
+    transport.ClearSent();
+    answer = nullptr;
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock use(clock);
+    BYTE grant = 0;
+    auto result = std::async(std::launch::async, [&] { return layer.SendBridgeCommand19(&grant); });
+    ASSERT_TRUE(sui::test::AdvanceUntil(
+        *clock, [&] { return transport.SentCount() >= 1; }, 0));
+    // Ten seconds of the clock pass while the unit applies power; then it answers.
+    const std::uint64_t start = clock->NowMs();
+    sui::test::AdvanceUntil(
+        *clock, [&] { return transport.SentCount() > 1 || clock->NowMs() >= start + 10000; }, 100);
+    const Bytes request = transport.Sent().front();
+    Feed(Reply(request, UDPBridgeCommand::kPowerReply, 0, {1}));
+    EXPECT_EQ(result.get(), 0);
+    EXPECT_EQ(grant, 1);
+    EXPECT_EQ(transport.SentCount(), 1u);
+}
+
 TEST_F(UnitCommandTest, AReplyToAnotherRequestDoesNotEndTheWait) {
     Open();
     layer.m_retries = 1;
