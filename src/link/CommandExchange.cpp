@@ -56,12 +56,15 @@ bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& 
     // A long try (a unit link's is 90 s) whose frame or answer is lost on the way would hold the
     // exchange for all of it: elsewhere than on the window's thread the next try goes after a
     // short while, and the last is awaited until the time of all the tries is over. An answer to
-    // any try is taken; the unit gets no more frames than the tries allow.
+    // any try is taken; the unit gets no more frames than the tries allow. Only a frame that says
+    // it is a repeat goes early: a unit link's frames carry no such mark, and a slow unit would
+    // take an early second try (an open, a power request) as a new command.
     DWORD tryMs = stack.m_timeoutMs.load();
     if (tryMs == CBaseNetStack::kNotSet) {
         tryMs = CBaseNetStack::kDefaultTimeoutMs;
     }
-    const bool early = !interactive && attempts > 1 && tryMs > command_exchange::kEarlyTryMs;
+    const bool early = !interactive && repeatMark != nullptr && attempts > 1 &&
+                       tryMs > command_exchange::kEarlyTryMs;
     platform::Clock& clock = platform::CurrentClock();
     const std::uint64_t allTriesEnd = clock.NowMs() + std::uint64_t{tryMs} * attempts;
     bool answered = false;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -145,6 +146,47 @@ TEST_F(UnitCommandTest, TheWindowWaitsOneTryForASilentUnit) {
     EXPECT_EQ(transport.SentCount(), 1u);
     EXPECT_GE(waited, 1000u);
     EXPECT_LT(waited, 2000u);
+}
+
+// A unit link gives each try 90 s because the unit may take long to answer: its frames carry no
+// repeat mark, so a slow unit must not get a second open (a second client id it would keep) or
+// power request while it works on the first.
+TEST_F(UnitCommandTest, ASlowUnitGetsEachCommandOnceWithinALongTry) {
+    struct Case {
+        const char* name;
+        BYTE reply;
+        std::function<int()> send;
+    };
+    BYTE grant = 0;
+    const Case cases[] = {
+        {"open", UDPBridgeCommand::kOpenReply,
+         [&] { return layer.Connect(0x7F000001, 4000, 5013); }},
+        {"power request", UDPBridgeCommand::kPowerReply,
+         [&] { return layer.SendBridgeCommand19(&grant); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer.m_timeoutMs = 90000;
+        transport.ClearSent();
+        answer = nullptr;
+        auto clock = std::make_shared<platform::ManualClock>();
+        platform::ScopedClock use(clock);
+        auto result = std::async(std::launch::async, c.send);
+        ASSERT_TRUE(sui::test::AdvanceUntil(
+            *clock, [&] { return transport.SentCount() >= 1; }, 0));
+        // Ten seconds of the clock pass while the unit works on it; then it answers.
+        const std::uint64_t start = clock->NowMs();
+        sui::test::AdvanceUntil(
+            *clock, [&] { return transport.SentCount() > 1 || clock->NowMs() >= start + 10000; },
+            100);
+        Bytes reply = Reply(transport.Sent().front(), c.reply, 0, {1});
+        reply[1] = 9;
+        Feed(reply);
+        EXPECT_EQ(result.get(), 0);
+        EXPECT_EQ(transport.SentCount(), 1u);
+    }
+    EXPECT_EQ(layer.UnitByte(), 9);
+    EXPECT_EQ(grant, 1);
 }
 
 TEST_F(UnitCommandTest, AReplyToAnotherRequestDoesNotEndTheWait) {
