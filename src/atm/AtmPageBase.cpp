@@ -13,6 +13,12 @@ namespace atm {
 namespace st = ui::style;
 using ui::Ctl;
 
+void TellStored(CUpdateDataStruct* data, DWORD structId) {
+    if (data != nullptr && data->IsConnected()) {
+        data->NotifyPages(structId, nullptr);
+    }
+}
+
 ui::ControlTemplate Label(int id, const char* text, int x, int y, int cx, int cy) {
     return {id, Ctl::TvkLabel, text, 0, false, {x, y, cx, cy}};
 }

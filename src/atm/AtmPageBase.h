@@ -35,6 +35,12 @@ ui::ControlTemplate Button(int id, const char* text, int x, int y, int cx, int c
 ui::ControlTemplate Latch(int id, const char* text, int x, int y, int cx, int cy = 14);
 ui::ControlTemplate Combo(int id, int x, int y, int cx, int cy = 12);
 
+// Tells the pages that a host-only ATM record was stored. Offline the data layer does so itself;
+// connected it stays silent, as nothing goes to the unit, so the pages are told here the same
+// way: without it an Apply shows only after a page switch, and an echo a page waits for to skip
+// would skip the next real change instead.
+void TellStored(CUpdateDataStruct* data, DWORD structId);
+
 // A child tab under the ATM main tab.
 class AtmTabBase : public CDialog {
 public:

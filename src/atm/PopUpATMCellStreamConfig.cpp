@@ -201,8 +201,10 @@ void CPopUpATMCellStreamConfig::OnApply() {
     SetDlgItemText(IDC_VCI, std::to_string(stored.vci));
     if (m_pUDS != nullptr) {
         m_pUDS->SetATMCellStreamConfig(*m_entry);
+        atm::TellStored(m_pUDS, 114);
         m_config->changeCode = 0x01000000;
         m_pUDS->SetATMConfig(*m_config);
+        atm::TellStored(m_pUDS, 113);
     }
 }
 

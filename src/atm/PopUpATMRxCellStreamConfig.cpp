@@ -133,8 +133,10 @@ void CPopUpATMRxCellStreamConfig::OnApply() {
     m_entry->invert = Control<CTvkBttn>(IDC_INVERT).GetValue() != 0 ? 1 : 0;
     if (m_pUDS != nullptr) {
         m_pUDS->SetATMRxCellStreamConfig(*m_entry);
+        atm::TellStored(m_pUDS, 116);
         m_config->changeCode = 0x01000000;
         m_pUDS->SetATMConfig(*m_config);
+        atm::TellStored(m_pUDS, 113);
     }
 }
 

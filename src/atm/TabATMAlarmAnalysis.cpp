@@ -348,6 +348,7 @@ void CTabATMAlarmAnalysis::Store(DWORD changeCode) {
     m_config->changeCode = changeCode;
     if (m_pUDS != nullptr) {
         m_pUDS->SetATMConfig(*m_config);
+        atm::TellStored(m_pUDS, 113);
     }
 }
 

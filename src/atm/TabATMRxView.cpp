@@ -288,6 +288,7 @@ void CTabATMRxView::OnSelChangeAnalyzedChannel() {
     m_config->changeCode = 2;
     if (m_pUDS != nullptr) {
         m_pUDS->SetATMConfig(*m_config);
+        atm::TellStored(m_pUDS, 113);
     }
 }
 
@@ -299,5 +300,6 @@ void CTabATMRxView::OnAutoScan() {
     SetButtonEnabled(IDC_AUTO_SCAN_FILTER, !on);
     if (m_pUDS != nullptr) {
         m_pUDS->SetATMConfig(*m_config);
+        atm::TellStored(m_pUDS, 113);
     }
 }

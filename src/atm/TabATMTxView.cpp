@@ -348,5 +348,6 @@ void CTabATMTxView::OnUpdateTx() {
     }
     if (m_pUDS != nullptr) {
         m_pUDS->SetATMConfig(*m_config);
+        atm::TellStored(m_pUDS, 113);
     }
 }

@@ -232,6 +232,27 @@ void WriteJournalLine(std::ostream& out, std::string_view member, WORD structId,
     out << line;
 }
 
+// The result line is the script's own return value, which a play that failed leaves at 0: a run
+// that ends non-zero says so after it, so its last line is never read as a success.
+int EndedWith(int status, std::ostream& err) {
+    const char* why = nullptr;
+    switch (status) {
+    case kMacroPlayLineFailed:
+        why = "a line failed, a file could not be written or the unit was not reached";
+        break;
+    case kMacroPlayUnreadable:
+        why = "the script could not be read";
+        break;
+    case kMacroPlayAborted:
+        why = "the play was aborted";
+        break;
+    default:
+        return status;
+    }
+    err << "status " << status << ": " << why << '\n';
+    return status;
+}
+
 } // namespace macro_play_runner
 
 int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
@@ -383,21 +404,21 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
         const platform::FileWriteResult written = journalFile->Commit();
         if (!written) {
             err << platform::SaveFailedText("The journal " + options.journalFile, written) << '\n';
-            return kMacroPlayLineFailed;
+            return macro_play_runner::EndedWith(kMacroPlayLineFailed, err);
         }
     }
     if (!dumpWritten) {
-        return kMacroPlayLineFailed;
+        return macro_play_runner::EndedWith(kMacroPlayLineFailed, err);
     }
     switch (macro.GetPlayOutcome()) {
     case PlayOutcome::Played:
         return 0;
     case PlayOutcome::LineFailed:
-        return kMacroPlayLineFailed;
+        return macro_play_runner::EndedWith(kMacroPlayLineFailed, err);
     case PlayOutcome::Unreadable:
-        return kMacroPlayUnreadable;
+        return macro_play_runner::EndedWith(kMacroPlayUnreadable, err);
     case PlayOutcome::Aborted:
         break;
     }
-    return kMacroPlayAborted;
+    return macro_play_runner::EndedWith(kMacroPlayAborted, err);
 }

@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace atm_simulator_test {
@@ -150,6 +151,50 @@ TEST_F(AtmSimulatorTest, APushedAtmTestBindsThePagesAndStartStopReachesTheTarget
     }
     EXPECT_EQ(testCaseReads, 1u);
     EXPECT_EQ(others, "");
+    Pump();
+}
+
+// Connected, the ATM records are kept on the host without a word from the unit: what the pop-up
+// applies shows at once on the transmit view behind it (the stream's VPI.VCI and traffic type, the
+// enabled bandwidth), with no page switch, also after an Update TX.
+TEST_F(AtmSimulatorTest, ThePopUpsApplyShowsOnTheTransmitViewAtOnce) {
+    tab = std::make_unique<CTabATMMain>(&window, window, &uds);
+    window.ShowWindow(SW_SHOW);
+    tab->ShowWindow(SW_SHOW);
+    TEST_CASE_CONFIG config{};
+    config.size = 98;
+    config.test1Type = 1;
+    config.test1Options = 1;
+    ASSERT_EQ(uds.SetTestCaseConfig(config), 1);
+    ASSERT_TRUE(Eventually([&] {
+        Pump();
+        return tab->BoundTest() == 0;
+    }));
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, 1001));
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, 1000));
+    CTabATMTxView& view = *tab->TxView();
+    ASSERT_TRUE(view.IsWindowVisible());
+    ASSERT_EQ(view.GetDlgItemText(CTabATMTxView::VpiVciId(1)), "0.32");
+    // Stream 1 on and stored, then a new contract for it in the pop-up.
+    ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::ButtonId(1)));
+    ASSERT_TRUE(test_support::ClickOnScreen(view, CTabATMTxView::IDC_UPDATE_TX));
+    Pump();
+    tab->OpenCellStreamConfig(0, 0, 0);
+    ui::test::PumpEvents();
+    CPopUpATMCellStreamConfig& popUp = *tab->CellStreamPopUp();
+    ASSERT_TRUE(ui::test::SelectByUser(popUp, CPopUpATMCellStreamConfig::IDC_CATEGORY, 1));
+    for (const auto& [id, text] : {std::pair{CPopUpATMCellStreamConfig::IDC_VCI, "100"},
+                                   std::pair{CPopUpATMCellStreamConfig::IDC_SCR, "1500"}}) {
+        ui::test::FocusControl(popUp, CPopUpATMCellStreamConfig::IDC_APPLY);
+        popUp.SetDlgItemText(id, "");
+        ASSERT_TRUE(ui::test::TypeText(popUp, id, text)) << id;
+    }
+    ASSERT_TRUE(test_support::ClickOnScreen(popUp, CPopUpATMCellStreamConfig::IDC_APPLY));
+    Pump();
+    EXPECT_EQ(view.GetDlgItemText(CTabATMTxView::VpiVciId(1)), "0.100");
+    EXPECT_EQ(view.GetDlgItemText(CTabATMTxView::TrafficId(1)), "VBR");
+    EXPECT_EQ(view.GetDlgItemText(CTabATMTxView::IDC_ENABLED), "1500");
+    ASSERT_TRUE(test_support::ClickOnScreen(popUp, CPopUpATMCellStreamConfig::IDC_CLOSE));
     Pump();
 }
 

@@ -91,10 +91,13 @@ TEST_F(MacroPlayRunnerTest, FaultsAndCommandLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"empty.scp", "message: Macro Engine: Played Empty Script\nresult 0\n"},
         {"bad.scp", "message: Syntax error on script line number 2: <<no.such.variable=1>>\n"
-                    "result 0\n"},
+                    "result 0\n"
+                    "status 1: a line failed, a file could not be written or the unit was not "
+                    "reached\n"},
         {"define.scp", "message: The Define Statement <<-define %a %b 1>> On Line number1:"
                        "Countain more then one define statement, playing of macro is abort\n"
-                       "result 0\n"},
+                       "result 0\n"
+                       "status 4: the play was aborted\n"},
     };
     const std::pair<const char*, int> statuses[] = {
         {"empty.scp", 0}, {"bad.scp", kMacroPlayLineFailed}, {"define.scp", kMacroPlayAborted}};
@@ -175,9 +178,12 @@ TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
     };
     const Case cases[] = {
         {"lbo.scp", "message: wrong value for "
-                    "<<zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana>>\n"},
+                    "<<zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana>>\n"
+                    "status 1: a line failed, a file could not be written or the unit was not "
+                    "reached\n"},
         {"prose.scp",
-         "message: Syntax error on script line number 2: <<this is not a script line>>\n"},
+         "message: Syntax error on script line number 2: <<this is not a script line>>\n"
+         "status 1: a line failed, a file could not be written or the unit was not reached\n"},
     };
     for (const Case& c : cases) {
         const std::string script = root + "/" + c.script;
@@ -186,6 +192,38 @@ TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
         std::ostringstream errors;
         EXPECT_EQ(RunMacroPlay(4, argv, out, nullptr, &errors), kMacroPlayLineFailed) << c.script;
         EXPECT_EQ(errors.str(), c.message) << c.script;
+    }
+}
+
+// The result line is the script's return value, 0 in a play that failed: the run's last line is
+// then its exit status with what it means, and a play without fault still ends on its result.
+TEST_F(MacroPlayRunnerTest, APlayThatFailedEndsOnItsStatusNotOnResultZero) {
+    Write("fine.scp", "advancedfeature.variabledefine=n\n");
+    Write("wrong.scp", "advancedfeature.variabledefine=r\n"
+                       "advancedfeature.sonetstatus.ds1alarm.los=nosuch\n");
+    Write("while.scp", "advancedfeature.variabledefine=n\n"
+                       "advancedfeature.while.begin.[n].greaterthan=0\n");
+    struct Case {
+        const char* script;
+        int status;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"fine.scp", 0, "result 0"},
+        {"wrong.scp", kMacroPlayLineFailed,
+         "status 1: a line failed, a file could not be written or the unit was not reached"},
+        {"while.scp", kMacroPlayAborted, "status 4: the play was aborted"},
+        {"nothing-here.scp", kMacroPlayUnreadable, "status 3: the script could not be read"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = root + "/" + c.script;
+        const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+        std::ostringstream out;
+        EXPECT_EQ(RunMacroPlay(4, argv, out), c.status) << c.script;
+        std::string text = out.str();
+        ASSERT_FALSE(text.empty()) << c.script;
+        text.pop_back();
+        EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.lastLine) << c.script << ":\n" << out.str();
     }
 }
 
@@ -266,7 +304,9 @@ TEST_F(MacroPlayRunnerTest, StatusScriptTranscript) {
               "line 9: advancedfeature.sonetstatus.ds1alarm.los=nosuch (slot 4747) -> 0\n"
               "variable [d] Long Double 0.000000\n"
               "variable [r] INT64 0\n"
-              "result 0\n");
+              "result 0\n"
+              "status 1: a line failed, a file could not be written or the unit was not "
+              "reached\n");
 }
 
 TEST_F(MacroPlayRunnerTest, JournalShowsTheTestTypeALineSets) {
