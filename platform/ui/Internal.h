@@ -307,7 +307,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void SetCount(int count);
-    void InsertColumn(int at, const QString& heading);
+    void InsertColumn(int at, const QString& heading, Qt::Alignment align = Qt::AlignLeft);
+    Qt::Alignment Alignment(int column) const;
     std::string Cell(int row, int column) const;
     int Headings() const { return static_cast<int>(m_headings.size()); }
     void Changed(int first, int last);
@@ -317,6 +318,7 @@ public:
 private:
     int m_count = 0;
     QStringList m_headings;
+    QList<Qt::Alignment> m_aligns;
 };
 
 class VirtualListWidget : public QTreeView {

@@ -147,16 +147,29 @@ std::string VirtualListModel::Cell(int row, int column) const {
 }
 
 QVariant VirtualListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Alignment(index.column()) | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
         return {};
     }
     return ToQ(Cell(index.row(), index.column()));
+}
+
+Qt::Alignment VirtualListModel::Alignment(int column) const {
+    return column >= 0 && column < m_aligns.size() ? m_aligns.at(column) : Qt::AlignLeft;
 }
 
 QVariant VirtualListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < m_headings.size()) {
         return m_headings.at(section);
+    }
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Alignment(section) | Qt::AlignVCenter);
     }
     return {};
 }
@@ -177,9 +190,10 @@ void VirtualListModel::SetCount(int count) {
     }
 }
 
-void VirtualListModel::InsertColumn(int at, const QString& heading) {
+void VirtualListModel::InsertColumn(int at, const QString& heading, Qt::Alignment align) {
     beginResetModel();
     m_headings.insert(at, heading);
+    m_aligns.insert(at, align);
     endResetModel();
 }
 
@@ -280,15 +294,39 @@ HTREEITEM HandleOf(QTreeWidgetItem* item) {
     return reinterpret_cast<HTREEITEM>(item);
 }
 
+Qt::Alignment AlignmentOf(CListCtrl::ColumnFormat format) {
+    switch (format) {
+    case CListCtrl::kColumnCentre:
+        return Qt::AlignHCenter;
+    case CListCtrl::kColumnRight:
+        return Qt::AlignRight;
+    case CListCtrl::kColumnLeft:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+Qt::Alignment ColumnAlignment(QTreeWidget* t, int column) {
+    return Qt::Alignment(t->headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask;
+}
+
+void AlignRow(QTreeWidget* t, QTreeWidgetItem* item) {
+    for (int column = 0; column < t->columnCount(); ++column) {
+        item->setTextAlignment(column, ColumnAlignment(t, column) | Qt::AlignVCenter);
+    }
+}
+
 } // namespace views
 
-int CListCtrl::InsertColumn(int column, const std::string& heading, int width) {
+int CListCtrl::InsertColumn(int column, const std::string& heading, int width,
+                            ColumnFormat format) {
+    const Qt::Alignment align = views::AlignmentOf(format);
     if (auto* v = views::Virtual(m_hWnd)) {
         if (column < 0) {
             return -1;
         }
         const int at = std::min(column, GetColumnCount());
-        v->model->InsertColumn(at, ui::ToQ(heading));
+        v->model->InsertColumn(at, ui::ToQ(heading), align);
         v->setColumnWidth(at, width);
         return at;
     }
@@ -299,14 +337,37 @@ int CListCtrl::InsertColumn(int column, const std::string& heading, int width) {
     const int count = t->columnCount();
     const int at = std::min(column, count);
     QStringList headings;
+    QList<Qt::Alignment> aligns;
     for (int i = 0; i < count; ++i) {
         headings << t->headerItem()->text(i);
+        aligns << views::ColumnAlignment(t, i);
     }
     headings.insert(at, ui::ToQ(heading));
+    aligns.insert(at, align);
     t->setColumnCount(count + 1);
     t->setHeaderLabels(headings);
+    // The heading carries the column's alignment; rows take it as their cells are written.
+    for (int i = 0; i <= count; ++i) {
+        t->headerItem()->setTextAlignment(i, aligns.at(i) | Qt::AlignVCenter);
+    }
+    for (int row = 0; row < t->topLevelItemCount(); ++row) {
+        views::AlignRow(t, t->topLevelItem(row));
+    }
     t->setColumnWidth(at, width);
     return at;
+}
+
+CListCtrl::ColumnFormat CListCtrl::GetColumnFormat(int column) const {
+    Qt::Alignment align = Qt::AlignLeft;
+    if (auto* v = views::Virtual(m_hWnd)) {
+        align = v->model->Alignment(column);
+    } else if (auto* t = views::Tree(m_hWnd); t && column >= 0 && column < t->columnCount()) {
+        align = views::ColumnAlignment(t, column);
+    }
+    if (align & Qt::AlignHCenter) {
+        return kColumnCentre;
+    }
+    return align & Qt::AlignRight ? kColumnRight : kColumnLeft;
 }
 
 int CListCtrl::GetColumnCount() const {
@@ -354,6 +415,7 @@ int CListCtrl::InsertItem(int index, const std::string& text, int image) {
     if (auto* list = views::List(t)) {
         views::ShowListImage(list, item);
     }
+    views::AlignRow(t, item);
     const QSignalBlocker block(t);
     t->insertTopLevelItem(at, item);
     return at;
@@ -366,6 +428,8 @@ BOOL CListCtrl::SetItemText(int row, int column, const std::string& text) {
         return FALSE;
     }
     t->topLevelItem(row)->setText(column, ui::ToQ(text));
+    t->topLevelItem(row)->setTextAlignment(column,
+                                           views::ColumnAlignment(t, column) | Qt::AlignVCenter);
     return TRUE;
 }
 

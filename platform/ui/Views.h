@@ -71,8 +71,12 @@ public:
     // Paints row `row` through the painter as the list would (tests and shots).
     ui::DrawItemInfo ItemInfo(int row) const;
 
-    int InsertColumn(int column, const std::string& heading, int width);
+    // How a column's heading and cells are aligned.
+    enum ColumnFormat { kColumnLeft, kColumnCentre, kColumnRight };
+    int InsertColumn(int column, const std::string& heading, int width,
+                     ColumnFormat format = kColumnLeft);
     int GetColumnCount() const;
+    ColumnFormat GetColumnFormat(int column) const; // kColumnLeft when there is no such column
     // The heading of an existing column of a list that holds its rows ("" / FALSE otherwise).
     BOOL SetColumnHeading(int column, const std::string& heading);
     std::string GetColumnHeading(int column) const;

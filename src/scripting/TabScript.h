@@ -22,6 +22,7 @@ class CStringToStringDictionary;
 class CUpdateDataStruct;
 class IScriptDataLayer;
 class QMenu;
+class QPoint;
 class ScriptMenuBuilder;
 class TabScriptWindow;
 class IScriptWindow;
@@ -105,6 +106,8 @@ public:
     CMacroStateDlg* StateDialog() const { return m_pStateDlg.get(); }
     // The open script menu (null when none); the tab builds a new one for every opening.
     QMenu* OpenMenu() const;
+    // The screen point the script menu opens at for a line action (1 add, 2 insert, 0 replace).
+    QPoint ScriptMenuPoint(int lineAction);
     // The folder the file choosers open in.
     static std::string ScriptsFolder();
     // The open user input request (null when none).

@@ -96,16 +96,25 @@ QMenu* CTabScript::OpenMenu() const {
     return m_pScriptMenu ? m_pScriptMenu->Root() : nullptr;
 }
 
+QPoint CTabScript::ScriptMenuPoint(int lineAction) {
+    // From the tab's top-left corner: Add a fixed offset, Insert and Replace the selected row's
+    // position, offset (the offset at least 25 down); with no row selected, row 0's position as it
+    // is.
+    if (lineAction == 1) {
+        return Widget()->mapToGlobal(QPoint(17, 25));
+    }
+    const int selected = SelectedRow();
+    RECT rect{};
+    m_listScript->GetItemRect(std::max(selected, 0), &rect);
+    if (selected < 0) {
+        return Widget()->mapToGlobal(QPoint(rect.left, rect.top));
+    }
+    return Widget()->mapToGlobal(QPoint(rect.left + 16, std::max<int>(rect.top + 24, 25)));
+}
+
 void CTabScript::OpenScriptMenu(int lineAction) {
     m_nLineAction = lineAction;
-    const int row = std::max(SelectedRow(), 0);
-    QPoint at = Widget()->mapToGlobal(QPoint(17, 25));
-    if (lineAction != 1) {
-        RECT rect{};
-        m_listScript->GetItemRect(row, &rect);
-        at = GetDlgItem(IDC_LIST)->Widget()->mapToGlobal(
-            QPoint(rect.left + 16, std::max<int>(rect.top + 24, 25)));
-    }
+    const QPoint at = ScriptMenuPoint(lineAction);
     const auto& combo = Control<CComboBox>(IDC_MENU_TYPE);
     const int selected = combo.GetCurSel();
     const auto menuType =

@@ -122,7 +122,7 @@ void CzvtAu3MuxStep::InitStep() {
         {m_layout.finish, 552974},
         {IDC_TCM, 188450},
     };
-    SetHelpTable(help, 188445);
+    SetMuxHelpTable(help, 188445);
     for (int id : {m_layout.aug1, m_layout.au3, m_layout.unused}) {
         GivePageFont(id);
     }

@@ -144,7 +144,7 @@ void CzvtAu4MuxStep::InitStep() {
         {m_layout.defaults, 552974},
         {m_layout.finish, 552974},
     };
-    SetHelpTable(help, 188438);
+    SetMuxHelpTable(help, 188438);
     for (int id : {m_layout.mode, m_layout.timeslot, m_layout.tug3, m_layout.unused}) {
         GivePageFont(id);
     }

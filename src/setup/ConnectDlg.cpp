@@ -31,6 +31,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace connect_dlg {
 
@@ -511,6 +512,9 @@ void CConnectDlg::OnShowWindow(BOOL show) {
 }
 
 void CConnectDlg::OnDestroy() {
+    if (std::exchange(m_nEthernetWaitStep, 0) != 0) {
+        ui::EndWaitCursor();
+    }
     CloseEthernetSetupDialog();
 }
 
@@ -549,6 +553,15 @@ void CConnectDlg::OnEraseBkgnd(QPainter& painter) {
 void CConnectDlg::OnTimer(UINT id) {
     if (id == kEthernetWaitTimer) {
         KillTimer(id);
+        const int step = std::exchange(m_nEthernetWaitStep, 0);
+        if (step == 0) {
+            return;
+        }
+        ui::EndWaitCursor();
+        // A wizard ended while the ports settled opens no step.
+        if (m_nWizardRunning != 0) {
+            OpenConfigDialog(kChoiceStep, step, 1);
+        }
     }
 }
 

@@ -370,6 +370,8 @@ private:
     // State flags.
     int m_nBusy = 1;
     int m_nWizardRunning = 0;
+    // The choice step the Ethernet start opens once the ports settled (0: none pending).
+    int m_nEthernetWaitStep = 0;
     BYTE m_bReady1 = 0; // the Clear handlers and the assignment may write
     BYTE m_bReady2 = 0; // UpdateTimers compares with the cache
     BYTE m_bShown = 0;

@@ -187,8 +187,9 @@ void CConnectDlg::OnClickEthernetPort2() {
 void CConnectDlg::StartEthernet(int port) {
     using namespace diagram;
     const int slot = port == 0 ? kSlotPort1 : kSlotPort2;
-    // An absent port (no capability) starts no wizard, whatever sent the click.
-    if (SlotButton(slot).GetDown() ||
+    // An absent port (no capability) starts no wizard, whatever sent the click; nor does a
+    // click while an earlier start waits for its ports.
+    if (SlotButton(slot).GetDown() || m_nEthernetWaitStep != 0 ||
         m_host.EthernetCapability()[static_cast<std::size_t>(port)] == 0) {
         return;
     }
@@ -230,10 +231,10 @@ void CConnectDlg::StartEthernet(int port) {
         m_pUDS->SetInterfaceSetup(
             reinterpret_cast<const INTERFACE_SETUP&>(*m_interfaceSetup.data()));
     }
-    // The 100 ms the ports take to settle: a timer, not a wait on the GUI thread.
+    // The ports take 100 ms to settle before the analyzer choice opens: a timer, not a wait on
+    // the GUI thread; its handler ends the wait cursor and opens the step.
+    m_nEthernetWaitStep = port == 0 ? 12 : 23;
     SetTimer(kEthernetWaitTimer, 100);
-    ui::EndWaitCursor();
-    OpenConfigDialog(kChoiceStep, port == 0 ? 12 : 23, 1);
 }
 
 // --- Stand-alone openers ------------------------------------------------------------------------

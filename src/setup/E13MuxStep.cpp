@@ -139,7 +139,7 @@ void CzvtE13MuxConfig::InitStep() {
     }
     ApplyStepCaptions();
     SetWindowContextHelpId(IDD);
-    SetHelpTable(kHelp, 0x2E000);
+    SetMuxHelpTable(kHelp, 0x2E000);
 }
 
 void CzvtE13MuxConfig::ApplyStepCaptions() {

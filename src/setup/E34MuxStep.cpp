@@ -112,6 +112,13 @@ void CzvtE34MuxConfig::ApplyStepCaptions() {
     Control<CTvkStatic>(IDC_LOOP_LABEL).SetCaption(g_strMuxStepCaptions.Text(2));
 }
 
+// Of the buttons only Finish/Close follows the language; Cancel, Back, Next and Default keep the
+// captions of the dialog's template.
+void CzvtE34MuxConfig::ApplyFrameCaptions() {
+    Control<CTvkBttn>(IDC_FINISH)
+        .SetCaption(Mode() == 1 ? g_strConfigDialogCaptions.Text(13) : g_strCloseCaption.Text(0));
+}
+
 std::uint32_t CzvtE34MuxConfig::LoopMask() const {
     std::uint32_t mask = 0;
     std::memcpy(&mask, m_record.data() + e34_mux_step::kMask, sizeof mask);

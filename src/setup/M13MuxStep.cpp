@@ -161,7 +161,7 @@ void CzvtM13MuxConfig::InitStep() {
     if (const KindRow* row = RowOf(m_kind); row != nullptr) {
         SetWindowContextHelpId(row->help);
     }
-    SetHelpTable(kHelp, 188416);
+    SetMuxHelpTable(kHelp, 188416);
 }
 
 void CzvtM13MuxConfig::BuildLoopThroughGrid() {

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <vector>
+
 namespace setup_step_frame {
 
 // Wizard mode: the navigation buttons move this far left, and the dialog's bottom edge stays this
@@ -245,6 +247,17 @@ void CSetupStepFrame::ShowControl(int id, bool show) {
     if (CWnd* w = GetDlgItem(id); w != nullptr) {
         w->ShowWindow(show ? SW_SHOW : SW_HIDE);
     }
+}
+
+void CSetupStepFrame::SetMuxHelpTable(std::span<const ui::HelpRow> rows, DWORD defaultId) {
+    constexpr int kButtonRowFrame = 4600;
+    std::vector<ui::HelpRow> kept;
+    for (const ui::HelpRow& row : rows) {
+        if (row.controlId != kButtonRowFrame || m_mode == 1) {
+            kept.push_back(row);
+        }
+    }
+    SetHelpTable(kept, defaultId);
 }
 
 void CSetupStepFrame::GivePageFont(int id) {

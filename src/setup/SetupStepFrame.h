@@ -107,6 +107,9 @@ protected:
     void ShowControl(int id, bool show);
     // A combo box's item heights, and the page font (none when the page has none).
     void GivePageFont(int id);
+    // A multiplex step's help table: the hidden frame behind the button row (4600) counts in the
+    // wizard only.
+    void SetMuxHelpTable(std::span<const ui::HelpRow> rows, DWORD defaultId);
     // The combo box of a control id.
     CCustomComboBox& Combo(int id);
     // Reads or writes the step's staged block (false when the page has none of that size).

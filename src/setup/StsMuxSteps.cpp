@@ -135,9 +135,9 @@ void CzvtHighStsMuxStep::InitStep() {
     ApplyStepCaptions();
     SetWindowContextHelpId(static_cast<DWORD>(m_layout.dialogId));
     if (m_layout.variant == 2) {
-        SetHelpTable(kOc48Help, 188432);
+        SetMuxHelpTable(kOc48Help, 188432);
     } else {
-        SetHelpTable(kOc192Help, 188432);
+        SetMuxHelpTable(kOc192Help, 188432);
     }
     for (int id : {IDC_MODE, IDC_TIMESLOT, IDC_UNUSED}) {
         GivePageFont(id);

@@ -197,9 +197,9 @@ void CzvtVxMuxConfig::InitStep() {
     SyncTimeslotFromGroup();
     SetWindowContextHelpId(row != nullptr ? row->help : 122);
     if (m_kind == 2 || m_kind == 3) {
-        SetHelpTable(kHelp2, 188424);
+        SetMuxHelpTable(kHelp2, 188424);
     } else {
-        SetHelpTable(kHelp1, 188420);
+        SetMuxHelpTable(kHelp1, 188420);
     }
 }
 

@@ -684,6 +684,43 @@ TEST_F(TabScriptTest, LoadedFilesGiveTheirRowsAndVariables) {
     }
 }
 
+// The script menu opens from the tab's top-left corner: Add at (17, 25), Insert and Replace at the
+// selected row's position plus (16, 24) with at least 25 down, and at row 0's own position when no
+// row is selected.
+TEST_F(TabScriptTest, TheScriptMenuOpensFromTheTabsCornerByTheSelectedRow) {
+    WriteScript("three.scp", "connection1.telecom.clear=on\r\nconnection1.telecom.clear=off\r\n"
+                             "connection1.telecom.clear=on\r\n");
+    Load("three.scp");
+    auto& list = tab->Control<CListCtrl>(CTabScript::IDC_LIST);
+    const QPoint corner = tab->Widget()->mapToGlobal(QPoint(0, 0));
+    const auto rowAt = [&](int row) {
+        RECT rect{};
+        list.GetItemRect(row, &rect);
+        return QPoint(rect.left, rect.top);
+    };
+    struct Case {
+        int action;
+        int selected;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {1, 2, corner + QPoint(17, 25)},
+        {2, 2, corner + rowAt(2) + QPoint(16, 24)},
+        {0, 1, corner + rowAt(1) + QPoint(16, 24)},
+        {2, 0, corner + QPoint(rowAt(0).x() + 16, std::max(rowAt(0).y() + 24, 25))},
+        {2, -1, corner + rowAt(0)},
+        {0, -1, corner + rowAt(0)},
+    };
+    for (const Case& c : cases) {
+        if (c.selected >= 0) {
+            tab->SelectRow(c.selected);
+        } else {
+            list.SetSelectionMark(-1);
+        }
+        EXPECT_EQ(tab->ScriptMenuPoint(c.action), c.expected) << c.action << " " << c.selected;
+    }
+}
+
 // "Delete" with no row selected removes row 0 and moves every breakpoint up by one row.
 TEST_F(TabScriptTest, DeleteWithoutASelectedRowRemovesRowZero) {
     WriteScript("five.scp", "connection1.telecom.clear=on\r\nconnection1.telecom.clear=off\r\n"

@@ -315,11 +315,21 @@ TEST_F(ConnectEthernetPortsTest, ASpeedCorrectionIsWrittenOnceToATargetThatKeeps
 
 namespace connect_handlers_test {
 
-TEST_F(ConnectEthernetPortsTest, TheEthernetWizardStartWritesTheInterfaceSetupAtOnce) {
+TEST_F(ConnectEthernetPortsTest,
+       TheEthernetWizardStartWritesTheSetupAtOnceAndOpensTheChoiceAfter100Ms) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(clock);
     CConnectDlg& p = MakePage();
     const std::size_t before = items.CountOf(40);
     p.SendEvent(1197, DISPID_CLICK);
     EXPECT_EQ(items.CountOf(40), before + 2);
+    // The analyzer choice opens once the ports had their 100 ms to settle, not before.
+    clock->Advance(99);
+    ui::test::PumpEvents(5);
+    EXPECT_EQ(p.ChildDialog(CConnectDlg::kChoiceStep), nullptr);
+    clock->Advance(1);
+    ASSERT_TRUE(
+        ui::test::PumpUntil([&] { return p.ChildDialog(CConnectDlg::kChoiceStep) != nullptr; }));
     std::array<BYTE, 70> setup{};
     uds.GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*setup.data()));
     EXPECT_EQ(setup[4], 2); // both ports prepared

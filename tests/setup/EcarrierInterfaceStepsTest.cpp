@@ -455,6 +455,30 @@ TEST_F(EcarrierInterfaceStepsTest, E34MuxStandAloneSendsEachChangeWithItsCode) {
     EXPECT_EQ(cached().changeWord, 0x02u);
 }
 
+TEST_F(EcarrierInterfaceStepsTest, E34MuxInFrenchSwitchesOnlyTheLoopLabelAndTheFinishButton) {
+    g_nLanguage = 1;
+    struct Case {
+        int mode;
+        Strings captions; // Cancel, Back, Next, Default, Finish/Close, the loop-through label
+    };
+    const Case cases[] = {
+        {1, {"Cancel", "Back", "Next", "Default", "Terminer", "Individual LoopThrough"}},
+        {0, {"Cancel", "Back", "Next", "Default", "Fermer", "Individual LoopThrough"}},
+    };
+    for (const Case& c : cases) {
+        auto& step = Open<CzvtE34MuxConfig>(CzvtE34MuxConfig::IDD, c.mode, {14});
+        Strings shown;
+        for (int id :
+             {1330, 1769, 4240, CzvtE34MuxConfig::IDC_DEFAULT, CzvtE34MuxConfig::IDC_FINISH}) {
+            shown.push_back(step.Control<CTvkBttn>(id).GetCaption());
+        }
+        shown.push_back(step.Control<CTvkStatic>(CzvtE34MuxConfig::IDC_LOOP_LABEL).GetCaption());
+        EXPECT_EQ(shown, c.captions) << c.mode;
+        host.closed.clear();
+        host.owned.reset();
+    }
+}
+
 TEST_F(EcarrierInterfaceStepsTest, E34MuxWizardStagesAndItsWaysOut) {
     host.column = 2;
     struct Case {

@@ -8,7 +8,10 @@
 #include "src/controls/CustomFlexgrid.h"
 #include "src/setup/M13MuxStep.h"
 
+#include <QWidget>
+
 #include <cstring>
+#include <optional>
 
 namespace m13_mux_step_test {
 
@@ -194,6 +197,46 @@ TEST_F(M13MuxStepTest, BackFromAnStm1eTestGoesToChoiceStep17) {
         Click(step, 1769);
         EXPECT_EQ(host.Take(), (Strings{"stage 8 0", c.opened, "close"}))
             << c.column << " " << c.electrical;
+    }
+}
+
+// The hidden frame behind the button row gives its help only in the wizard: stand-alone, a point
+// on it away from every button gives the step's default, for each multiplex step.
+TEST_F(M13MuxStepTest, TheButtonRowFrameHelpsInTheWizardOnly) {
+    struct Case {
+        int id;
+        std::vector<int> values;
+        DWORD frameHelp;
+        DWORD fallback;
+    };
+    const Case cases[] = {
+        {121, {0, 14}, 552974, 188416}, {405, {0, 17}, 552974, 188420},
+        {304, {21}, 0x8700E, 0x2E000},  {114, {}, 552974, 188432},
+        {244, {}, 552974, 188432},      {245, {}, 552974, 188432},
+        {352, {}, 552974, 188432},      {334, {}, 552974, 188438},
+    };
+    for (const Case& c : cases) {
+        for (int mode : {0, 1}) {
+            auto& step = Open<CDialog>(c.id, mode, c.values);
+            ASSERT_NE(step.GetDlgItem(4600), nullptr) << c.id;
+            QWidget* frame = step.GetDlgItem(4600)->Widget();
+            ASSERT_NE(frame, nullptr) << c.id;
+            // A point of the frame with no shown control over it.
+            std::optional<QPoint> spot;
+            for (int x = 1; x < frame->width() - 1 && !spot; ++x) {
+                const QPoint inDialog = frame->mapTo(step.Widget(), QPoint(x, frame->height() / 2));
+                QWidget* over = step.Widget()->childAt(inDialog);
+                if (over == nullptr || over == frame) {
+                    spot = step.Widget()->mapToGlobal(inDialog);
+                }
+            }
+            ASSERT_TRUE(spot.has_value()) << c.id << " mode " << mode;
+            EXPECT_EQ(step.FindHelpId(POINT{spot->x(), spot->y()}),
+                      mode == 1 ? c.frameHelp : c.fallback)
+                << c.id << " mode " << mode;
+            host.closed.clear();
+            host.owned.reset();
+        }
     }
 }
 

@@ -369,6 +369,11 @@ BOOL CTabSmartMode::OnInitDialog() {
             painter.fillRect(0, 0, width, height, ui::ToQColor(m_interfaceColour));
             painter.setPen(QColor(0, 0, 0));
             painter.drawRect(0, 0, width - 1, height - 1);
+            // Disabled, the name is drawn grey, as a disabled label's text.
+            const CWnd* self = GetDlgItem(IDC_INTERFACE_INDICATOR);
+            if (self != nullptr && !self->IsWindowEnabled()) {
+                painter.setPen(QColor(128, 128, 128));
+            }
             painter.save();
             painter.translate(width / 2.0, height / 2.0);
             painter.rotate(-90);
@@ -377,6 +382,10 @@ BOOL CTabSmartMode::OnInitDialog() {
                              QString::fromStdString(m_interfaceCaption));
             painter.restore();
         });
+    }
+    // The indicator and the upper placeholder start with the disabled look; nothing enables them.
+    for (int id : {IDC_INTERFACE_INDICATOR, IDC_UPPER_AREA}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
     }
     Label(IDC_INTERFACE_LABEL);
     MapCommand(IDC_INTERFACE, CBN_SELCHANGE, [this] { OnInterfaceChanged(); });

@@ -154,10 +154,10 @@ BOOL CzvtOHCapture::OnInitDialog() {
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;
-    list.InsertColumn(0, "Byte(s) value", width * 30 / 100);
-    list.InsertColumn(1, "Frame count", width * 20 / 100);
-    list.InsertColumn(2, "Duration", width * 24 / 100);
-    list.InsertColumn(3, "Cumulative", width * 24 / 100);
+    list.InsertColumn(0, "Byte(s) value", width * 30 / 100, CListCtrl::kColumnCentre);
+    list.InsertColumn(1, "Frame count", width * 20 / 100, CListCtrl::kColumnRight);
+    list.InsertColumn(2, "Duration", width * 24 / 100, CListCtrl::kColumnRight);
+    list.InsertColumn(3, "Cumulative", width * 24 / 100, CListCtrl::kColumnRight);
     for (int id : {IDC_START, IDC_STOP, IDC_DEFAULT}) {
         EnableControl(id, false);
     }

@@ -4,6 +4,7 @@
 // choices on it) leads through the rate and interface steps to the test name, which the user
 // finishes. The offline walk and the walk against the simulator share it.
 
+#include "platform/base/Clock.h"
 #include "platform/ui/TestSeam.h"
 #include "src/controls/TestName.h"
 #include "src/panels/ethernet/EthernetPages.h"
@@ -18,6 +19,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ethernet_wizard_walk {
@@ -36,9 +38,13 @@ inline void UnregisterSteps() {
 
 // A click on port 1's slot of the diagram; true when it opened the analyzer choice.
 inline bool StartOnPortOne(CConnectDlg& page) {
+    // The choice opens after the ports' 100 ms, on a clock that runs fast.
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
     return sui::test::ClickOnScreen(
                page, diagram::kSlotControlIds[static_cast<std::size_t>(diagram::kSlotPort1)]) &&
-           dynamic_cast<setup::CzvtOCNRateConfig*>(page.CurrentStep()) != nullptr;
+           ui::test::PumpUntil([&] {
+               return dynamic_cast<setup::CzvtOCNRateConfig*>(page.CurrentStep()) != nullptr;
+           });
 }
 
 // A click on the Next button of a step of the walk (the analyzer choice, a rate or an interface

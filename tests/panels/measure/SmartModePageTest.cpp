@@ -133,6 +133,14 @@ TEST_F(SmartModePageTest, BeforeAnyScanTheStatusSaysNotPerformed) {
     EXPECT_EQ(Text(IDC_STATUS), "Performed\n\rSuccessful");
 }
 
+TEST_F(SmartModePageTest, TheIndicatorAndTheUpperPlaceholderStartWithTheDisabledLook) {
+    MakePage();
+    EXPECT_FALSE(page->GetDlgItem(IDC_INTERFACE_INDICATOR)->IsWindowEnabled());
+    EXPECT_FALSE(page->GetDlgItem(IDC_UPPER_AREA)->IsWindowEnabled());
+    // The lower placeholder keeps its enabled look.
+    EXPECT_TRUE(page->GetDlgItem(IDC_LOWER_AREA)->IsWindowEnabled());
+}
+
 // Event 2 (a new scan) resets the view whatever the state: grids gone, the indicator says
 // "Unidentified", both placeholders "Not Scanned", the low-order frame hidden.
 TEST_F(SmartModePageTest, ANewScanEventResetsTheView) {

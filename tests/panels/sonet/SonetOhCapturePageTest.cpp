@@ -101,6 +101,12 @@ TEST_F(SonetOhCapturePageTest, EntriesShowDurationsAndRunningTotals) {
               (std::vector<std::string>{"40h - 50h | 8 | 1.0 | 1.0", "41h - 51h | 16 | 2.0 | 3.0",
                                         "42h - 52h | 4 | 0.5 | 3.5"}));
     EXPECT_EQ(panel->Control<CListCtrl>(IDC_LIST).GetColumnHeading(0), "K1 / K2");
+    // The value column is centred, the counts and durations right-aligned.
+    const CListCtrl::ColumnFormat formats[] = {CListCtrl::kColumnCentre, CListCtrl::kColumnRight,
+                                               CListCtrl::kColumnRight, CListCtrl::kColumnRight};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(panel->Control<CListCtrl>(IDC_LIST).GetColumnFormat(c), formats[c]) << c;
+    }
     // An entry count above 16 lists 16 rows.
     PushStats(std::vector<WORD>(16, 1), 0, 40);
     panel->OnTargetEvent(153, nullptr);

@@ -6,6 +6,7 @@
 #include "platform/ui/Menu.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QColor>
 #include <QImage>
@@ -125,6 +126,46 @@ TEST_F(ViewsTest, OwnerDataSelectionNotifiesOnlyTheUsersChoice) {
     EXPECT_EQ(log.GetSelectionMark(), 5);
     EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{kLog, LVN_SELCHANGE}}));
     EXPECT_FALSE(ui::test::SelectByUser(dialog, kLog, 10));
+}
+
+// Each column aligns its heading and its cells as it was inserted, in a list that holds its rows
+// and in one that asks its owner; a row written before or after takes the column's alignment.
+TEST_F(ViewsTest, ColumnsAlignTheirHeadingAndCells) {
+    const std::pair<CListCtrl::ColumnFormat, Qt::Alignment> formats[] = {
+        {CListCtrl::kColumnCentre, Qt::AlignHCenter},
+        {CListCtrl::kColumnRight, Qt::AlignRight},
+        {CListCtrl::kColumnLeft, Qt::AlignLeft},
+    };
+    for (int id : {kScript, kLog}) {
+        auto& list = dialog.Control<CListCtrl>(id);
+        if (id == kLog) {
+            list.SetDisplayInfoHandler([](ui::ListDisplayInfo& info) { info.text = "x"; });
+            list.SetItemCountEx(1);
+        } else {
+            list.InsertItem(0, "before");
+        }
+        for (int c = 0; c < 3; ++c) {
+            list.InsertColumn(c, "c" + std::to_string(c), 40, formats[c].first);
+        }
+        if (id == kScript) {
+            list.InsertItem(1, "after");
+            list.SetItemText(1, 1, "41");
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+        ASSERT_NE(view, nullptr) << id;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(list.GetColumnFormat(c), formats[c].first) << id << " " << c;
+            const Qt::Alignment heading(
+                view->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+            EXPECT_EQ(heading & Qt::AlignHorizontal_Mask, formats[c].second) << id << " " << c;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const Qt::Alignment cell(
+                    view->model()->index(row, c).data(Qt::TextAlignmentRole).toInt());
+                EXPECT_EQ(cell & Qt::AlignHorizontal_Mask, formats[c].second)
+                    << id << " row " << row << " column " << c;
+            }
+        }
+    }
 }
 
 TEST_F(ViewsTest, ColumnHeadingsChangeOnlyOnColumnsThatExist) {
