@@ -460,17 +460,7 @@ bool CTravik200Dlg::OpenConnection() {
         return false;
     case 12:
     case 14:
-        if (app.Remote() != 0 && app.LiveUnit() != 0 && app.ModuleType() != 1) {
-            message("Unable to establish connection with remote unit.\nPlease check connection "
-                    "(IP = " +
-                        connection.m_ipAddress + ")",
-                    MB_ICONSTOP);
-        } else {
-            // Which unit was tried: the address and the port the link used.
-            message("\n\r Unable to establish connection.\n(IP = " + connection.m_ipAddress +
-                        ", UDP port = " + std::to_string(connection.GetUdpPort()) + ")",
-                    MB_ICONSTOP);
-        }
+        ShowConnectionNotEstablished();
         CancelWindow();
         return false;
     case 15:
@@ -567,8 +557,37 @@ BYTE CTravik200Dlg::OpenShowingProgress() {
     return cancelled ? BYTE{12} : result;
 }
 
+void CTravik200Dlg::ShowConnectionNotEstablished() {
+    CTravik200App& app = App();
+    const RkUDSConnection& connection = *app.Connection();
+    if (app.Remote() != 0 && app.LiveUnit() != 0 && app.ModuleType() != 1) {
+        RokentaMessageBox(this,
+                          "Unable to establish connection with remote unit.\nPlease check "
+                          "connection (IP = " +
+                              connection.m_ipAddress + ")",
+                          "", MB_OK | MB_ICONSTOP);
+    } else {
+        // Which unit was tried: the address and the port the link used.
+        RokentaMessageBox(this,
+                          "\n\r Unable to establish connection.\n(IP = " + connection.m_ipAddress +
+                              ", UDP port = " + std::to_string(connection.GetUdpPort()) + ")",
+                          "", MB_OK | MB_ICONSTOP);
+    }
+}
+
 bool CTravik200Dlg::CheckModuleKind() {
-    if (App().LiveUnit() == 0 || m_data->ModuleKind() == 3) {
+    if (App().LiveUnit() == 0) {
+        return true;
+    }
+    const std::optional<DWORD> kind = m_data->ModuleKind();
+    if (!kind) {
+        // The unit answered no read of its kind: the opening could not be completed, which says
+        // nothing of the module.
+        ShowConnectionNotEstablished();
+        CancelWindow();
+        return false;
+    }
+    if (*kind == 3) {
         return true;
     }
     RokentaMessageBox(this,

@@ -176,6 +176,8 @@ public:
     // for the whole of its time-outs.
     BYTE OpenShowingProgress();
     bool CheckModuleKind();
+    // The message of an opening that could not be completed (the unit and how it was tried).
+    void ShowConnectionNotEstablished();
     // Also notes whether the module's versions could be read at all (CheckVersions skips the
     // comparison when they could not).
     void GetExeVersion(app::VersionBlock& block, std::string& exeVersion);

@@ -93,10 +93,16 @@ public:
 
     void InitRecordDefaults() override { m_uds.InitRecordDefaults(); }
     BYTE IsValid() override { return m_uds.IsValid(); }
-    // The main board's module type (0 when the target does not tell).
-    DWORD ModuleKind() override {
-        DWORD type = 0;
-        return m_uds.GetVersionInfoWord(type) == 1 ? type : 0;
+    // The main board's module type; empty when the unit answered neither read. A lost reply is
+    // common on a lossy link, and a pure read is safe to ask once more.
+    std::optional<DWORD> ModuleKind() override {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            DWORD type = 0;
+            if (m_uds.GetVersionInfoWord(type) == 1) {
+                return type;
+            }
+        }
+        return std::nullopt;
     }
     bool IsSdhNaming() override { return m_uds.IsSdhNaming(); }
     void SetNamingMode(int mode) override { m_uds.SetNamingMode(mode); }

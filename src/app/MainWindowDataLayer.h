@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ public:
     virtual bool CloseConnection() = 0;
     virtual void InitRecordDefaults() = 0;
     virtual BYTE IsValid() = 0;
-    // The inventory's module-kind word, its version block and the FPGA version text.
-    virtual DWORD ModuleKind() = 0;
+    // The inventory's module-kind word, its version block and the FPGA version text. The kind is
+    // empty when the unit did not answer its read: that is no module of another kind.
+    virtual std::optional<DWORD> ModuleKind() = 0;
     // The module's naming mode: SDH wording (true) or SONET wording.
     virtual bool IsSdhNaming() = 0;
     // Hands the naming mode (1 SDH wording, 0 SONET wording) to the data layer, where the report

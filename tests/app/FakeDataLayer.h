@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     }
     void InitRecordDefaults() override { ++defaults; }
     BYTE IsValid() override { return valid; }
-    DWORD ModuleKind() override { return moduleKind; }
+    std::optional<DWORD> ModuleKind() override { return moduleKind; }
     bool IsSdhNaming() override { return sdhNaming; }
     void SetNamingMode(int mode) override { sdhNaming = mode == 1; }
     bool GetVersionBlock(app::VersionBlock& out) override {
@@ -124,7 +125,7 @@ public:
     int* closeSink = nullptr;  // counts closes beyond the fake's life
     BYTE openResult = 1;
     BYTE valid = 1;
-    DWORD moduleKind = 3;
+    std::optional<DWORD> moduleKind = 3;
     bool sdhNaming = false;
     std::string firmware = "0.1.0.0";
     // False: the unit's versions cannot be read (the block is then left as it is).

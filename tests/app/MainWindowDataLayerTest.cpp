@@ -3,17 +3,72 @@
 
 #include "src/app/MainWindowDataLayer.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/Inventory.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace main_window_data_layer_test {
 
 class MainWindowDataLayerTest : public sui::test::TempHomeTest {};
+
+// A unit with a main board whose manufacturing read goes unanswered the first `lost` times.
+class LossyInventory final : public uds::InventorySource {
+public:
+    bool ReadVersions(uds::VersionQuadruples& out) override {
+        out = {};
+        return true;
+    }
+    bool ReadBoards(std::vector<uds::BoardRecord>& out) override {
+        uds::BoardRecord main;
+        main.name = uds::BoardKinds()[0].name;
+        main.serial = "A1";
+        out = {main};
+        return true;
+    }
+    bool ReadFpgas(std::vector<uds::FpgaRecord>& out) override {
+        out.clear();
+        return true;
+    }
+    bool ReadManufacturing(DWORD, std::string& text, WORD& type) override {
+        ++reads;
+        if (reads <= lost) {
+            return false;
+        }
+        text = "SN000001";
+        type = 3;
+        return true;
+    }
+    int lost = 0;
+    int reads = 0;
+};
+
+TEST_F(MainWindowDataLayerTest, AnUnansweredModuleKindReadIsAskedOnceMoreThenLeftEmpty) {
+    struct Case {
+        int lost;
+        std::optional<DWORD> kind;
+        int reads;
+    };
+    for (const Case& c : {Case{0, 3u, 1}, Case{1, 3u, 2}, Case{2, std::nullopt, 2}}) {
+        CUpdateDataStruct uds;
+        LossyInventory source;
+        source.lost = c.lost;
+        uds.SetInventorySource(&source);
+        uds.CreateInventory();
+        BYTE liveUnit = 1;
+        const auto data = app::MakeUdsDataLayer(uds, liveUnit);
+        EXPECT_EQ(data->ModuleKind(), c.kind) << c.lost;
+        EXPECT_EQ(source.reads, c.reads) << c.lost;
+        uds.SetInventorySource(nullptr);
+        uds.DeleteInventory();
+    }
+}
 
 TEST_F(MainWindowDataLayerTest, TheRoundTripDelayRecordIsReadForTheAnalyzerNamedAtByte18) {
     CUpdateDataStruct uds;

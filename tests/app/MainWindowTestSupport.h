@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app_test {
@@ -128,7 +129,7 @@ protected:
     // The fake's set-up for the next Run.
     std::map<DWORD, std::vector<BYTE>> records;
     BYTE openResult = 1;
-    DWORD moduleKind = 3;
+    std::optional<DWORD> moduleKind = 3;
     std::string firmware = "0.1.0.0";
     std::string fpga = "0.1.0.0";
     bool versionsRead = true;

@@ -106,6 +106,23 @@ TEST_F(OpeningTest, AnotherModuleKindIsRefused) {
     EXPECT_TRUE(boxes.seen.empty());
 }
 
+// An unanswered read of the module's kind is an opening that could not be completed, whatever
+// the result that let the module check run: never an invalid module.
+TEST_F(OpeningTest, AnUnansweredModuleKindFailsTheOpeningAsNotEstablished) {
+    moduleKind = std::nullopt;
+    for (BYTE result : {BYTE{1}, BYTE{9}, BYTE{5}}) {
+        boxes.seen.clear();
+        openResult = result;
+        const int status = Run(kLive, [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+        EXPECT_FALSE(ran) << int(result);
+        EXPECT_EQ(status, 1) << int(result);
+        ASSERT_EQ(boxes.seen.size(), 1u) << int(result);
+        EXPECT_EQ(boxes.seen[0].text,
+                  "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = 9)");
+        EXPECT_EQ(boxes.seen[0].style & 0xF0, MB_ICONSTOP) << int(result);
+    }
+}
+
 TEST_F(OpeningTest, AnEmptyAccountOpensWithTheConfiguredDefault) {
     SetSetting("DefaultAccount", "svc-account");
     std::string user, password;

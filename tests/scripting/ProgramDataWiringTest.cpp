@@ -6,6 +6,7 @@
 // the loggers, the discovery restart and the pushed lists are kept by the data layer itself, so
 // the program installs none and every hook keeps its default.
 
+#include "platform/base/Clock.h"
 #include "platform/base/InteractiveThread.h"
 #include "platform/base/ReportPrintDevice.h"
 #include "platform/ui/MessageBox.h"
@@ -79,19 +80,29 @@ protected:
         return record;
     }
 
-    // Two reads on the window's thread whose replies the unit holds back, over the simulator,
-    // with the connection's silent switch as given. Answers the requests that timed out.
-    DWORD UnansweredReads(BYTE silent) {
+    // A read on the window's thread whose replies (to it and to its asking again) the unit holds
+    // back, over the simulator, with the connection's silent switch as given. The unit stays
+    // heard meanwhile (it pushes a record each clock second), so the link is up when the read
+    // times out. Answers the requests that timed out.
+    DWORD UnansweredRead(BYTE silent) {
         linkSilent = silent;
         OpenLink(true);
         platform::MarkInteractiveThread();
         DWORD before[COpcodeManager::kCounterCount] = {};
         COpcodeManager::Instance().GetStatistics(before);
         target.HoldReplies(2);
-        for (int i = 0; i < 2; ++i) {
-            SDS_STATUS status{};
-            EXPECT_NE(uds.GetSDSStatus(status, 1), 1);
-        }
+        std::atomic<bool> readDone{false};
+        std::thread heard([&] {
+            while (!readDone.load()) {
+                target.PushDs1(4, 1);
+                platform::SleepMs(1000);
+            }
+        });
+        SDS_STATUS status{};
+        EXPECT_NE(uds.GetSDSStatus(status, 1), 1);
+        connectedAtTimeOut = connection->IsConnected();
+        readDone = true;
+        heard.join();
         // The boxes are posted: they show from the event loop.
         ui::test::PumpEvents(20);
         DWORD after[COpcodeManager::kCounterCount] = {};
@@ -103,6 +114,7 @@ protected:
     }
 
     std::vector<ui::MessageBoxRequest> shown; // on the GUI thread only
+    bool connectedAtTimeOut = false;
 };
 
 TEST_F(ProgramDataWiringTest, TheProgramInstallsEveryDataLayerInterfaceItsPartsNeed) {
@@ -212,10 +224,11 @@ TEST_F(ProgramDataWiringTest, ALinkErrorBoxShowsOnceAndCountsTheFailuresWhileOpe
     EXPECT_EQ(app::LinkErrorBoxCount(text), 0) << "closed";
 }
 
-// Over the simulator with the unit's replies lost, the program's own sink shows the box of the
-// unanswered request once; with -SILENT none.
+// Over the simulator with the unit's replies lost while the unit is still heard (the link stays
+// up), the program's own sink shows the box of the unanswered request once; with -SILENT none.
 TEST_F(ProgramDataWiringTest, AnUnansweredRequestOverTheLinkShowsExactlyOneBox) {
-    EXPECT_GE(UnansweredReads(0), 1u);
+    EXPECT_EQ(UnansweredRead(0), 1u);
+    EXPECT_TRUE(connectedAtTimeOut);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Message not acknowledged by client 127.0.0.1");
     EXPECT_EQ(shown[0].caption, "Error");
@@ -223,7 +236,9 @@ TEST_F(ProgramDataWiringTest, AnUnansweredRequestOverTheLinkShowsExactlyOneBox) 
 }
 
 TEST_F(ProgramDataWiringTest, AnUnansweredRequestOverASilentLinkShowsNoBox) {
-    EXPECT_GE(UnansweredReads(1), 1u);
+    // The link is up: only the silent switch keeps the box back.
+    EXPECT_EQ(UnansweredRead(1), 1u);
+    EXPECT_TRUE(connectedAtTimeOut);
     EXPECT_TRUE(shown.empty());
 }
 
