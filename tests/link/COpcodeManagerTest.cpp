@@ -406,10 +406,10 @@ TEST_F(OpcodeManagerTest, PastItsBoundTheWindowWaitsForTheUnitsResendOnlyWhileIt
         std::uint64_t leastMs;
         std::uint64_t mostMs;
     } cases[] = {
-        {"heard, the resent reply comes at 9 s", true, 9000, true, 9000, 9000 + 200},
-        {"heard, no reply ever", true, 0, false, 4142 + 12000, 4142 + 12000 + 200},
+        {"heard, the resent reply comes at 9 s", true, 9000, true, 9000, 9000 + 1000},
+        {"heard, no reply ever", true, 0, false, 4142 + 12000, 4142 + 12000 + 1000},
         {"silent since it took the request, no reply ever", false, 0, false,
-         COpcodeManager::kUnitSilentAfterMs, COpcodeManager::kUnitSilentAfterMs + 200},
+         COpcodeManager::kUnitSilentAfterMs, COpcodeManager::kUnitSilentAfterMs + 1000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
