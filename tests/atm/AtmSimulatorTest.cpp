@@ -183,7 +183,7 @@ TEST_F(AtmSimulatorTest, ThePopUpsApplyShowsOnTheTransmitViewAtOnce) {
     ui::test::PumpEvents();
     CPopUpATMCellStreamConfig& popUp = *tab->CellStreamPopUp();
     ASSERT_TRUE(ui::test::SelectByUser(popUp, CPopUpATMCellStreamConfig::IDC_CATEGORY, 1));
-    for (const auto& [id, text] : {std::pair{CPopUpATMCellStreamConfig::IDC_VCI, "100"},
+    for (const auto& [id, text] : {std::pair{CPopUpATMCellStreamConfig::IDC_VCI, "42"},
                                    std::pair{CPopUpATMCellStreamConfig::IDC_SCR, "1500"}}) {
         ui::test::FocusControl(popUp, CPopUpATMCellStreamConfig::IDC_APPLY);
         popUp.SetDlgItemText(id, "");
@@ -191,7 +191,7 @@ TEST_F(AtmSimulatorTest, ThePopUpsApplyShowsOnTheTransmitViewAtOnce) {
     }
     ASSERT_TRUE(test_support::ClickOnScreen(popUp, CPopUpATMCellStreamConfig::IDC_APPLY));
     Pump();
-    EXPECT_EQ(view.GetDlgItemText(CTabATMTxView::VpiVciId(1)), "0.100");
+    EXPECT_EQ(view.GetDlgItemText(CTabATMTxView::VpiVciId(1)), "0.42");
     EXPECT_EQ(view.GetDlgItemText(CTabATMTxView::TrafficId(1)), "VBR");
     EXPECT_EQ(view.GetDlgItemText(CTabATMTxView::IDC_ENABLED), "1500");
     ASSERT_TRUE(test_support::ClickOnScreen(popUp, CPopUpATMCellStreamConfig::IDC_CLOSE));
