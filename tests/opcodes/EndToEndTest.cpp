@@ -550,7 +550,11 @@ TEST_F(EndToEndTest, TheWindowsRequestToASilentUnitEndsAtItsBoundOrOnceTheUnitCo
         // The clock runs on while a loaded machine keeps the waiter from running: a second's
         // slack, far below the 15 s the other case waits or the whole time-out.
         EXPECT_LE(waited, most + 1000u);
-        EXPECT_TRUE(connection->HoldsInteractiveRequests()) << "the link is to be checked";
+        if (!c.takesTheRequest) {
+            // Fifteen seconds of silence are also the watchdog's own cue: its check may have
+            // answered already when the other case looks.
+            EXPECT_TRUE(connection->HoldsInteractiveRequests()) << "the link is to be checked";
+        }
         // The unit talks again (the held reply, or anything at all).
         faults.silent = false;
         simulator.SetFaults(faults);
