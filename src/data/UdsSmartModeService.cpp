@@ -209,7 +209,7 @@ void SmartModeService::PostTask(std::function<void()> task) {
     {
         std::lock_guard<std::mutex> guard(m_taskQueueLock);
         m_tasks.push_back(std::move(task));
-        if (!m_taskRunner.IsRunning() && !m_needs.closing()) {
+        if (!m_tasksStopping && !m_taskRunner.IsRunning() && !m_needs.closing()) {
             m_taskRunner.Start([this](platform::Thread& thread) { TaskRunner(thread); },
                                "SmartModeTasks");
         }
@@ -240,13 +240,18 @@ bool SmartModeService::DemoWait(DWORD ms) {
 }
 
 void SmartModeService::StopTasks() {
-    m_taskRunner.StopAndJoin();
     {
         std::lock_guard<std::mutex> guard(m_taskQueueLock);
-        m_tasks.clear();
+        m_tasksStopping = true;
     }
+    m_taskRunner.StopAndJoin();
+    // The discovery threads are joined before a posted task may start a runner again: that task
+    // would stop and start them on its own thread.
     StopPathInfoTasks();
     m_demoRunning.store(0);
+    std::lock_guard<std::mutex> guard(m_taskQueueLock);
+    m_tasks.clear();
+    m_tasksStopping = false;
 }
 
 void SmartModeService::RequestDiscoveryRestart() {

@@ -97,6 +97,10 @@ private:
     SmartModeResultQueue m_resultQueue;
     std::mutex m_taskQueueLock;
     std::deque<std::function<void()>> m_tasks;
+    // Set while StopTasks joins the runner and the discovery threads: a task posted meanwhile
+    // starts no new runner (it would take over the stop the join waits on, and join the same
+    // discovery threads) and is dropped with the rest.
+    bool m_tasksStopping = false;
     platform::Event m_taskReady{false, false};
     platform::Thread m_taskRunner;
     platform::Thread m_hopTask;

@@ -11,9 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace smart_mode_test {
@@ -395,6 +401,44 @@ TEST_F(SmartModeTest, DemoTestCaseScanReplacesOnlyAStoppedTest) {
     EXPECT_EQ(uds::ScanTestToReplace(testCase), -1);
     uds::PutWord32(testCase, 21, 0);
     EXPECT_EQ(uds::ScanTestToReplace(testCase), 1) << "a free test, even beside a running one";
+}
+
+// A discovery restart posted from another thread while the tasks stop (a record arriving as the
+// page closes) neither starts a new task runner under the stop nor holds the stop: each stop
+// returns, and a restart posted afterwards still runs.
+TEST_F(SmartModeTest, ARestartPostedWhileTheTasksStopNeverHoldsTheStop) {
+    std::atomic<bool> posting{true};
+    std::thread poster([&] {
+        while (posting.load()) {
+            uds.RequestDiscoveryRestart();
+        }
+    });
+    for (int round = 0; round < 300; ++round) {
+        std::promise<void> stopped;
+        std::thread stopper([&] {
+            uds.StopSmartModeTasks();
+            stopped.set_value();
+        });
+        if (stopped.get_future().wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Threads joined twice or waiting on a stop taken back cannot be ended: the run
+            // stops here rather than hold the whole test run.
+            ADD_FAILURE() << "round " << round << ": a stop waited on a runner started under it";
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        stopper.join();
+    }
+    posting = false;
+    poster.join();
+    // The offline HOP scan plays its records on the runner.
+    link.online = false;
+    BYTE config[10] = {10, 0, 0, 0, 2, 0, 1};
+    uds::PutWord16(config, 8, 1);
+    ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
+    EXPECT_TRUE(sui::test::Eventually([&] {
+        const auto played = recorder.Played_();
+        return !played.empty() && played.back().id == 165 && played.back().record[6] == 5;
+    })) << "the runner starts again after a stop";
 }
 
 TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
