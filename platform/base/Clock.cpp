@@ -1,5 +1,6 @@
 #include "platform/base/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -48,6 +49,15 @@ std::chrono::nanoseconds SteadyClock::RealWaitFor(std::uint64_t ms) {
 
 std::uint64_t ManualClock::NowMs() {
     std::lock_guard guard(m_lock);
+    if (!m_waiters.empty()) {
+        const std::thread::id self = std::this_thread::get_id();
+        for (Waiter& waiter : m_waiters) {
+            if (waiter.thread == self) {
+                waiter.seenStep = m_step;
+                break;
+            }
+        }
+    }
     return m_nowMs;
 }
 
@@ -55,15 +65,56 @@ std::chrono::nanoseconds ManualClock::RealWaitFor(std::uint64_t) {
     return clock::kManualSlice;
 }
 
+void ManualClock::WaitBegins() {
+    std::lock_guard guard(m_lock);
+    const std::thread::id self = std::this_thread::get_id();
+    for (Waiter& waiter : m_waiters) {
+        if (waiter.thread == self) {
+            ++waiter.depth;
+            return;
+        }
+    }
+    // The deadline was read just before: the waiter has seen this step.
+    m_waiters.push_back({self, 1, m_step});
+}
+
+void ManualClock::WaitEnds() {
+    std::lock_guard guard(m_lock);
+    const std::thread::id self = std::this_thread::get_id();
+    for (auto it = m_waiters.begin(); it != m_waiters.end(); ++it) {
+        if (it->thread == self) {
+            if (--it->depth == 0) {
+                m_waiters.erase(it);
+            }
+            return;
+        }
+    }
+}
+
+bool ManualClock::WaitersCaughtUp() {
+    std::lock_guard guard(m_lock);
+    return std::all_of(m_waiters.begin(), m_waiters.end(),
+                       [this](const Waiter& waiter) { return waiter.seenStep == m_step; });
+}
+
+void ManualClock::WaitForWaiters(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!WaitersCaughtUp() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
 void ManualClock::Advance(std::uint64_t ms) {
     std::lock_guard guard(m_lock);
     m_nowMs += ms;
+    ++m_step;
 }
 
 void ManualClock::Set(std::uint64_t ms) {
     std::lock_guard guard(m_lock);
     if (ms > m_nowMs) {
         m_nowMs = ms;
+        ++m_step;
     }
 }
 
@@ -107,6 +158,7 @@ std::uint32_t GetTickCount() {
 
 void SleepMs(std::uint32_t ms) {
     Clock& clock = CurrentClock();
+    const TimedWait waiting(clock);
     const std::uint64_t deadline = clock.NowMs() + ms;
     for (;;) {
         const std::uint64_t now = clock.NowMs();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +19,21 @@ public:
     virtual std::uint64_t NowMs() = 0;
     // How long to really wait, at most, for `ms` of this clock's time to pass.
     virtual std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) = 0;
+    // A thread starts or ends a wait that looks at this clock until a deadline (TimedWait).
+    virtual void WaitBegins() {}
+    virtual void WaitEnds() {}
+};
+
+// Marks the calling thread as waiting on `clock` for its lifetime.
+class TimedWait {
+public:
+    explicit TimedWait(Clock& clock) : m_clock(clock) { m_clock.WaitBegins(); }
+    ~TimedWait() { m_clock.WaitEnds(); }
+    TimedWait(const TimedWait&) = delete;
+    TimedWait& operator=(const TimedWait&) = delete;
+
+private:
+    Clock& m_clock;
 };
 
 // Real monotonic time.
@@ -32,12 +49,27 @@ public:
     explicit ManualClock(std::uint64_t startMs = 0) : m_nowMs(startMs) {}
     std::uint64_t NowMs() override;
     std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override;
+    void WaitBegins() override;
+    void WaitEnds() override;
     void Advance(std::uint64_t ms);
     void Set(std::uint64_t ms);
+    // Waits, for at most `limit` of real time, until every thread in a timed wait has read the
+    // time the last Advance or Set gave. Whoever moves the clock in steps calls it before each
+    // step, so a waiter a busy machine keeps from running is not stepped past its deadline.
+    void WaitForWaiters(std::chrono::milliseconds limit);
 
 private:
+    struct Waiter {
+        std::thread::id thread;
+        int depth;
+        std::uint64_t seenStep;
+    };
+    bool WaitersCaughtUp();
+
     std::mutex m_lock;
     std::uint64_t m_nowMs;
+    std::uint64_t m_step = 0;
+    std::vector<Waiter> m_waiters;
 };
 
 // Real time sped up by a factor: with 1000, one real millisecond is one clock second.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -162,6 +163,10 @@ DWORD Process::Wait(std::uint32_t timeoutMs, int& exitCode) {
     }
     Clock& clock = CurrentClock();
     const bool infinite = timeoutMs == kInfinite;
+    std::optional<TimedWait> waiting;
+    if (!infinite) {
+        waiting.emplace(clock);
+    }
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
     // Looks at the child in short real-time slices, so that a test clock is followed too.
     constexpr std::chrono::milliseconds kSlice{2};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <optional>
 
 namespace platform {
 
@@ -134,6 +135,10 @@ WaitResult Event::Wait(std::uint32_t timeoutMs) {
 int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs) {
     Clock& clock = CurrentClock();
     const bool infinite = timeoutMs == kInfinite;
+    std::optional<TimedWait> waiting;
+    if (!infinite) {
+        waiting.emplace(clock);
+    }
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
     const auto shared = std::make_shared<EventWaiter>();
     EventWaiter& waiter = *shared;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -313,6 +314,10 @@ SocketWait UdpSocket::WaitReadable(std::uint32_t timeoutMs) {
     }
     Clock& clock = CurrentClock();
     const bool infinite = timeoutMs == kInfinite;
+    std::optional<TimedWait> waiting;
+    if (!infinite) {
+        waiting.emplace(clock);
+    }
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
     for (;;) {
         int pollMs = -1;

@@ -20,6 +20,9 @@ bool AdvanceUntil(platform::ManualClock& clock, Done done, std::uint64_t stepMs,
         if (std::chrono::steady_clock::now() > end) {
             return false;
         }
+        // Each thread in a timed wait reads the last step before the next: a busy machine that
+        // keeps a waiter from running holds the clock back too, up to a limit.
+        clock.WaitForWaiters(std::chrono::milliseconds(50));
         clock.Advance(stepMs);
         // Waiters look at a manual clock every millisecond.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
