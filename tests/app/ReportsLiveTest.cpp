@@ -149,12 +149,12 @@ TEST_F(ReportsLiveTest, TheSmartModeReportListsTheSignalScanned) {
         read << file.rdbuf();
         return read.str();
     };
-    // The status may still read "ended" from the signal scan while the tributary records arrive:
-    // the report is read again until the last tributary is in.
+    // The status may still read "ended" from the signal scan while the tributary records arrive,
+    // in no set order: the report is read again until all 28 are in.
     std::string text;
     EXPECT_TRUE(sui::test::Eventually([&] {
         text = report();
-        return text.find("VT-n Number: 7,4") != std::string::npos;
+        return Count(text, "  Type: VT1.5") >= 28;
     }));
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("Interface Port: STS-1/STM-0/STM-1e"), std::string::npos) << text;

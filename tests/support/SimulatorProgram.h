@@ -6,18 +6,37 @@
 #include "tests/support/Eventually.h"
 
 #include <csignal>
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace sui::test {
 
-// A UDP port nobody uses at the moment.
+// A UDP port nobody uses at the moment, taken below the system's range of ports handed out to
+// sockets bound to port 0. A program stopped and started again on it leaves it free meanwhile; a
+// port from that range could then be handed to any socket of a test running alongside.
 inline WORD FreePort() {
-    platform::UdpSocket probe;
-    if (probe.Open(0, platform::kIpv4Loopback) != 0) {
-        return 0;
+    unsigned low = 32768;
+    if (std::FILE* range = std::fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
+        unsigned first = 0;
+        unsigned last = 0;
+        if (std::fscanf(range, "%u %u", &first, &last) == 2 && first > 2048) {
+            low = first;
+        }
+        std::fclose(range);
     }
-    return probe.LocalPort();
+    const unsigned span = low > 12048 ? 10000u : low - 2048u;
+    // Programs running side by side start their search at different places.
+    static unsigned next = static_cast<unsigned>(::getpid()) * 7919u;
+    for (unsigned tries = 0; tries < span; ++tries) {
+        const WORD candidate = static_cast<WORD>(low - 1 - (next++ % span));
+        platform::UdpSocket probe;
+        if (probe.Open(candidate, platform::kIpv4Loopback) == 0) {
+            return candidate;
+        }
+    }
+    return 0;
 }
 
 // Answers whether a text command to `port` is answered, as a sign that the program is up (a
