@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -42,6 +43,51 @@ TEST(Clock, SleepOnScaledClockTakesLittleRealTime) {
     SleepMs(12000);
     EXPECT_GE(CurrentClock().NowMs() - clockStart, 12000u);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// Whoever steps the clock waits for each thread in a timed wait to read the last step; a thread
+// whose wait has ended, or that reads no more, holds it back no longer.
+TEST(Clock, ASteppedClockWaitsForEachTimedWaiterToReadTheLastStep) {
+    auto clock = std::make_shared<ManualClock>();
+    const auto limit = std::chrono::seconds(30);
+    const auto takes = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        clock->WaitForWaiters(limit);
+        return std::chrono::steady_clock::now() - start;
+    };
+    EXPECT_LT(takes(), limit) << "no waiter: at once";
+
+    std::atomic<int> phase{0};
+    std::thread waiter([&] {
+        const TimedWait waiting(*clock);
+        clock->NowMs();
+        phase = 1;
+        while (phase.load() != 2) {
+            std::this_thread::yield();
+        }
+        clock->NowMs(); // reads the step
+        phase = 3;
+        while (phase.load() != 4) {
+            std::this_thread::yield();
+        }
+    });
+    while (phase.load() != 1) {
+        std::this_thread::yield();
+    }
+    EXPECT_LT(takes(), limit) << "the waiter has read the time as it is";
+    clock->Advance(100);
+    auto stepping = std::async(std::launch::async, takes);
+    EXPECT_EQ(stepping.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "held while the waiter has not read the step";
+    phase = 2;
+    EXPECT_LT(stepping.get(), limit);
+    while (phase.load() != 3) {
+        std::this_thread::yield();
+    }
+    phase = 4;
+    waiter.join();
+    clock->Advance(100);
+    EXPECT_LT(takes(), limit) << "the wait has ended";
 }
 
 TEST(Clock, SleepReturnsWhenManualClockIsAdvancedByAnotherThread) {
