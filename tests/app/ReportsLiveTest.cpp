@@ -149,12 +149,15 @@ TEST_F(ReportsLiveTest, TheSmartModeReportListsTheSignalScanned) {
         read << file.rdbuf();
         return read.str();
     };
-    // The status may still read "ended" from the signal scan while the tributary records arrive,
-    // in no set order: the report is read again until all 28 are in.
+    // The status may still read "ended" from the signal scan while the tributary scan's discovery
+    // reads the paths; a report made meanwhile reads them too, through the unit's one path record
+    // the two share. The report is read again until the discovery is over and all 28 are in.
     std::string text;
     EXPECT_TRUE(sui::test::Eventually([&] {
+        const bool discovering = uds.HopTaskRunning() || uds.LopTaskRunning();
         text = report();
-        return Count(text, "  Type: VT1.5") >= 28;
+        return !discovering && Count(text, "  Type: VT1.5") == 28 &&
+               text.find("VT-n Number: 7,4") != std::string::npos;
     }));
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("Interface Port: STS-1/STM-0/STM-1e"), std::string::npos) << text;
