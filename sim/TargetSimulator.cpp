@@ -82,11 +82,13 @@ void TargetSimulator::SetLogger(Logger logger) {
 }
 
 void TargetSimulator::SetDataHandler(DataHandler handler) {
+    std::lock_guard calling(m_handlerCalls);
     std::lock_guard guard(m_lock);
     m_handler = std::move(handler);
 }
 
 void TargetSimulator::SetProtocolHandler(BYTE protocol, DataHandler handler) {
+    std::lock_guard calling(m_handlerCalls);
     std::lock_guard guard(m_lock);
     if (protocol < m_protocolHandlers.size()) {
         m_protocolHandlers[protocol] = std::move(handler);
@@ -94,6 +96,7 @@ void TargetSimulator::SetProtocolHandler(BYTE protocol, DataHandler handler) {
 }
 
 void TargetSimulator::SetUnitHandler(UnitHandler handler) {
+    std::lock_guard calling(m_handlerCalls);
     std::lock_guard guard(m_lock);
     m_unitHandler = std::move(handler);
 }
@@ -387,6 +390,7 @@ DWORD TargetSimulator::RunTimers() {
 
 void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t from,
                              WORD fromPort) {
+    std::lock_guard calling(m_handlerCalls);
     DataHandler handler;
     std::optional<ReceivedData> passOn;
     std::optional<Bytes> ackOwed;

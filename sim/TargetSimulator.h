@@ -313,6 +313,10 @@ private:
     DataHandler m_handler;
     std::array<DataHandler, 5> m_protocolHandlers;
     UnitHandler m_unitHandler;
+    // Held while a datagram is handled, its handlers' calls included, and while a handler is
+    // swapped: an owner that takes its handler away and goes is never called afterwards. Taken
+    // before m_lock; recursive, so a handler may swap handlers.
+    std::recursive_mutex m_handlerCalls;
     Faults m_faults;
     std::uint32_t m_hostAddress = 0;
     WORD m_hostPort = 0;

@@ -65,6 +65,13 @@ constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kData;
 constexpr double kSlowBound =
     kUnitCheck + kTick + kTick + kSessionCheck + kReopenDelay + kTick + kData;
 
+// What the host's threads may lag behind on a loaded machine, in seconds of the host's clock (a
+// fifth of a second of real time): well under the reopening delay or the silence a missing step
+// of the link would add.
+double Lag() {
+    return 0.2 * Speed();
+}
+
 // The real time a wait for `clockSeconds` of the host's clock may take: only a hang takes longer.
 std::chrono::seconds RealLimit(double clockSeconds) {
     return std::chrono::seconds(static_cast<long>(clockSeconds / Speed()) + 30);
@@ -187,7 +194,7 @@ TEST_F(TargetRestartTest, ASlowRestartIsFoundAndTheDataComesBack) {
     std::printf("slow restart: data flowing %.1f s (host clock) after the restart (bound %.0f s)\n",
                 seconds, kSlowBound);
     EXPECT_GT(seconds, 0) << "data flowing and the link up";
-    EXPECT_LE(seconds, kSlowBound);
+    EXPECT_LE(seconds, kSlowBound + Lag());
     EXPECT_TRUE(window.up.load());
     DWORD outages[30] = {};
     EXPECT_TRUE(uds.GetPendingRequests(outages, 30));
@@ -204,7 +211,7 @@ TEST_F(TargetRestartTest, AQuickRestartIsFoundAndTheDataComesBack) {
                 "s)\n",
                 seconds, kQuickBound);
     EXPECT_GT(seconds, 0) << "data flowing and the link up";
-    EXPECT_LE(seconds, kQuickBound);
+    EXPECT_LE(seconds, kQuickBound + Lag());
     EXPECT_TRUE(window.up.load());
 }
 
@@ -283,7 +290,7 @@ TEST_F(TargetRestartWithoutEchoTest, TheLinkOpensAStoppedUnitIsFoundLostAndARest
     constexpr double kBound = kReopenDelay + kSlowBound;
     const double seconds = RestartToData(platform::CurrentClock().NowMs(), kBound);
     EXPECT_GT(seconds, 0) << "data flowing and the link up";
-    EXPECT_LE(seconds, kBound);
+    EXPECT_LE(seconds, kBound + Lag());
     EXPECT_TRUE(window.up.load());
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -415,6 +417,44 @@ TEST_F(SimulatorSessionSettingsTest, WithoutAHistoryFramesStillReachTheHandlerOn
     EXPECT_TRUE(m_sim.ReceivedFrames().empty());
     EXPECT_TRUE(m_sim.AcksReceived().empty());
     EXPECT_EQ(m_sim.DuplicatesSeen(), 1u);
+}
+
+// An owner that takes its handler away (a target going out of use) waits for a call of it under
+// way: once the swap returns, the old handler is never running nor called again.
+TEST_F(SimulatorSessionSettingsTest, TakingAHandlerAwayWaitsForItsCallUnderWay) {
+    std::atomic<bool> inside{false};
+    std::atomic<bool> release{false};
+    std::atomic<int> calls{0};
+    m_sim.SetDataHandler([&](sim::TargetSimulator&, const sim::ReceivedData&) {
+        ++calls;
+        inside = true;
+        while (!release.load()) {
+            std::this_thread::yield();
+        }
+        inside = false;
+    });
+    Connect();
+    const BYTE id = m_sim.SessionId();
+    Send(Bytes{4, 2, 0, 0, 20, id, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!inside.load() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(inside.load());
+    std::atomic<bool> stillInside{false};
+    auto swapped = std::async(std::launch::async, [&] {
+        m_sim.SetDataHandler(nullptr);
+        stillInside = inside.load();
+    });
+    EXPECT_EQ(swapped.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "the swap waits for the call under way";
+    release = true;
+    swapped.get();
+    EXPECT_FALSE(stillInside.load());
+    EXPECT_EQ(Sequence(Receive()), 0u) << "the first frame is acknowledged once handled";
+    Send(Bytes{4, 2, 0, 0, 20, id, 0x40, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11});
+    EXPECT_EQ(Sequence(Receive()), 1u) << "the next frame is acknowledged";
+    EXPECT_EQ(calls.load(), 1) << "the old handler is not called again";
 }
 
 // The random fault mode between a hand-made host and the simulator.
