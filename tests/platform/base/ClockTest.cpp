@@ -1,10 +1,16 @@
 #include "platform/base/Clock.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Process.h"
+#include "platform/base/Sync.h"
+#include "platform/base/UdpSocket.h"
 #include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -88,6 +94,92 @@ TEST(Clock, ASteppedClockWaitsForEachTimedWaiterToReadTheLastStep) {
     waiter.join();
     clock->Advance(100);
     EXPECT_LT(takes(), limit) << "the wait has ended";
+}
+
+// A stepped clock that counts the timed waits begun and ended on it.
+class CountingClock final : public Clock {
+public:
+    std::uint64_t NowMs() override { return manual.NowMs(); }
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
+        return manual.RealWaitFor(ms);
+    }
+    void WaitBegins() override {
+        ++begun;
+        manual.WaitBegins();
+    }
+    void WaitEnds() override {
+        ++ended;
+        manual.WaitEnds();
+    }
+
+    ManualClock manual;
+    std::atomic<int> begun{0};
+    std::atomic<int> ended{0};
+};
+
+// Every wait with a time-out tells the clock it waits, for as long as it waits, so that whoever
+// steps the clock waits for it; a wait without one reads no clock and holds no step back.
+TEST(Clock, EachTimedWaitOfThePlatformTellsTheClockItWaits) {
+    Process child;
+    // Runs far longer than the test, which ends it.
+    ASSERT_EQ(child.Start("/bin/sleep", {"30"}), kErrorSuccess);
+    UdpSocket socket;
+    ASSERT_EQ(socket.Open(0, kIpv4Loopback), 0);
+    Event first(false, false);
+    Event second(false, false);
+    const struct {
+        const char* name;
+        std::function<bool()> wait; // true when it ended at its time-out
+    } cases[] = {
+        {"a sleep",
+         [] {
+             SleepMs(1000);
+             return true;
+         }},
+        {"an event's wait", [&] { return first.Wait(1000) == WaitResult::Timeout; }},
+        {"a wait for either of two events",
+         [&] {
+             return WaitForAny({&first, &second}, 1000) == kWaitTimeout;
+         }},
+        {"a socket's wait", [&] { return socket.WaitReadable(1000) == SocketWait::Timeout; }},
+        {"a child's wait",
+         [&] {
+             int code = 0;
+             return child.Wait(1000, code) == kErrorWaitTimeout;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clock = std::make_shared<CountingClock>();
+        ScopedClock use(clock);
+        std::uint64_t waited = 0;
+        auto waiting = std::async(std::launch::async, [&] {
+            const std::uint64_t start = clock->NowMs();
+            const bool timedOut = c.wait();
+            waited = clock->NowMs() - start;
+            return timedOut;
+        });
+        EXPECT_TRUE(sui::test::AdvanceUntil(
+            clock->manual,
+            [&] { return waiting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            100));
+        EXPECT_TRUE(waiting.get());
+        EXPECT_GE(waited, 1000u);
+        EXPECT_EQ(clock->begun.load(), 1);
+        EXPECT_EQ(clock->ended.load(), 1);
+    }
+    {
+        SCOPED_TRACE("a wait without a time-out");
+        auto clock = std::make_shared<CountingClock>();
+        ScopedClock use(clock);
+        auto waiting = std::async(std::launch::async, [&] { return first.Wait(kInfinite); });
+        first.Set();
+        EXPECT_EQ(waiting.get(), WaitResult::Signaled);
+        EXPECT_EQ(clock->begun.load(), 0);
+    }
+    ::kill(child.Pid(), SIGKILL);
+    int code = 0;
+    EXPECT_EQ(child.Wait(kInfinite, code), kErrorSuccess);
 }
 
 TEST(Clock, SleepReturnsWhenManualClockIsAdvancedByAnotherThread) {
