@@ -208,8 +208,13 @@ BYTE SmartModeService::SetPathSelectionConfig(const BYTE* bytes) {
 void SmartModeService::PostTask(std::function<void()> task) {
     {
         std::lock_guard<std::mutex> guard(m_taskQueueLock);
+        // A task of a connection that is closing (or of tasks that stop) would run first on the
+        // next connection: it goes with the rest.
+        if (m_tasksStopping || m_needs.closing()) {
+            return;
+        }
         m_tasks.push_back(std::move(task));
-        if (!m_tasksStopping && !m_taskRunner.IsRunning() && !m_needs.closing()) {
+        if (!m_taskRunner.IsRunning()) {
             m_taskRunner.Start([this](platform::Thread& thread) { TaskRunner(thread); },
                                "SmartModeTasks");
         }

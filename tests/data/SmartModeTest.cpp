@@ -441,6 +441,33 @@ TEST_F(SmartModeTest, ARestartPostedWhileTheTasksStopNeverHoldsTheStop) {
     })) << "the runner starts again after a stop";
 }
 
+// A discovery restart posted while the connection closes is dropped with the closing
+// connection's tasks: it does not run first on the next one.
+TEST_F(SmartModeTest, ARestartPostedWhileTheConnectionClosesIsNotRunOnTheNextOne) {
+    std::vector<BYTE> selection(uds::kPathSelectionSize, 0);
+    requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 1, selection);
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 9);
+    ASSERT_TRUE(uds.StartGetLOPInfoTask());
+    ASSERT_TRUE(sui::test::Eventually([&] { return uds.ScanFinished(); }));
+    uds.StopPathInfoTasks();
+    // Posted once the closing connection's tasks have stopped, before the closing ends.
+    uds.SetClosing(true);
+    uds.StopSmartModeTasks();
+    uds.RequestDiscoveryRestart();
+    uds.SetClosing(false);
+    // The next connection's first task: the offline HOP scan plays its records on the runner.
+    link.online = false;
+    BYTE config[10] = {10, 0, 0, 0, 2, 0, 1};
+    uds::PutWord16(config, 8, 1);
+    ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        const auto played = recorder.Played_();
+        return !played.empty() && played.back().id == 165 && played.back().record[6] == 5;
+    }));
+    // A restart that ran would have cleared the flag the ended scan left.
+    EXPECT_TRUE(uds.ScanFinished());
+}
+
 TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
     uds::SmartModeResultQueue queue;
     const auto first = Hop(0, 1, 4, 0);
