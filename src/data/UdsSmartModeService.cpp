@@ -645,6 +645,7 @@ void SmartModeService::LopTask(platform::Thread& thread) {
 }
 
 bool SmartModeService::StartGetHOPInfoTask() {
+    const std::lock_guard<std::recursive_mutex> discovery(m_discoveryLock);
     m_hopTask.Join();
     // Running from its start, not from when its thread first runs: a caller that asks meanwhile
     // would take the discovery for ended and start or stop another.
@@ -658,6 +659,7 @@ bool SmartModeService::StartGetHOPInfoTask() {
 }
 
 bool SmartModeService::StartGetLOPInfoTask() {
+    const std::lock_guard<std::recursive_mutex> discovery(m_discoveryLock);
     m_lopTask.Join();
     m_lopRunning.store(1);
     if (!m_lopTask.Start([this](platform::Thread& thread) { LopTask(thread); }, "GetLOPInfo")) {
@@ -669,6 +671,7 @@ bool SmartModeService::StartGetLOPInfoTask() {
 }
 
 bool SmartModeService::StartPathInfoTasks() {
+    const std::lock_guard<std::recursive_mutex> discovery(m_discoveryLock);
     m_scanFinished.store(0);
     m_hopContinue.store(1);
     m_lopContinue.store(1);
@@ -683,6 +686,7 @@ bool SmartModeService::StartPathInfoTasks() {
 }
 
 void SmartModeService::StopPathInfoTasks() {
+    const std::lock_guard<std::recursive_mutex> discovery(m_discoveryLock);
     // The flags end the walks between two requests; the threads are always joined.
     m_hopContinue.store(0);
     m_lopContinue.store(0);

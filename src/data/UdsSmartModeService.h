@@ -105,6 +105,10 @@ private:
     platform::Thread m_taskRunner;
     platform::Thread m_hopTask;
     platform::Thread m_lopTask;
+    // Held while the discovery threads are started, stopped or joined: the page (on the window's
+    // thread) and a restart on the task runner may do so at the same time. Recursive: a start
+    // of both starts each.
+    std::recursive_mutex m_discoveryLock;
     std::atomic<BYTE> m_hopRunning{0};
     std::atomic<BYTE> m_lopRunning{0};
     std::atomic<BYTE> m_hopContinue{0};

@@ -441,6 +441,31 @@ TEST_F(SmartModeTest, ARestartPostedWhileTheTasksStopNeverHoldsTheStop) {
     })) << "the runner starts again after a stop";
 }
 
+// The page starting the discovery on its own thread while restarts run on the task runner: the
+// two never start or join the same discovery thread at once, and every start and stop returns.
+TEST_F(SmartModeTest, ThePagesDiscoveryStartBesideARestartOnTheRunnerNeverHolds) {
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 9);
+    requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 9);
+    std::promise<void> done;
+    std::thread page([&] {
+        for (int round = 0; round < 200; ++round) {
+            uds.RequestDiscoveryRestart();
+            uds.StartPathInfoTasks();
+        }
+        uds.StopSmartModeTasks();
+        done.set_value();
+    });
+    if (done.get_future().wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        // Threads joined twice cannot be ended: the run stops here rather than hold the rest.
+        ADD_FAILURE() << "a start or stop of the discovery never returned";
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    page.join();
+    EXPECT_FALSE(uds.HopTaskRunning());
+    EXPECT_FALSE(uds.LopTaskRunning());
+}
+
 // A discovery restart posted while the connection closes is dropped with the closing
 // connection's tasks: it does not run first on the next one.
 TEST_F(SmartModeTest, ARestartPostedWhileTheConnectionClosesIsNotRunOnTheNextOne) {
