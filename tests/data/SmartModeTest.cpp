@@ -94,6 +94,21 @@ protected:
     }
     void TearDown() override { uds.StopSmartModeTasks(); }
 
+    // Offline, a HOP scan is asked for: true once the task runner has played it to its end (the
+    // alarm scan's state 5).
+    bool PlaysAnOfflineHopScan() {
+        link.online = false;
+        BYTE config[10] = {10, 0, 0, 0, 2, 0, 1};
+        uds::PutWord16(config, 8, 1);
+        if (uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)) != 1) {
+            return false;
+        }
+        return sui::test::Eventually([&] {
+            const auto played = recorder.Played_();
+            return !played.empty() && played.back().id == 165 && played.back().record[6] == 5;
+        });
+    }
+
     std::size_t Reported(DWORD id) const {
         std::size_t n = 0;
         for (const auto& seen : smart.Seen()) {
@@ -430,15 +445,7 @@ TEST_F(SmartModeTest, ARestartPostedWhileTheTasksStopNeverHoldsTheStop) {
     }
     posting = false;
     poster.join();
-    // The offline HOP scan plays its records on the runner.
-    link.online = false;
-    BYTE config[10] = {10, 0, 0, 0, 2, 0, 1};
-    uds::PutWord16(config, 8, 1);
-    ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
-    EXPECT_TRUE(sui::test::Eventually([&] {
-        const auto played = recorder.Played_();
-        return !played.empty() && played.back().id == 165 && played.back().record[6] == 5;
-    })) << "the runner starts again after a stop";
+    EXPECT_TRUE(PlaysAnOfflineHopScan()) << "the runner starts again after a stop";
 }
 
 // The page starting the discovery on its own thread while restarts run on the task runner: the
@@ -480,15 +487,8 @@ TEST_F(SmartModeTest, ARestartPostedWhileTheConnectionClosesIsNotRunOnTheNextOne
     uds.StopSmartModeTasks();
     uds.RequestDiscoveryRestart();
     uds.SetClosing(false);
-    // The next connection's first task: the offline HOP scan plays its records on the runner.
-    link.online = false;
-    BYTE config[10] = {10, 0, 0, 0, 2, 0, 1};
-    uds::PutWord16(config, 8, 1);
-    ASSERT_EQ(uds.SetScanConfig(reinterpret_cast<const SCAN_CONFIG&>(config)), 1);
-    ASSERT_TRUE(sui::test::Eventually([&] {
-        const auto played = recorder.Played_();
-        return !played.empty() && played.back().id == 165 && played.back().record[6] == 5;
-    }));
+    // The next connection's first task.
+    ASSERT_TRUE(PlaysAnOfflineHopScan());
     // A restart that ran would have cleared the flag the ended scan left.
     EXPECT_TRUE(uds.ScanFinished());
 }
