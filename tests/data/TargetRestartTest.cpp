@@ -196,9 +196,12 @@ TEST_F(TargetRestartTest, ASlowRestartIsFoundAndTheDataComesBack) {
     EXPECT_GT(seconds, 0) << "data flowing and the link up";
     EXPECT_LE(seconds, kSlowBound + Lag());
     EXPECT_TRUE(window.up.load());
+    // The outage is marked ended once the reconnection's reads are done, which may be a moment
+    // after the first data.
     DWORD outages[30] = {};
-    EXPECT_TRUE(uds.GetPendingRequests(outages, 30));
-    EXPECT_EQ(outages[2] >> 8, 0u) << "the outage has ended";
+    EXPECT_TRUE(Eventually([&] {
+        return uds.GetPendingRequests(outages, 30) && (outages[2] >> 8) == 0;
+    })) << "the outage has ended";
     EXPECT_EQ(outages[2] & 0xFF, 1u) << "with a new session";
 }
 

@@ -307,7 +307,9 @@ TEST_F(UdpLinkTest, FramesWithAWrongOrInvalidSessionIdAreDropped) {
     EXPECT_TRUE(Eventually([&] { return m_session.GetCounters().rejected == 2; }));
     EXPECT_EQ(m_upper.Count(), 0u);
     EXPECT_TRUE(m_sim.AcksReceived().empty());
-    EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Process: Invalid session Id 12"));
+    // Counted before it is traced.
+    EXPECT_TRUE(Eventually(
+        [&] { return m_capture.Sink().Contains("SessionLayer Process: Invalid session Id 12"); }));
 }
 
 TEST_F(UdpLinkTest, FramesBeforeTheLinkIsOpenAreReleased) {
