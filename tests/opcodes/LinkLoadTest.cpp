@@ -6,7 +6,8 @@
 // pushed event arrives at most once, every request ends within its time bound, nothing hangs.
 // The simulator keeps no replies to answer a repeated request with, as a unit does not: the host
 // never sends a request twice. With acknowledgements at most 5 % of the requests fail while the
-// link is up; without them every reply lost on the way fails its request.
+// link is up; without them a Set whose reply was lost on the way fails, and a Get is asked once
+// more as a new request.
 //
 // Environment: SUI_LOAD_REQUESTS (default 1000), SUI_LOAD_SEED (default 21),
 // SUI_LOAD_TARGET_ACKS (0: the simulator asks for no acknowledgements, 1: it asks for them;
@@ -416,6 +417,8 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
     long failedButApplied = 0;
     long failedButAppliedInOutage = 0;
     long sets = 0;
+    long gets = 0;
+    long getsFailedLinkUp = 0;
     long eventsLost = 0;
     std::map<int, long> failedByStatus;
     std::uint64_t slowestMs = 0;
@@ -454,6 +457,7 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
                     ++failedInOutage;
                 } else if (!fromWindow) {
                     ++failedLinkUp;
+                    getsFailedLinkUp += r.set ? 0 : 1;
                     failedAfter30s += r.clockMs >= 30000 ? 1 : 0;
                     const bool handled = std::any_of(
                         shared.journal.begin(), shared.journal.end(), [&](const Applied& a) {
@@ -463,6 +467,7 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
                     failedUnhandled += handled ? 0 : 1;
                 }
             }
+            gets += !r.set && !fromWindow ? 1 : 0;
             if (r.set) {
                 ++sets;
                 const int count = applied[lane].count(r.marker) ? applied[lane][r.marker] : 0;
@@ -521,6 +526,10 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
                 "applied twice or more, %ld events lost\n",
                 total, failedLinkUp, 100.0 * static_cast<double>(failedLinkUp) / total,
                 appliedTwice, eventsLost);
+    std::printf(
+        "load: reads: %ld of %ld Gets failed with the link up (%.1f %%)\n", getsFailedLinkUp, gets,
+        gets == 0 ? 0.0
+                  : 100.0 * static_cast<double>(getsFailedLinkUp) / static_cast<double>(gets));
     std::printf("load: target acknowledgement requests %s; resent %u, given up %u; faults to "
                 "host %u/%u/%u lost/dup/reordered, from host %u/%u/%u\n",
                 targetAcks ? "on" : "off", simulator.Resends(), simulator.GivenUp(), toHost.lost,
@@ -557,13 +566,13 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
             << "more than one outage in 200 requests";
         if (targetAcks) {
             // The window's requests keep to a bound of their own, within which a lost datagram
-            // is sent again and a lost read is asked again; past it they wait for a reply the
-            // unit sends again only while the unit is heard within that bound. On this path
-            // the unit often says nothing for longer (every send waits behind one whose frame
-            // was lost), so a Set whose reply was lost then fails: some 6 % of the window's
-            // requests, against a quarter when nothing was sent again within the bound.
-            EXPECT_LE(static_cast<std::size_t>(windowFailedLinkUp) * 10, windowRequests.size())
-                << "more than 10 % of the window's requests failed with the link up";
+            // is sent again and a lost read is asked again; past it, a request the unit took
+            // waits for the reply the unit sends again, while the unit is not silent as the
+            // watchdog counts silence. About 1 % of the window's requests then fail, against
+            // some 6 % when a Set whose reply was lost failed at the bound, and a quarter when
+            // nothing was sent again within it.
+            EXPECT_LE(static_cast<std::size_t>(windowFailedLinkUp) * 25, windowRequests.size())
+                << "more than 4 % of the window's requests failed with the link up";
         }
     }
     EXPECT_GT(completed, 0);
@@ -574,10 +583,13 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
         EXPECT_LE(failedLinkUp * 20, total)
             << "more than 5 % of the requests failed with the link up";
     } else {
-        // A target that never resends loses a reply with each datagram lost on its way (10 %),
-        // and the request fails (status 2): nothing is asked twice. Other failures are few.
+        // A target that never resends loses a reply with each datagram lost on its way (10 %).
+        // A Set whose reply was lost fails (status 2), as it is never sent twice; a Get is
+        // asked once more as a new request, so few reads fail.
         EXPECT_LE(failedLinkUp * 4, total)
             << "more than 25 % of the requests failed with the link up";
+        EXPECT_LE(getsFailedLinkUp * 100, gets * 3)
+            << "more than 3 % of the Gets failed with the link up";
     }
 }
 
@@ -595,8 +607,9 @@ TEST_F(LinkLoadTest, SetsAndGetsThroughARandomlyFaultyNetwork) {
     Run(EnvNumber("SUI_LOAD_TARGET_ACKS", 1) != 0, WindowChosen(false));
 }
 
-// Nothing the target sends is resent: every reply lost on the way fails its request, and is never
-// asked again. Run unless SUI_LOAD_TARGET_ACKS chooses the one mode of the test above.
+// Nothing the target sends is resent: a Set whose reply was lost on the way fails and is never
+// sent again; a Get is asked once more as a new request. Run unless SUI_LOAD_TARGET_ACKS chooses
+// the one mode of the test above.
 TEST_F(LinkLoadTest, SetsAndGetsWithATargetThatAsksForNoAcknowledgements) {
     if (AcksChosen()) {
         GTEST_SKIP() << "SUI_LOAD_TARGET_ACKS chooses the mode";

@@ -110,9 +110,6 @@ TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {
     EXPECT_EQ(m_sim.ReceivedFrames().size(), 1u);
 }
 
-// A keep-alive is answered only for the session the simulator holds; the simulator answers in
-// the order things reach it, so the reply to a text command sent behind an unanswered keep-alive
-// comes first.
 // A waited request that comes again with the same id, slot and bytes is a repeat, whether the
 // target answers it from its kept replies or, keeping none, handles it again; one with another
 // id is a new request.
@@ -146,6 +143,9 @@ TEST_F(TargetSimulatorTest, ARepeatedRequestIsCountedWhetherOrNotRepliesAreKept)
     }
 }
 
+// A keep-alive is answered only for the session the simulator holds; the simulator answers in
+// the order things reach it, so the reply to a text command sent behind an unanswered keep-alive
+// comes first.
 TEST_F(TargetSimulatorTest, AKeepAliveIsAnsweredOnlyForTheSessionHeld) {
     auto keepAliveThenText = [&](BYTE session) {
         Bytes keepAlive(4 + 12, 0);
