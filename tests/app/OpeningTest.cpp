@@ -358,8 +358,15 @@ TEST_F(OpeningTest, AFailedClockSetIsTriedAgainUntilTakenOrTheStatusLineSaysSo) 
         std::string line;
         Run(kLive, [&](CTravik200Dlg& window) {
             EXPECT_EQ(fake->clockSets, 1);
+            const auto before = static_cast<DWORD>(std::time(nullptr));
             Tick(20000);
             sets = fake->clockSets;
+            // The time alone (flag word 1), each try with the host's time as it is sent.
+            EXPECT_EQ(fake->clockFlags, 1);
+            for (std::size_t i = 1; i < fake->clockSetTimes.size(); ++i) {
+                EXPECT_GE(fake->clockSetTimes[i], fake->clockSetTimes[i - 1]);
+                EXPECT_GE(fake->clockSetTimes[i] + 86400, before) << "try " << i;
+            }
             notSet = window.UnitTimeNotSet();
             line = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
             Finish(window, IDOK);
