@@ -33,6 +33,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
 #include <array>
 #include <atomic>
 #include <filesystem>
@@ -222,6 +227,47 @@ TEST_F(ProgramDataWiringTest, ALinkErrorBoxShowsOnceAndCountsTheFailuresWhileOpe
     EXPECT_EQ(shown[0].style, MB_OK | MB_ICONSTOP);
     EXPECT_EQ(countedWhileOpen, 3);
     EXPECT_EQ(app::LinkErrorBoxCount(text), 0) << "closed";
+}
+
+// A link error box still open when the link is found lost is closed: the reconnecting box says
+// it, and would cover it. The box here is a real one, left open by the operator.
+TEST_F(ProgramDataWiringTest, ALinkErrorBoxOpenWhenTheLinkIsFoundLostIsClosed) {
+    ui::SetMessageBoxAnswerer(nullptr);
+    const std::string text = "Message not acknowledged by client 127.0.0.1";
+    bool ended = false;
+    bool seenOpen = false;
+    bool closedByHand = false;
+    int ticks = 0;
+    QTimer lost;
+    lost.setInterval(10);
+    QObject::connect(&lost, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible() ||
+                !box->text().startsWith(QString::fromStdString(text))) {
+                continue;
+            }
+            if (!seenOpen) {
+                seenOpen = true;
+                EXPECT_EQ(app::LinkErrorBoxCount(text), 1);
+                app::CloseLinkErrorBoxes();
+            } else if (++ticks > 500) {
+                // Never left open for good: the test ends either way.
+                closedByHand = true;
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    lost.start();
+    ui::PostToGui([&] {
+        app::ShowLinkErrorBox(text, "Error");
+        ended = true;
+    });
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return ended; }, 60000));
+    lost.stop();
+    EXPECT_TRUE(seenOpen);
+    EXPECT_FALSE(closedByHand) << "the box stayed open once the link was found lost";
+    EXPECT_EQ(app::LinkErrorBoxCount(text), 0);
 }
 
 // Over the simulator with the unit's replies lost while the unit is still heard (the link stays
