@@ -1,5 +1,6 @@
 // The environment alarm section: the dry contacts, the output relays and the battery feeds.
 
+#include "platform/base/CodePage.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/reports/ReportSectionSupport.h"
@@ -19,6 +20,12 @@ constexpr std::size_t kContactStatusSize = 8;
 constexpr std::size_t kRelaySize = 10;
 constexpr std::size_t kEntriesStart = 7;
 constexpr std::size_t kDescriptionWidth = 21;
+
+// A description as the unit keeps it (its code page, one byte a character), padded to `width`
+// characters and written as UTF-8, as the whole report is.
+std::string Description(const std::string& unitText, std::size_t width) {
+    return platform::Cp1252ToUtf8(report_sections::Padded(unitText, width));
+}
 
 std::string Events(bool events) {
     return g_strEventPresence.Text(events ? 1 : 0);
@@ -77,7 +84,7 @@ void SaveReportToFile::WriteEnvironmentAlarmSection() {
         const std::size_t entry = env::kEntriesStart + env::kContactSize * k;
         const bool events = statusBytes.Byte(env::kEntriesStart + env::kContactStatusSize * k) != 0;
         file.Write(Padded(env::Events(events), 20) +
-                   Padded(contactBytes.Text(entry, env::kDescriptionWidth), 30) +
+                   env::Description(contactBytes.Text(entry, env::kDescriptionWidth), 30) +
                    Padded(ValueText(g_strAlarmCauseNames, contactBytes.Byte(entry + 21)), 40));
     }
     file.Write("");

@@ -2,12 +2,14 @@
 
 #include "src/system/TabToolsEnvAlarm.h"
 
+#include "platform/base/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/PopupOutputRelaySeverityDlg.h"
+#include "src/controls/RecordText.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/system/TabTools.h"
@@ -300,7 +302,11 @@ void CTabToolsEnvAlarm::RefreshDryContacts() {
         BYTE* entry = m_contacts[at].data();
         StampEntry(entry, kContactSize, i);
         entry[kDescriptionAt + kDescriptionRoom - 1] = 0;
-        SetDlgItemText(IDC_DESCRIPTIONS[at], reinterpret_cast<const char*>(entry + kDescriptionAt));
+        // The unit keeps the description in its code page; the edit shows it as typed.
+        SetDlgItemText(
+            IDC_DESCRIPTIONS[at],
+            platform::Cp1252FieldToUtf8(reinterpret_cast<const char*>(entry + kDescriptionAt),
+                                        kDescriptionRoom));
         bool offered =
             Select(Control<CCustomComboBox>(IDC_INTERVALS[at]), Word(entry + kIntervalAt), 0);
         offered =
@@ -392,12 +398,11 @@ void CTabToolsEnvAlarm::ReadRowInto(int contact) {
     using namespace tab_tools_env_alarm;
     const auto at = static_cast<std::size_t>(contact);
     BYTE* entry = m_contacts[at].data();
-    std::string description = GetDlgItemText(IDC_DESCRIPTIONS[at]);
-    if (description.size() > kDescriptionRoom - 1) {
-        description.resize(kDescriptionRoom - 1);
-    }
+    // One byte of the unit's code page per character: a longer text keeps its first 20
+    // characters, never part of one.
     std::memset(entry + kDescriptionAt, 0, kDescriptionRoom);
-    std::memcpy(entry + kDescriptionAt, description.data(), description.size());
+    platform::Utf8ToCp1252Field(GetDlgItemText(IDC_DESCRIPTIONS[at]),
+                                reinterpret_cast<char*>(entry + kDescriptionAt), kDescriptionRoom);
     const auto interval =
         static_cast<WORD>(Control<CCustomComboBox>(IDC_INTERVALS[at]).GetSelectedItemData());
     std::memcpy(entry + kIntervalAt, &interval, 2);
@@ -410,6 +415,13 @@ void CTabToolsEnvAlarm::ReadRowInto(int contact) {
 }
 
 void CTabToolsEnvAlarm::OnUpdate() {
+    // A description the unit's code page cannot hold is refused before anything is sent; the
+    // typed texts stay for the operator to mend.
+    for (int id : IDC_DESCRIPTIONS) {
+        if (!record_text::AcceptForRecord(this, GetDlgItemText(id))) {
+            return;
+        }
+    }
     ui::BeginWaitCursor();
     for (int i = 0; i < kContacts; ++i) {
         ReadRowInto(i);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ namespace app_test {
 class FakeDataLayer final : public app::MainWindowDataLayer {
 public:
     static constexpr DWORD kRecordSize = 128;
+    static constexpr DWORD kRoundTripDelayId = 202;
+    struct RoundTripRead {
+        DWORD analyzer;
+        bool forced;
+        bool operator==(const RoundTripRead&) const = default;
+        friend void PrintTo(const RoundTripRead& read, std::ostream* out) {
+            *out << "analyzer " << read.analyzer << (read.forced ? ", forced" : "");
+        }
+    };
 
     void SetReceiveBuffer(RkConnection* c) override { connection = c; }
     BYTE OpenConnection() override {
@@ -53,6 +63,23 @@ public:
     BYTE ReadRecord(DWORD id, BYTE* out, DWORD size, bool force) override {
         if (force) {
             ++forcedReads;
+        }
+        if (id == kRoundTripDelayId) {
+            // Each analyzer has its own record; the caller names it at byte 18.
+            DWORD analyzer = 0;
+            if (size >= 22) {
+                std::memcpy(&analyzer, out + 18, 4);
+            }
+            roundTripReads.push_back({analyzer, force});
+            std::memset(out, 0, size);
+            if (analyzer > 1) {
+                return 0;
+            }
+            auto& record = roundTripDelay[analyzer];
+            record.resize(kRecordSize, 0);
+            std::memcpy(out, record.data(), std::min<std::size_t>(size, record.size()));
+            std::memcpy(out + 18, &analyzer, 4);
+            return 1;
         }
         std::memset(out, 0, size);
         auto& record = Record(id);
@@ -133,6 +160,9 @@ public:
     std::string fpga = "0.1.0.0";
     BYTE moduleBlock[76] = {};
     std::map<DWORD, std::vector<BYTE>> records;
+    // The round-trip-delay record of analyzer 0 and 1, and every read of it in turn.
+    std::vector<BYTE> roundTripDelay[2];
+    std::vector<RoundTripRead> roundTripReads;
     std::string openedUser;
     std::string openedPassword;
     std::string openedAddress;

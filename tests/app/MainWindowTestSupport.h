@@ -59,6 +59,8 @@ protected:
         }
         auto data = std::make_unique<FakeDataLayer>();
         data->records = records;
+        data->roundTripDelay[0] = roundTripDelay[0];
+        data->roundTripDelay[1] = roundTripDelay[1];
         data->openResult = openResult;
         data->moduleKind = moduleKind;
         data->firmware = firmware;
@@ -128,6 +130,8 @@ protected:
     std::function<void(CTravik200App&)> beforeRun;
     // The fake's set-up for the next Run.
     std::map<DWORD, std::vector<BYTE>> records;
+    // The round-trip-delay record of analyzer 0 and of analyzer 1.
+    std::vector<BYTE> roundTripDelay[2];
     BYTE openResult = 1;
     std::optional<DWORD> moduleKind = 3;
     std::string firmware = "0.1.0.0";

@@ -342,6 +342,27 @@ TEST_F(OpeningTest, TheTargetClockIsSetOnlyOnALocalUnitOfPlatformKindZero) {
     }
 }
 
+// The start-up asks for the round-trip-delay record of each analyzer in turn, naming it at byte 18
+// of the record, from the cache (not forced): the second analyzer's measurement is seen too.
+TEST_F(OpeningTest, TheStartUpReadsTheRoundTripDelayRecordOfEachAnalyzer) {
+    using Read = app_test::FakeDataLayer::RoundTripRead;
+    // Only the second analyzer measures the round-trip delay.
+    std::vector<BYTE> on(app_test::FakeDataLayer::kRecordSize, 0);
+    const DWORD state = 3;
+    std::memcpy(on.data() + 6, &state, 4);
+    on[22] = 1;
+    roundTripDelay[1] = on;
+    for (const char* line : {kLive, ""}) {
+        SCOPED_TRACE(line);
+        std::vector<Read> reads;
+        Run(line, [&](CTravik200Dlg& window) {
+            reads = fake->roundTripReads;
+            Finish(window, IDOK);
+        });
+        EXPECT_EQ(reads, (std::vector<Read>{{0, false}, {1, false}}));
+    }
+}
+
 // A clock set the unit did not take is tried again every two seconds with the time of that
 // moment, until it is taken; after five failed tries the status line says the unit's time is not
 // set.

@@ -91,4 +91,21 @@ TEST_F(EnvironmentAlarmSectionTest, TheSectionWithItsEdgeCases) {
         }));
 }
 
+TEST_F(EnvironmentAlarmSectionTest, ADescriptionInTheUnitsCodePageIsWrittenAsUtf8) {
+    // The unit keeps "Büro Zürich" and "Šibenik" in its code page, one byte a character.
+    Contact(1, "B\xFCro Z\xFCrich", 0, 1, 0, 0, 0);
+    Contact(2,
+            "\x8A"
+            "ibenik",
+            0, 1, 0, 0, 0);
+    writer.WriteEnvironmentAlarmSection();
+    const TextLines lines = Lines();
+    ASSERT_GE(lines.size(), 7u);
+    // The column keeps its width in characters.
+    EXPECT_EQ(lines[5], Pad("No Events ", 20) + "Büro Zürich" + std::string(19, ' ') +
+                            Pad("0-Unspecified", 41));
+    EXPECT_EQ(lines[6],
+              Pad("No Events ", 20) + "Šibenik" + std::string(23, ' ') + Pad("0-Unspecified", 41));
+}
+
 } // namespace environment_alarm_section_test

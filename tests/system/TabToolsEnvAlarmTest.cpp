@@ -3,10 +3,13 @@
 // offline on the data layer's cache and against the simulator's records.
 
 #include "src/system/TabToolsEnvAlarm.h"
+#include "platform/base/CodePage.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "sim/HousekeepingModels.h"
 #include "src/controls/PopupOutputRelaySeverityDlg.h"
+#include "src/controls/RecordText.h"
 #include "src/opcodes/CFMSOpcode.h"
 #include "src/opcodes/CMaintenanceCommandOpcode.h"
 #include "src/opcodes/records/SystemRecords.h"
@@ -20,6 +23,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace tab_env_alarm_test {
 
@@ -151,6 +155,98 @@ TEST_F(EnvAlarmTest, RelayModesSwitchesAndSeverityPopup) {
     EXPECT_EQ(tab->SeverityPopup(), nullptr);
     EXPECT_TRUE(tab->IsWindowEnabled());
     EXPECT_EQ(window.pageSwitching, 1);
+}
+
+// Descriptions in any language: the unit's record holds its code page (Windows-1252), one byte a
+// character; the edit shows them as typed; what the code page cannot hold is refused at Update.
+class EnvAlarmTextTest : public EnvAlarmTest {
+protected:
+    void SetUp() override {
+        EnvAlarmTest::SetUp();
+        ui::SetMessageBoxAnswerer([this](const ui::MessageBoxRequest& request) {
+            boxes.push_back(request.text);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        ui::SetMessageBoxAnswerer(nullptr);
+        EnvAlarmTest::TearDown();
+    }
+    // The description field of contact n (0-3) in the module's copy, up to its zero byte.
+    std::string StoredDescription(int contact) {
+        const auto table = CachedContacts();
+        const char* field = reinterpret_cast<const char*>(table.data()) + 33 * contact + 7;
+        return std::string(field, strnlen(field, 21));
+    }
+    // The module's copy shown anew, as when its record arrives.
+    void ShowModuleCopy(int contact) {
+        tab->SetDlgItemText(E::IDC_DESCRIPTIONS[static_cast<std::size_t>(contact)], "");
+        tab->OnToolsItem(141);
+    }
+    std::vector<std::string> boxes;
+};
+
+TEST_F(EnvAlarmTextTest, ATypedDescriptionIsStoredInTheUnitsCodePageAndShownAsTyped) {
+    Show();
+    ASSERT_TRUE(ui::test::TypeText(*tab, E::IDC_DESCRIPTIONS[0], "Büro"));
+    ASSERT_TRUE(ui::test::TypeText(*tab, E::IDC_DESCRIPTIONS[3], "Kraków Šibenik"));
+    ASSERT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[0]), "Büro");
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, E::IDC_UPDATE));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(StoredDescription(0), "B\xFCro");
+    EXPECT_EQ(StoredDescription(3), "Krak\xF3w \x8A"
+                                    "ibenik");
+    ShowModuleCopy(0);
+    ShowModuleCopy(3);
+    EXPECT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[0]), "Büro");
+    EXPECT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[3]), "Kraków Šibenik");
+}
+
+TEST_F(EnvAlarmTextTest, ADescriptionTheCodePageCannotHoldIsRefusedAndNothingIsSent) {
+    const auto door = Contact(1, "Door", 14, 3, 1, 1000);
+    ASSERT_EQ(uds.SetDryContact(reinterpret_cast<const DRY_CONTACT&>(door)), 1);
+    Show();
+    const auto before = CachedContacts();
+    ASSERT_TRUE(ui::test::TypeText(*tab, E::IDC_DESCRIPTIONS[1], "Büro 日本"));
+    tab->SetDlgItemText(E::IDC_DESCRIPTIONS[0], "Łódź");
+    ASSERT_TRUE(ui::test::SelectByUser(*tab, E::IDC_SEVERITIES[0], 3)); // Critical
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, E::IDC_UPDATE));
+    // The first refused row is named, with the message every text of the unit's records gives.
+    EXPECT_EQ(boxes, std::vector<std::string>{record_text::RefusalText("Ł")});
+    EXPECT_EQ(CachedContacts(), before) << "no contact is sent";
+    EXPECT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[1]), "Büro 日本") << "kept to be mended";
+    EXPECT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[0]), "Łódź");
+    // Mended, the rows go.
+    boxes.clear();
+    tab->SetDlgItemText(E::IDC_DESCRIPTIONS[0], "Lodz");
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, E::IDC_UPDATE));
+    EXPECT_EQ(boxes, std::vector<std::string>{record_text::RefusalText("日")});
+    EXPECT_EQ(CachedContacts(), before);
+    boxes.clear();
+    tab->SetDlgItemText(E::IDC_DESCRIPTIONS[1], "Büro Nord");
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, E::IDC_UPDATE));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(StoredDescription(0), "Lodz");
+    EXPECT_EQ(StoredDescription(1), "B\xFCro Nord");
+    EXPECT_EQ(CachedContacts()[29], 4);
+}
+
+TEST_F(EnvAlarmTextTest, ALongDescriptionKeepsItsFirstTwentyCharactersWhole) {
+    Show();
+    // Typed: the edit takes twenty characters, forty bytes of UTF-8.
+    ASSERT_TRUE(ui::test::TypeText(*tab, E::IDC_DESCRIPTIONS[0], "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜ"));
+    ASSERT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[0]), "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü");
+    // Set longer than the edit's limit: the first twenty characters go. Twenty bytes of its
+    // UTF-8 would end inside the "Ü".
+    tab->SetDlgItemText(E::IDC_DESCRIPTIONS[1], "Größere Tür ÄÖÜ äöüß Nord");
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, E::IDC_UPDATE));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(StoredDescription(0), platform::Utf8ToCp1252("ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü"));
+    EXPECT_EQ(StoredDescription(1), platform::Utf8ToCp1252("Größere Tür ÄÖÜ äöüß"));
+    ShowModuleCopy(0);
+    ShowModuleCopy(1);
+    EXPECT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[0]), "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöü");
+    EXPECT_EQ(tab->GetDlgItemText(E::IDC_DESCRIPTIONS[1]), "Größere Tür ÄÖÜ äöüß");
 }
 
 // Against the simulator: each send reaches the module's records; the battery lamps.
