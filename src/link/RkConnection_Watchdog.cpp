@@ -328,19 +328,20 @@ int RkConnection::IcmpEcho(const std::string& address, EchoSocketOpener open) {
         return kEchoSendTimedOut;
     }
 
-    const std::uint64_t deadline =
-        platform::CurrentClock().NowMs() + rk_connection_watchdog::kEchoTimeoutMs;
+    platform::Clock& clock = platform::CurrentClock();
+    const platform::TimedWait waiting(clock);
+    const std::uint64_t deadline = clock.NowMs() + rk_connection_watchdog::kEchoTimeoutMs;
     int answer = kEchoNoAnswer;
     BYTE reply[4096];
     for (;;) {
-        const std::uint64_t now = platform::CurrentClock().NowMs();
+        const std::uint64_t now = clock.NowMs();
         if (now >= deadline) {
             break;
         }
         pollfd p{fd, POLLIN, 0};
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              platform::CurrentClock().RealWaitFor(deadline - now))
-                              .count();
+        const auto wait =
+            std::chrono::duration_cast<std::chrono::milliseconds>(clock.RealWaitFor(deadline - now))
+                .count();
         if (poll(&p, 1, static_cast<int>(std::max<long long>(wait, 1))) <= 0) {
             continue;
         }

@@ -549,9 +549,9 @@ TEST_F(OpcodeManagerTest, APureReadWhoseReplyWasLostIsAskedOnceMoreAsANewRequest
         const std::vector<Message> sent = target.Sent();
         ASSERT_EQ(sent.size(), before + c.sent);
         EXPECT_EQ(reply != nullptr, c.answered);
-        // A second time-out would end at 8800 ms at the least; the clock runs on in steps while
-        // a loaded machine keeps the waiter from reading it, so only that is ruled out.
-        EXPECT_LT(waited, 2 * 4400u) << "within the one time-out";
+        // Two steps of the clock at most beyond the deadline: the stepping waits for the waiter
+        // to read each step, so a wait of one slice more is seen.
+        EXPECT_LE(waited, 4400u + 200u) << "within the one time-out";
         if (c.sent == 2) {
             EXPECT_NE(sent[before].header.id, sent[before + 1].header.id) << "a new request";
             EXPECT_EQ(sent[before].header.index, sent[before + 1].header.index);
@@ -589,9 +589,9 @@ TEST_F(OpcodeManagerTest, TheInteractiveThreadsRequestWaitsItsTimeOutInAll) {
               }),
               nullptr);
     EXPECT_GE(waited, 4400u);
-    // The layer's own 60 s, or the manager's whole time-out after the sending, would be 8800 ms
-    // at the least; the clock runs on in steps while a loaded machine keeps the waiter away.
-    EXPECT_LT(waited, 2 * 4400u) << "the deadline counts the sending too";
+    // Two steps of the clock at most beyond the deadline: the layer's own 60 s, the manager's
+    // whole time-out after the sending, or one slice more than the deadline are all seen.
+    EXPECT_LE(waited, 4400u + 200u) << "the deadline counts the sending too";
     // Elsewhere the layer below waits its own 60 s first.
     connection.held = false;
     EXPECT_EQ(WhileTimePasses([&] {

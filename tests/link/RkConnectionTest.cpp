@@ -1,15 +1,21 @@
 #include "src/link/RkConnection.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/RegistryStore.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/link/SessionLayer.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ManualTime.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <string>
 #include <sys/socket.h>
 
@@ -254,6 +260,45 @@ TEST(IcmpEcho, LoopbackAnswers) {
         GTEST_SKIP() << "this host allows no ICMP echo socket to this user";
     }
     EXPECT_EQ(answer, RkConnection::kEchoOk);
+}
+
+// A stepped clock that counts the timed waits begun and ended on it.
+class CountingClock final : public platform::Clock {
+public:
+    std::uint64_t NowMs() override { return manual.NowMs(); }
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
+        return manual.RealWaitFor(ms);
+    }
+    void WaitBegins() override {
+        ++begun;
+        manual.WaitBegins();
+    }
+    void WaitEnds() override {
+        ++ended;
+        manual.WaitEnds();
+    }
+
+    platform::ManualClock manual;
+    std::atomic<int> begun{0};
+    std::atomic<int> ended{0};
+};
+
+// The echo's wait for its answer is a timed wait on the clock, as the platform's waits are: a
+// stepped test clock waits for it to read each step rather than step it past its deadline.
+TEST(IcmpEcho, TheWaitForTheAnswerTellsTheClockItWaits) {
+    auto clock = std::make_shared<CountingClock>();
+    platform::ScopedClock use(clock);
+    auto echo = std::async(std::launch::async, [] { return RkConnection::IcmpEcho("127.0.0.1"); });
+    EXPECT_TRUE(sui::test::AdvanceUntil(
+        clock->manual,
+        [&] { return echo.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 100));
+    const int answer = echo.get();
+    if (answer == RkConnection::kEchoNoSocket) {
+        GTEST_SKIP() << "this host allows no ICMP echo socket to this user";
+    }
+    EXPECT_EQ(answer, RkConnection::kEchoOk);
+    EXPECT_EQ(clock->begun.load(), 1);
+    EXPECT_EQ(clock->ended.load(), 1);
 }
 
 } // namespace rk_connection_test

@@ -499,9 +499,9 @@ TEST_F(EndToEndTest, TheWindowsLostFrameIsSentAgainWithinItsBound) {
         return answer;
     });
     EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
-    // The unit's own resend would come a session time-out (10 s and more) later; the clock runs
-    // on in steps while a loaded machine keeps the waiter from reading it.
-    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 3000u);
+    // Within the window's bound, two steps of the clock at most beyond it: the unit's own resend
+    // would come a session time-out (10 s and more) later.
+    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
     EXPECT_EQ(target.Requests(), requests + 1) << "handled once";
     EXPECT_EQ(target.Repeats(), 0u);
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
@@ -591,9 +591,9 @@ TEST_F(EndToEndTest, TheWindowsReadWhoseReplyWasLostIsAskedAgainWithinItsBound) 
     });
     EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
     EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du);
-    // The unit's own resend would come a session time-out (10 s and more) later; the clock runs
-    // on in steps while a loaded machine keeps the waiter from reading it.
-    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 3000u);
+    // Within the window's bound, two steps of the clock at most beyond it: the unit's own resend
+    // would come a session time-out (10 s and more) later.
+    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
     EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
     EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
     EXPECT_FALSE(connection->HoldsInteractiveRequests());

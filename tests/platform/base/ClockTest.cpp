@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -195,6 +196,33 @@ TEST(Clock, SleepReturnsWhenManualClockIsAdvancedByAnotherThread) {
     done = true;
     advancer.join();
     EXPECT_GE(slept, 60000u);
+}
+
+// A timed waiter that the machine keeps from running for a few milliseconds between two looks at
+// the clock (as a loaded machine does) finds the clock at most one step on: the test's stepping
+// waits for it to read each step before the next.
+TEST(Clock, SteppingTheClockForAWaiterKeptFromRunningMovesItOnOneStepAtATime) {
+    auto clock = std::make_shared<ManualClock>();
+    constexpr std::uint64_t kStep = 100;
+    std::atomic<bool> done{false};
+    std::uint64_t largestMove = 0;
+    std::thread waiter([&] {
+        const TimedWait waiting(*clock);
+        std::uint64_t seen = clock->NowMs();
+        const std::uint64_t deadline = seen + 2000;
+        while (seen < deadline) {
+            // Kept from running: the stepping sleeps a millisecond between two steps.
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
+            const std::uint64_t now = clock->NowMs();
+            largestMove = std::max(largestMove, now - seen);
+            seen = now;
+        }
+        done = true;
+    });
+    EXPECT_TRUE(sui::test::AdvanceUntil(
+        *clock, [&] { return done.load(); }, kStep));
+    waiter.join();
+    EXPECT_EQ(largestMove, kStep);
 }
 
 TEST(Clock, ScopedClockRestoresThePreviousOne) {
