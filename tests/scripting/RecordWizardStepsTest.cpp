@@ -1,7 +1,9 @@
 // The recorder on every interface step of the setup wizard: from each interface button of the
 // Connection page the walk chooses the interface, and on its interface step the operator changes
 // every list the step offers, then Finish. Each change is a line of the new test, written after
-// the lines that choose it.
+// the lines that choose it. The operator's longer path is walked too: Next from the interface
+// step, the analyzer or multiplex chosen on the choice step, the multiplex step's lists changed,
+// and Finish where the walk ends.
 
 #include "src/scripting/TabScript.h"
 
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,9 @@ namespace record_wizard_steps_test {
 
 using setup::CzvtOCNRateConfig;
 
-// The Finish buttons of the interface steps and of the choice step.
-constexpr int kFinishButtons[] = {1322, 2444, 2561, 3038, 4615, CzvtOCNRateConfig::IDC_FINISH};
+// The Finish buttons of the interface and multiplex steps and of the choice step.
+constexpr int kFinishButtons[] = {
+    1322, 2444, 2561, 3038, 4615, 2695, 4666, 4625, CzvtOCNRateConfig::IDC_FINISH};
 constexpr int kNext = 4240;
 
 struct Walk {
@@ -191,6 +195,137 @@ TEST_F(RecordWizardStepsTest, EveryListChangedOnAnInterfaceStepIsALineOfTheNewTe
         SCOPED_TRACE(walk.name);
         const std::string recorded = Record(walk, "walk" + std::to_string(++run) + ".scp");
         EXPECT_EQ(recorded, walk.lines);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        messages.clear();
+    }
+}
+
+// A walk on the operator's path (each walk starts from what the one before it left, so a list
+// changed again goes back to its first item): the interface button, then one move per step,
+// separated by blanks: "next:D" chooses the item of data D on a choice step and goes Next,
+// "finish:D" chooses it and clicks Finish; "change-next" changes every list of the step and goes
+// Next, "change-finish" changes them and clicks the step's Finish.
+struct PathWalk {
+    const char* name;
+    int button;
+    const char* moves;
+    const char* lines;
+};
+
+TEST_F(RecordWizardStepsTest, EveryListChangedOnTheOperatorsPathIsALineOfTheNewTest) {
+    const PathWalk walks[] = {
+        // E3, then Next, "E3 Analyzer" on the choice step and its Finish.
+        {"E3 analyzer", 1059, "next:1 change-next finish:1",
+         "connection1.telecom.e3.interface=on\r\n"
+         "connection1.telecom.e3.trafficgenerator=e3\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.rxtermination=monitor\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.physicalloopthrough=off\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.lbo=low\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.clockmode=looptimed\r\n"},
+        {"E13 multiplex", 1059, "next:1 change-next next:5 change-finish",
+         "connection1.telecom.e3.interface=on\r\n"
+         "connection1.telecom.e3.trafficgenerator=e13-e1\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.rxtermination=term\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.physicalloopthrough=on\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.lbo=normal\r\n"
+         "connection1.telecom.e3.interfaceconfiguration.clockmode=internal\r\n"
+         "connection1.telecom.e13.muxinterfaceconfiguration.sequentialtimeslot=timeslot#2\r\n"
+         "connection1.telecom.e13.muxinterfaceconfiguration.e2number=2\r\n"
+         "connection1.telecom.e13.muxinterfaceconfiguration.e1number=1\r\n"
+         "connection1.telecom.e13.muxinterfaceconfiguration.othere123timeslot="
+         "allzerosunframed\r\n"},
+        {"E1 analyzer", 1056, "next:1 change-next finish:1",
+         "connection1.telecom.e1.interface=on\r\n"
+         "connection1.telecom.e1.trafficgenerator=e1\r\n"
+         "connection1.telecom.e1.interfaceconfiguration.rxtermination=term\r\n"
+         "connection1.telecom.e1.interfaceconfiguration.physicalloopthrough=off\r\n"
+         "connection1.telecom.e1.interfaceconfiguration.lbo=high\r\n"
+         "connection1.telecom.e1.interfaceconfiguration.clockmode=looptimed\r\n"},
+        {"DS3 analyzer", 1059, "next:0 change-next finish:0",
+         "connection1.telecom.ds3.interface=on\r\n"
+         "connection1.telecom.ds3.trafficgenerator=ds3\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.rxtermination=dsx-mon\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.physicalloopthrough=off\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.lbo=dsx\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.clockmode=looptimed\r\n"},
+        {"M13 multiplex", 1059, "next:0 change-next next:4 change-finish",
+         "connection1.telecom.ds3.interface=on\r\n"
+         "connection1.telecom.ds3.trafficgenerator=m13-ds1\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.rxtermination=term\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.physicalloopthrough=on\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.lbo=high\r\n"
+         "connection1.telecom.ds3.interfaceconfiguration.clockmode=internal\r\n"
+         "connection1.telecom.m13.muxinterfaceconfiguration.sequentialtimeslot=timeslot#2\r\n"
+         "connection1.telecom.m13.muxinterfaceconfiguration.ds2number=2\r\n"
+         "connection1.telecom.m13.muxinterfaceconfiguration.ds1number=1\r\n"
+         "connection1.telecom.m13.muxinterfaceconfiguration.otherm13timeslot="
+         "allzerosunframed\r\n"},
+        // The E4 step offers its loop-through and clock mode: its own Finish, and Next with
+        // "E4 Analyzer" and Finish.
+        {"E4 step", 1859, "next:5 change-finish",
+         "connection1.telecom.e4.interface=on\r\n"
+         "connection1.telecom.e4.trafficgenerator=e4\r\n"
+         "connection1.telecom.e4.interfaceconfiguration.physicalloopthrough=on\r\n"
+         "connection1.telecom.e4.interfaceconfiguration.clockmode=looptimed\r\n"},
+        {"E4 analyzer", 1859, "next:5 change-next finish:15",
+         "connection1.telecom.e4.interface=on\r\n"
+         "connection1.telecom.e4.trafficgenerator=e4\r\n"
+         "connection1.telecom.e4.interfaceconfiguration.physicalloopthrough=off\r\n"
+         "connection1.telecom.e4.interfaceconfiguration.clockmode=internal\r\n"},
+        {"OC-3 multiplex", 1064, "next:0 change-next change-finish",
+         "connection1.telecom.oc3.interface=on\r\n"
+         "connection1.telecom.oc3.trafficgenerator=sonet\r\n"
+         "connection1.telecom.oc3.interfaceconfiguration.physicalloopthrough=off\r\n"
+         "connection1.telecom.oc3.interfaceconfiguration.clockmode=looptimed\r\n"
+         "connection1.telecom.oc3.muxinterfaceconfiguration.mode=sts-3c\r\n"},
+    };
+    int run = 0;
+    for (const PathWalk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        const std::string name = "path" + std::to_string(++run) + ".scp";
+        SetTestCase(-1, 0, 0);
+        connection = std::make_unique<CConnectDlg>(&mainWindow, mainWindow, &uds);
+        connection->SetMessageRunner([this](const std::string& text, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+        connection->ShowWindow(SW_SHOW);
+        ui::test::PumpEvents();
+        CTabScript tab(nullptr, macro.get(), &uds);
+        tab.ShowWindow(SW_SHOW);
+        StartRecording(tab, name);
+        EXPECT_TRUE(test_support::ClickOnScreen(*connection, walk.button));
+        std::istringstream moves(walk.moves);
+        for (std::string move; moves >> move;) {
+            SCOPED_TRACE(move);
+            CDialog* step = Step();
+            ASSERT_NE(step, nullptr);
+            const std::size_t colon = move.find(':');
+            if (colon != std::string::npos) {
+                auto* choice = dynamic_cast<CzvtOCNRateConfig*>(step);
+                ASSERT_NE(choice, nullptr);
+                const int item = script_test_support::ItemWithData(
+                    choice->Control<CCustomComboBox>(CzvtOCNRateConfig::IDC_CHOICE),
+                    std::stoul(move.substr(colon + 1)));
+                ASSERT_GE(item, 0);
+                EXPECT_TRUE(ui::test::SelectByUser(*choice, CzvtOCNRateConfig::IDC_CHOICE, item));
+                EXPECT_TRUE(test_support::ClickOnScreen(
+                    *choice, move.compare(0, colon, "next") == 0 ? CzvtOCNRateConfig::IDC_NEXT
+                                                                 : CzvtOCNRateConfig::IDC_FINISH));
+                continue;
+            }
+            EXPECT_FALSE(ChangeEveryList(*step).empty());
+            if (move == "change-next") {
+                EXPECT_TRUE(test_support::ClickOnScreen(*step, kNext));
+            } else {
+                EXPECT_TRUE(ClickFinish(*step));
+            }
+        }
+        EXPECT_EQ(Step(), nullptr);
+        connection->OnTargetEvent(script_test_support::kTestCaseId, nullptr);
+        StopRecording(tab);
+        connection.reset();
+        EXPECT_EQ(script_test_support::ReadFile(CTabScript::ScriptsFolder() + name), walk.lines);
         EXPECT_TRUE(messages.empty()) << messages.front();
         messages.clear();
     }
