@@ -17,6 +17,8 @@
 #include "tests/support/SimulatorProgram.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -208,9 +210,21 @@ double BlackShare(const QImage& image) {
     return static_cast<double>(black) / (static_cast<double>(image.width()) * image.height());
 }
 
+// What the screen shows of a window: the pixels its last paint left there (on the offscreen
+// platform, the window's backing store), not a fresh rendering of the widget as grab() makes. A
+// window the event loop never painted, or whose repaints never reached the screen, shows as it
+// was left.
+QImage ScreenPicture(QWidget& widget) {
+    QScreen* screen = widget.screen();
+    if (screen == nullptr || !widget.isWindow()) {
+        return {};
+    }
+    return screen->grabWindow(widget.winId()).toImage();
+}
+
 // The unit goes silent and the operator clicks a page tab: once the link is found lost, the
-// "Connection lost: reconnecting" box is painted (not a black rectangle) and its dots move: two
-// pictures a second apart differ.
+// "Connection lost: reconnecting" box is painted on the screen (not a black rectangle) and its
+// dots move there: two pictures of the screen a second apart differ.
 TEST_F(SilentUnitTest, TheReconnectingBoxPaintsAndItsDotsMoveAfterATabClick) {
     Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(port), [&](CTravik200Dlg& window) {
         ASSERT_EQ(window.Offline(), 0);
@@ -228,14 +242,18 @@ TEST_F(SilentUnitTest, TheReconnectingBoxPaintsAndItsDotsMoveAfterATabClick) {
         ASSERT_NE(box->Widget(), nullptr);
         EXPECT_TRUE(box->Widget()->isVisible());
         ui::test::PumpEvents(5);
-        const QImage first = box->Widget()->grab().toImage();
+        const QImage first = ScreenPicture(*box->Widget());
+        const std::string firstDots = box->Line(1) + "|" + box->Line(2);
         const std::uint64_t firstAt = clock.NowMs();
         ASSERT_TRUE(ui::test::PumpUntil([&] { return clock.NowMs() - firstAt >= 1000; }, 5000));
         ASSERT_EQ(window.ProgressDialog(), box) << "still reconnecting";
-        const QImage second = box->Widget()->grab().toImage();
-        EXPECT_LT(BlackShare(first), 0.5);
-        EXPECT_LT(BlackShare(second), 0.5);
-        EXPECT_NE(first, second) << "the dots moved";
+        const QImage second = ScreenPicture(*box->Widget());
+        ASSERT_FALSE(first.isNull()) << "the box reached the screen";
+        EXPECT_EQ(first.size(), box->Widget()->size()) << "the whole box is on the screen";
+        EXPECT_LT(BlackShare(first), 0.5) << "the box was painted on the screen";
+        EXPECT_LT(BlackShare(second), 0.5) << "the box was painted on the screen";
+        EXPECT_NE(box->Line(1) + "|" + box->Line(2), firstDots) << "the dots moved";
+        EXPECT_NE(first, second) << "the dots moved on the screen";
         EXPECT_NE(box->Line(1), "");
         Finish(window, IDOK);
     });
