@@ -58,10 +58,12 @@ protected:
         ASSERT_TRUE(Eventually([&] {
             uds::ResourceOwnership table{};
             uds.GetResourceOwnership(table);
-            return table[TestType() == 2 ? 1 : 0] == 0;
+            return table[TestType() == 1 ? 0 : 1] == 0;
         }));
     }
     DWORD TestType() const override { return 1; }
+    // Errors counted, the test stopped and started again: the DS1 analyzer page shows 0.
+    void StopStartCountsFromZero();
     DS1_GENERATOR_CONFIG TargetDs1() {
         DS1_GENERATOR_CONFIG record{};
         target.WithDs1([&](sim::Ds1Model& model) {
@@ -145,7 +147,21 @@ TEST_F(PdhLinkTest, SentErrorsAndAlarmsComeBackOnTheAnalyzerPage) {
 
 // The unit counts a test's results from its start: errors counted, then the test stopped and
 // started again, and the analyzer page shows the count back at 0 with the test clock.
+// An M13 test carries its DS1 in the DS3: its DS1 analyser counts from the test's start too.
+class M13Ds1LinkTest : public PdhLinkTest {
+protected:
+    DWORD TestType() const override { return 3; }
+};
+
 TEST_F(PdhLinkTest, AStopThenStartCountsTheResultsFromZeroAgain) {
+    StopStartCountsFromZero();
+}
+
+TEST_F(M13Ds1LinkTest, AStopThenStartCountsTheDs1ResultsFromZeroAgain) {
+    StopStartCountsFromZero();
+}
+
+void PdhLinkTest::StopStartCountsFromZero() {
     using tcarrier_test_support::ClickAtPoint;
     auto generator = std::make_unique<CzvtDS1Generator>(&host, &uds);
     generator->ShowWindow(SW_SHOW);
