@@ -26,21 +26,28 @@ unsigned AnalysersOfTestType(DWORD type) {
     using test_signals::In;
     namespace a = analysers;
     if (const DWORD base = test_signals::SdhBlockBase(type); base != 0) {
-        constexpr unsigned kPayload[9] = {a::kDs3, a::kE3, 0, 0, 0, a::kDs1, a::kE1, a::kDs1, 0};
+        // A multiplexed payload is received by the analysers of each of its levels.
+        constexpr unsigned kPayload[9] = {a::kDs3,          a::kE3,          a::kDs3 | a::kDs1,
+                                          a::kDs3 | a::kE1, a::kE3 | a::kE1, a::kDs1,
+                                          a::kE1,           a::kDs1,         0};
         return a::kSonet | kPayload[type - base];
     }
     switch (type) {
     case 1:
         return a::kDs1;
     case 2:
-    case 3:
-    case 73:
         return a::kDs3;
+    // The DS1 or E1 in the DS3 and the E1 in the E3 are received by their own analysers too.
+    case 3:
+        return a::kDs3 | a::kDs1;
+    case 73:
+        return a::kDs3 | a::kE1;
     case 70:
         return a::kE1;
     case 71:
-    case 72:
         return a::kE3;
+    case 72:
+        return a::kE3 | a::kE1;
     // An E3 or E1 in the E4 is received by the E4 analyser (its results are the E4 record's).
     case 191:
     case 203:
@@ -63,6 +70,12 @@ unsigned AnalysersOfTestType(DWORD type) {
     }
     if (In(type, 28, 32)) {
         return a::kSonet | a::kE1;
+    }
+    if (type == 5 || type == 9 || type == 14 || type == 18 || type == 22) {
+        return a::kSonet | a::kDs3 | a::kDs1;
+    }
+    if (In(type, 34, 39)) {
+        return a::kSonet | a::kDs3 | a::kE1;
     }
     if (type == 192 || In(type, 198, 201) || type == 204 || In(type, 210, 213)) {
         return a::kSonet | a::kE4;

@@ -383,6 +383,24 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     }
     const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
+    // A test that is removed takes its default name again, whatever name it was given.
+    constexpr std::size_t kTypeAt[2] = {4, 21};
+    constexpr std::size_t kNameAt[2] = {56, 77};
+    constexpr std::size_t kNameWidth = 21;
+    std::vector<BYTE>& stored = Record(38);
+    for (int test = 0; test < 2; ++test) {
+        DWORD was = 0;
+        DWORD is = 0;
+        if (stored.size() < kNameAt[test] + kNameWidth || before.size() < kTypeAt[test] + 4) {
+            continue;
+        }
+        std::memcpy(&was, before.data() + kTypeAt[test], 4);
+        std::memcpy(&is, stored.data() + kTypeAt[test], 4);
+        if (was != 0 && is == 0) {
+            std::fill_n(stored.begin() + static_cast<std::ptrdiff_t>(kNameAt[test]), kNameWidth, 0);
+            std::memcpy(stored.data() + kNameAt[test], test == 0 ? "Test 1" : "Test 2", 6);
+        }
+    }
     m_clock.Apply(before.data(), Record(38).data(), nowMs(), targetSeconds());
     std::vector<ModelOut> pushed;
     if (caseSet) {

@@ -223,6 +223,41 @@ TEST_F(ConnectSimulatorTest, TheUnitsTestNamesReachThePage) {
     EXPECT_STREQ(reinterpret_cast<const char*>(SimulatorTestCase().data() + 77), "Test 2");
 }
 
+// A cleared test goes back to its default name on the unit, as the data layer names it offline:
+// the page shows the default name, and the next test built in its place takes that name, not the
+// cleared test's.
+TEST_F(ConnectSimulatorTest, AClearedTestTakesItsDefaultNameAndTheNextTestTakesThatName) {
+    TestCase held = SimulatorTestCase();
+    const TestTypeCode types[2] = {10, 1};
+    std::memcpy(held.data() + 4, &types[0], 4);
+    std::memcpy(held.data() + 21, &types[1], 4);
+    std::fill_n(held.begin() + 77, 21, 0);
+    std::memcpy(held.data() + 77, "Alpha", 5);
+    SetSimulatorTestCase(held);
+    CConnectDlg& p = MakePage();
+    ASSERT_EQ(p.Control<CTvkStatic>(CConnectDlg::IDC_NAME2).GetCaption(), "Alpha");
+
+    p.SendEvent(CConnectDlg::IDC_CLEAR2, DISPID_CLICK);
+    const TestCase cleared = SimulatorTestCase();
+    EXPECT_EQ(TypeIn(cleared, 1), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(cleared.data() + 77), "Test 2");
+    EXPECT_STREQ(reinterpret_cast<const char*>(cleared.data() + 56), "Test 1");
+    TEST_CASE_CONFIG cached{};
+    ASSERT_TRUE(Eventually([&] {
+        uds.GetTestCaseConfig(cached);
+        return std::string(reinterpret_cast<const char*>(&cached) + 77) == "Test 2";
+    }));
+    p.OnTargetEvent(38, nullptr);
+    EXPECT_EQ(p.Control<CTvkStatic>(CConnectDlg::IDC_NAME2).GetCaption(), "Test 2");
+
+    // A DS1 test built with the wizard fills Test 2 under the name the unit now holds.
+    p.SendEvent(1056, DISPID_CLICK);
+    EXPECT_EQ(p.GetPendingTestName(), "Test 2");
+    p.WizardNext(0);
+    ASSERT_EQ(TypeIn(SimulatorTestCase(), 1), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(SimulatorTestCase().data() + 77), "Test 2");
+}
+
 TEST_F(ConnectSimulatorTest, ARefusedStartPutsTheButtonBack) {
     SetSimulatorTestCase(MakeTestCase(1, 0));
     CConnectDlg& p = MakePage();

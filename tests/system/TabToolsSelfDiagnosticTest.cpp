@@ -225,6 +225,42 @@ TEST_F(DiagnosticLiveTest, ASelfTestRunsToItsEndWithThePagesHeldAndAStopCancels)
     uds.SetUpdateCallback(nullptr, nullptr);
 }
 
+// A stop late in the run, a second before its end: the unit ends the test canceled at the
+// completion it had reached; it neither runs on to its end nor reports success.
+TEST_F(DiagnosticLiveTest, ALateStopEndsCanceledAtTheCompletionReached) {
+    RouteItems();
+    target.WithModel<sim::SdsModel>(CSDSOpcode::kOpcode,
+                                    [](sim::SdsModel& m) { m.runSeconds = 1000; });
+    ASSERT_TRUE(ui::test::SelectByUser(*tab, D::IDC_TYPE, 2));
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
+    ASSERT_TRUE(RunUntil([&] {
+        return tab->GetDlgItemText(D::IDC_STATUS) == "Running" &&
+               tab->GetDlgItem(D::IDC_ON_OFF)->IsWindowEnabled();
+    }));
+    // The unit is in the last second of its run: its next period would end it.
+    std::string reached;
+    target.WithModel<sim::SdsModel>(CSDSOpcode::kOpcode, [&](sim::SdsModel& m) {
+        m.runSeconds = m.report.counter2 + 1;
+        reached = std::to_string(m.report.counter1);
+    });
+    ASSERT_EQ(tab->GetDlgItemText(D::IDC_COMPLETION), reached);
+    ASSERT_TRUE(test_support::ClickOnScreen(*tab, D::IDC_ON_OFF));
+    EXPECT_EQ(Model().running, false);
+    ASSERT_TRUE(RunUntil([&] { return tab->GetDlgItemText(D::IDC_STATUS) == "Inactive"; }))
+        << tab->GetDlgItemText(D::IDC_STATUS);
+    EXPECT_EQ(tab->GetDlgItemText(D::IDC_RESULT), "Canceled");
+    EXPECT_EQ(tab->GetDlgItemText(D::IDC_COMPLETION), reached);
+    // Later periods change nothing.
+    for (int period = 0; period < 3; ++period) {
+        ASSERT_TRUE(target.PushPeriodic());
+        DeliverItems();
+    }
+    EXPECT_EQ(tab->GetDlgItemText(D::IDC_RESULT), "Canceled");
+    EXPECT_EQ(tab->GetDlgItemText(D::IDC_COMPLETION), reached);
+    EXPECT_EQ(window.pageSwitching, 1);
+    uds.SetUpdateCallback(nullptr, nullptr);
+}
+
 TEST_F(DiagnosticLiveTest, TheReportsRowsAndStates) {
     ASSERT_TRUE(ui::test::SelectByUser(*tab, D::IDC_TYPE, 2));
     std::vector<std::uint64_t> twelve;

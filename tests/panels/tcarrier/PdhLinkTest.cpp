@@ -12,6 +12,7 @@
 #include "src/app/HalfPageBase.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "src/panels/tcarrier/Ds1Analyser.h"
 #include "src/panels/tcarrier/Ds1FdlRx.h"
 #include "src/panels/tcarrier/Ds1FdlTx.h"
@@ -57,10 +58,12 @@ protected:
         ASSERT_TRUE(Eventually([&] {
             uds::ResourceOwnership table{};
             uds.GetResourceOwnership(table);
-            return table[TestType() == 2 ? 1 : 0] == 0;
+            return table[TestType() == 1 ? 0 : 1] == 0;
         }));
     }
     DWORD TestType() const override { return 1; }
+    // Errors counted, the test stopped and started again: the DS1 analyzer page shows 0.
+    void StopStartCountsFromZero();
     DS1_GENERATOR_CONFIG TargetDs1() {
         DS1_GENERATOR_CONFIG record{};
         target.WithDs1([&](sim::Ds1Model& model) {
@@ -140,6 +143,60 @@ TEST_F(PdhLinkTest, SentErrorsAndAlarmsComeBackOnTheAnalyzerPage) {
     EXPECT_EQ(analyser.Control<CTvkBttn>(1324).GetValue(), 1);
     EXPECT_EQ(analyser.Control<CTvkBttn>(1355).GetValue(), 1);
     EXPECT_EQ(analyser.Control<CTvkBttn>(1333).GetValue(), 1);
+}
+
+// The unit counts a test's results from its start: errors counted, then the test stopped and
+// started again, and the analyzer page shows the count back at 0 with the test clock.
+// An M13 test carries its DS1 in the DS3: its DS1 analyser counts from the test's start too.
+class M13Ds1LinkTest : public PdhLinkTest {
+protected:
+    DWORD TestType() const override { return 3; }
+};
+
+TEST_F(PdhLinkTest, AStopThenStartCountsTheResultsFromZeroAgain) {
+    StopStartCountsFromZero();
+}
+
+TEST_F(M13Ds1LinkTest, AStopThenStartCountsTheDs1ResultsFromZeroAgain) {
+    StopStartCountsFromZero();
+}
+
+void PdhLinkTest::StopStartCountsFromZero() {
+    using tcarrier_test_support::ClickAtPoint;
+    auto generator = std::make_unique<CzvtDS1Generator>(&host, &uds);
+    generator->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui::test::SelectByUser(*generator, ds1_generator::IDC_AMOUNT, 2));
+    ASSERT_TRUE(ClickAtPoint(*generator, ds1_generator::IDC_SEND_ERROR));
+    const auto analyserCount = [&](std::size_t at) {
+        const std::vector<BYTE> record = TargetDs1Record(2);
+        std::int32_t count = 0;
+        std::memcpy(&count, record.data() + at, 4);
+        return count;
+    };
+    ASSERT_TRUE(Eventually([&] { return analyserCount(36) == 3; }));
+    generator.reset();
+    CzvtDS1Analyser analyser(&host, host.rx.data(), &uds);
+    analyser.ShowWindow(SW_SHOW);
+    const auto shows = [&](const std::string& text) {
+        return Eventually([&] {
+            ui::test::PumpEvents(5);
+            analyser.OnTargetEvent(2, nullptr);
+            return analyser.GetDlgItemText(1238) == text;
+        });
+    };
+    ASSERT_TRUE(shows("3")) << analyser.GetDlgItemText(1238);
+
+    TEST_CASE_CONFIG testCase{};
+    uds.GetTestCaseConfig(testCase);
+    auto bytes = reinterpret_cast<BYTE*>(&testCase);
+    bytes[16] = 0;
+    ASSERT_EQ(uds.SetTestCaseConfig(testCase), 1);
+    EXPECT_EQ(analyserCount(36), 3) << "a stop keeps the counts";
+    bytes[16] = 1;
+    ASSERT_EQ(uds.SetTestCaseConfig(testCase), 1);
+    EXPECT_EQ(analyserCount(36), 0);
+    ASSERT_TRUE(target.PushPeriodic());
+    EXPECT_TRUE(shows("0")) << analyser.GetDlgItemText(1238);
 }
 
 // The target's analyser runs on the simulator's clock: AIS switched on for three seconds counts
