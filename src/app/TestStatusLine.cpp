@@ -19,6 +19,7 @@
 #include "src/text/TestDiagramTexts.h"
 #include "src/text/TestStatusTexts.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -182,8 +183,13 @@ std::array<std::string, 2> TestStatusLines::BuildTestStatusText(int onlyWhenChan
         const std::size_t nameOffset = test == 0 ? 56 : 77;
         std::string name = test_status_line::EscapeAmpersands(
             test_status_line::TextField(testCase, nameOffset, 21));
-        if (name.size() < 8) {
-            name.resize(8, ' ');
+        // Padded to eight characters as shown: a UTF-8 continuation byte is no character.
+        const auto shown =
+            static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [](char c) {
+                return (static_cast<BYTE>(c) & 0xC0) != 0x80;
+            }));
+        if (shown < 8) {
+            name.append(8 - shown, ' ');
         }
         std::string line = name + ":[";
         const std::uint64_t seconds = Field<std::uint64_t>(testCase, timeOffset) / 1000;

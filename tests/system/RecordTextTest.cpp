@@ -204,4 +204,22 @@ TEST_F(RecordTextTest, ATestNameShowsAsTypedOnTheStatusLineAndInTheReport) {
     }
 }
 
+// A name shorter than eight characters is padded to eight on the status line, counted in
+// characters as shown, whatever bytes they take.
+TEST_F(RecordTextTest, AShortTestNameIsPaddedToEightCharactersOnTheStatusLine) {
+    struct Short {
+        const char* name;
+        const char* shown;
+    };
+    for (const Short& c : {Short{"DS3", "DS3     :["}, Short{"Süd-DS3", "Süd-DS3 :["},
+                           Short{"Šü", "Šü      :["}, Short{"Prüfung8", "Prüfung8:["}}) {
+        std::vector<BYTE> record = TestCaseNamed(platform::Utf8ToCp1252(c.name));
+        CUpdateDataStruct::UpdateCallback(nullptr, &uds, 38, record.data(), 98);
+        CacheTitles titles(uds);
+        app::TestStatusLines lines(titles);
+        const std::string status = lines.BuildTestStatusText(0)[0];
+        EXPECT_EQ(status.rfind(c.shown, 0), 0u) << status;
+    }
+}
+
 } // namespace record_text_test
