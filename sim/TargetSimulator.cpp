@@ -48,6 +48,15 @@ std::string AsText(const std::optional<Bytes>& b) {
     return b ? std::string(b->begin(), b->end()) : std::string();
 }
 
+// The same connect: the same client, host and log-in.
+bool SameConnect(const ConnectInfo& a, const ConnectInfo& b) {
+    return a.clientByte == b.clientByte && a.clientFlag == b.clientFlag &&
+           a.sessionParameter == b.sessionParameter &&
+           a.hostAddressReversed == b.hostAddressReversed && a.hostPort == b.hostPort &&
+           a.user == b.user && a.password == b.password && a.computer == b.computer &&
+           a.client == b.client;
+}
+
 } // namespace target_simulator
 
 TargetSimulator::TargetSimulator() = default;
@@ -493,6 +502,15 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         }
         c.computer = target_simulator::AsText(target_simulator::TextAt(cmd, size, 13));
         c.client = target_simulator::AsText(target_simulator::TextAt(cmd, size, 17));
+        // A repeat (byte 2 set) of the connect that opened the session held: the host heard no
+        // reply in time and sent it again. It gets the session it was given, which goes on as
+        // it is; a second session would leave the host, which took the first reply, on one the
+        // unit no longer holds.
+        if (cmd[2] != 0 && m_session && target_simulator::SameConnect(c, m_connect)) {
+            Log("connect repeated: session " + std::to_string(m_sessionId) + " again");
+            reply(1, m_connectResult, m_sessionId, 13);
+            return;
+        }
         m_connect = c;
         const bool refused = m_connectResult == 0 || m_connectResult == 1 || m_connectResult == 2 ||
                              m_connectResult == 4;

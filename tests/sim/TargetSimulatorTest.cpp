@@ -50,10 +50,12 @@ protected:
         return {};
     }
 
-    Bytes Connect() {
+    // A connect; `repeat` sets its retransmission byte, as the host does when it sends it again.
+    Bytes Connect(bool repeat = false) {
         Bytes c(4 + 32, 0);
         c[0] = 4;
         c[1] = 1;
+        c[4 + 2] = repeat ? 1 : 0;
         // Four empty texts, each just its terminator, one after the other.
         const std::size_t fields[] = {3, 7, 13, 17};
         for (std::size_t i = 0; i < 4; ++i) {
@@ -83,6 +85,41 @@ TEST_F(TargetSimulatorTest, ConnectAssignsASessionAndNumbersFromZero) {
     EXPECT_EQ((Bytes(frame.begin() + 8, frame.begin() + 12)), (Bytes{0, 0, 0, 0}));
     ASSERT_TRUE(m_sim.SendData(4, {8}, false));
     EXPECT_EQ(Receive()[4 + 7], 1);
+}
+
+// A host that heard no reply to its connect in time sends it again: the repeat is answered with
+// the session already given, which goes on as it was, while a new connect opens a new session.
+TEST_F(TargetSimulatorTest, ARepeatedConnectIsAnsweredWithTheSessionAlreadyGiven) {
+    const Bytes first = Connect();
+    ASSERT_EQ(first.size(), 4u + 13u);
+    const BYTE id = first[4 + 12];
+    EXPECT_EQ(m_sim.SessionId(), id);
+    // Frame 0 of the session, acknowledgement asked, before the repeat comes.
+    Bytes frame = {4, 2, 0, 0, 20, id, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    Send(frame);
+    ASSERT_EQ(Receive().size(), 24u);
+
+    const Bytes repeated = Connect(true);
+    ASSERT_EQ(repeated.size(), 4u + 13u);
+    EXPECT_EQ(repeated[4], 1);
+    EXPECT_EQ(repeated[4 + 12], id);
+    EXPECT_EQ(m_sim.SessionId(), id);
+    // The session's numbering went on: frame 1 is taken as the next one and passed on.
+    frame[11] = 1;
+    frame[24] = 8;
+    Send(frame);
+    const Bytes ack = Receive();
+    ASSERT_EQ(ack.size(), 24u);
+    EXPECT_EQ(ack[4 + 1], id);
+    EXPECT_EQ(ack[4 + 2], 0xC0);
+    EXPECT_EQ(ack[4 + 11], 1);
+    EXPECT_EQ(m_sim.ReceivedFrames().size(), 2u);
+
+    // A connect sent afresh (byte 2 clear) opens another session.
+    const Bytes fresh = Connect();
+    ASSERT_EQ(fresh.size(), 4u + 13u);
+    EXPECT_NE(fresh[4 + 12], id);
+    EXPECT_EQ(m_sim.SessionId(), fresh[4 + 12]);
 }
 
 TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {

@@ -36,15 +36,23 @@ inline void UnregisterSteps() {
     }
 }
 
-// A click on port 1's slot of the diagram; true when it opened the analyzer choice.
-inline bool StartOnPortOne(CConnectDlg& page) {
-    // The choice opens after the ports' 100 ms, on a clock that runs fast.
-    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+// A click on port 1's slot of the diagram; true when it opened the analyzer choice. The choice
+// opens after the ports' 100 ms on the clock in use. A walk on a live link keeps the link's
+// clock: the watchdog and the time-outs of the requests the click sends run on it, and would
+// run out at once on a clock a thousand times as fast, or on one that starts again from zero.
+inline bool StartOnPortOneOnTheLinksClock(CConnectDlg& page) {
     return sui::test::ClickOnScreen(
                page, diagram::kSlotControlIds[static_cast<std::size_t>(diagram::kSlotPort1)]) &&
            ui::test::PumpUntil([&] {
                return dynamic_cast<setup::CzvtOCNRateConfig*>(page.CurrentStep()) != nullptr;
            });
+}
+
+// The same offline, where no link runs on the clock: the ports' 100 ms pass on a clock that runs
+// fast.
+inline bool StartOnPortOne(CConnectDlg& page) {
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    return StartOnPortOneOnTheLinksClock(page);
 }
 
 // A click on the Next button of a step of the walk (the analyzer choice, a rate or an interface

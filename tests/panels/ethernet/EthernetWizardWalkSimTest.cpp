@@ -75,7 +75,7 @@ protected:
 TEST_F(EthernetWizardWalkSimTest, ThePortsSetOnTheStepsReachTheUnitAndItHoldsAnEthernetTest) {
     CConnectDlg& p = MakePage();
     ASSERT_EQ(HeldTestCase().test1Type, 0U);
-    ASSERT_TRUE(ethernet_wizard_walk::StartOnPortOne(p));
+    ASSERT_TRUE(ethernet_wizard_walk::StartOnPortOneOnTheLinksClock(p));
     // Port 1 at 100 Mbit/s half duplex, port 2 at 10 Mbit/s full duplex; an address each, and a
     // VLAN on port 1 that the walk carries over to port 2.
     int rateSteps = 0;
