@@ -141,6 +141,9 @@ void UdpChannel::Deliver(const BYTE* datagram, std::size_t received, std::uint32
         } else if (received > kMaxDatagram) {
             ++m_counters.oversize;
         } else if (fromAddress != m_remoteAddress.load() || fromPort != m_remotePort.load()) {
+            // Only the unit this channel was opened to is heard: a datagram from any other
+            // address or port could otherwise pass for the unit's frames (its answers, pushes
+            // and session commands) on any network the host shares.
             ++m_counters.foreign;
         } else if (m_receive != nullptr) {
             buffer = MessageBufferPool::Alloc(0);
