@@ -152,8 +152,21 @@ BYTE uds::FacadeRules::GetChannelRule(const uds::AccessorRow& row, const Target&
         call.size = static_cast<DWORD>(scratch.size());
         call.wait = 1;
         const BYTE status = m_uds.Ask(row.request, call);
-        if (update_data_struct_accessors::Answered(status)) {
-            m_uds.m_cache->CopyIn(target, scratch.data());
+        const bool answered = update_data_struct_accessors::Answered(status);
+        {
+            // The caller takes the answer to its own request: a record that names what it asks
+            // for (a path by its position) is shared by every reader, and another reader's answer
+            // may reach the cache before this one is copied out.
+            std::lock_guard<std::mutex> guard(*target.lock);
+            if (answered) {
+                std::memcpy(target.cache, scratch.data(), target.size);
+            }
+            if (after) {
+                after(target.cache, target.size);
+            }
+            if (answered && args.record != nullptr) {
+                std::memcpy(args.record, target.cache, target.size);
+            }
         }
         if (status == 1) {
             if (target.channel != nullptr) {
@@ -163,11 +176,10 @@ BYTE uds::FacadeRules::GetChannelRule(const uds::AccessorRow& row, const Target&
         } else {
             m_uds.TraceFailure(row.request, status);
         }
-        result = status;
-        if (after) {
-            std::lock_guard<std::mutex> guard(*target.lock);
-            after(target.cache, target.size);
+        if (answered) {
+            return status;
         }
+        result = status;
     }
     m_uds.m_cache->CopyOut(target, args.record);
     return result;

@@ -30,6 +30,7 @@ BYTE uds::FacadeRules::GetSmartRecord(WORD structId, uds::Request request, BYTE*
     if (!target) {
         return opstatus::kNotRegistered;
     }
+    // The record read from the cache alone names what the caller asked for too.
     if (before) {
         std::lock_guard<std::mutex> guard(*target.lock);
         before(target.cache, target.size);
@@ -37,8 +38,9 @@ BYTE uds::FacadeRules::GetSmartRecord(WORD structId, uds::Request request, BYTE*
     uds::Args args;
     args.record = record;
     args.force = force;
+    // A request names it again as it is made: another reader may have named its own path since.
     return GetChannelRule(update_data_struct_smart_mode::SmartRow(structId, request), target, args,
-                          uds::Call{});
+                          uds::Call{}, before);
 }
 
 BYTE CUpdateDataStruct::GetScanConfig(SCAN_CONFIG& record, BYTE force) {

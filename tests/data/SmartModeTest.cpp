@@ -493,6 +493,107 @@ TEST_F(SmartModeTest, ARestartPostedWhileTheConnectionClosesIsNotRunOnTheNextOne
     EXPECT_TRUE(uds.ScanFinished());
 }
 
+// The HOP and LOP discovery threads read at once through the one cached path record (the LOP
+// walk reads the HOP it walks while the HOP walk goes on): each read gives the path it named,
+// never the other thread's.
+TEST_F(SmartModeTest, HopReadsOnTwoThreadsAtOnceEachGiveThePathTheyNamed) {
+    // Answered as asked: the request's own record comes back.
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1);
+    constexpr int kReads = 3000;
+    std::atomic<int> failed{0};
+    std::atomic<int> others{0};
+    const auto reader = [&](WORD position) {
+        for (int i = 0; i < kReads; ++i) {
+            BYTE hop[uds::kHighOrderPathSize];
+            InitHighOrderPathInfo(hop);
+            uds::PutWord16(hop, uds::hop::kPosition, position);
+            if (uds.GetHighOrderPathInfo(reinterpret_cast<HIGH_ORDER_PATH_INFO&>(hop), 1) != 1) {
+                ++failed;
+            } else if (uds::Word16(hop, uds::hop::kPosition) != position) {
+                ++others;
+            }
+        }
+    };
+    std::thread first(reader, WORD{0});
+    std::thread second(reader, WORD{1});
+    first.join();
+    second.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(others.load(), 0) << "reads that gave the other thread's path";
+    // Every request named its own path too.
+    std::size_t named[2] = {0, 0};
+    for (const uds_test::RecordedCall& call : requests.Calls()) {
+        if (call.id == Request::GetFromTargetHighOrderPathInfoAPI) {
+            const WORD position = uds::Word16(call.record.data(), uds::hop::kPosition);
+            ASSERT_LE(position, 1);
+            ++named[position];
+        }
+    }
+    EXPECT_EQ(named[0], static_cast<std::size_t>(kReads));
+    EXPECT_EQ(named[1], static_cast<std::size_t>(kReads));
+}
+
+TEST_F(SmartModeTest, LopReadsOnTwoThreadsAtOnceEachGiveThePathTheyNamed) {
+    requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1);
+    constexpr int kReads = 3000;
+    std::atomic<int> failed{0};
+    std::atomic<int> others{0};
+    const auto reader = [&](WORD member) {
+        for (int i = 0; i < kReads; ++i) {
+            BYTE lop[uds::kLowOrderPathSize];
+            InitLowOrderPathInfo(lop);
+            uds::PutWord16(lop, uds::lop::kNumber, uds::kNoNumber);
+            uds::PutWord16(lop, uds::lop::kNumber + 2, 1);
+            uds::PutWord16(lop, uds::lop::kNumber + 4, member);
+            if (uds.GetLowOrderPathInfo(reinterpret_cast<LOW_ORDER_PATH_INFO&>(lop), 1) != 1) {
+                ++failed;
+            } else if (uds::Word16(lop, uds::lop::kNumber + 4) != member) {
+                ++others;
+            }
+        }
+    };
+    std::thread first(reader, WORD{1});
+    std::thread second(reader, WORD{2});
+    first.join();
+    second.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(others.load(), 0) << "reads that gave the other thread's path";
+}
+
+// The user selects another path while the LOP walk reads: the target's report of it is the
+// selection the walk's last notification and the cache hold, not the one the walk started from.
+TEST_F(SmartModeTest, ASelectionReportedDuringTheLopWalkIsTheOneItEndsWith) {
+    std::vector<BYTE> started(uds::kPathSelectionSize, 0);
+    uds::PutWord32(started.data(), 0, uds::kPathSelectionSize);
+    uds::PutWord16(started.data(), 6, 0);
+    requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 1, started);
+    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 1, 4, 1));
+    std::vector<BYTE> lop(uds::kLowOrderPathSize);
+    InitLowOrderPathInfo(lop.data());
+    lop[uds::lop::kType] = 3;
+    requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1, lop);
+    std::atomic<bool> reported{false};
+    requests.OnCall([&](const uds_test::RecordedCall& call) {
+        if (call.id == Request::GetFromTargetLowOrderPathInfoAPI && !reported.exchange(true)) {
+            std::vector<BYTE> newer = started;
+            uds::PutWord16(newer.data(), 6, 3);
+            CUpdateDataStruct::UpdateCallback(nullptr, &uds, 170, newer.data(),
+                                              uds::kPathSelectionSize);
+        }
+    });
+    ASSERT_TRUE(uds.StartGetLOPInfoTask());
+    ASSERT_TRUE(sui::test::Eventually([&] { return uds.ScanFinished() && !uds.LopTaskRunning(); }));
+    uds.StopPathInfoTasks();
+    ASSERT_TRUE(reported.load());
+    BYTE cached[uds::kPathSelectionSize] = {};
+    ASSERT_EQ(uds.ReadCache(170, 0, cached, sizeof cached), uds::kPathSelectionSize);
+    EXPECT_EQ(uds::Word16(cached, 6), 3);
+    // The walk's last notification: the selection it hands the page is the reported one.
+    const auto seen = smart.Seen();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().structId, 170u);
+}
+
 TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
     uds::SmartModeResultQueue queue;
     const auto first = Hop(0, 1, 4, 0);

@@ -55,12 +55,15 @@ protected:
         return uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)) == 1;
     }
     // The data layer's own threads (event loggers, Smart Mode tasks) end before the link they
-    // send on goes, as closing the connection does in the program.
+    // send on goes, as closing the connection does in the program: marked closing first, so that
+    // a record still being delivered (a scan's end restarting the discovery) starts none again.
     void CloseLink() {
+        uds.SetClosing(true);
         uds.StopSmartModeTasks();
         uds.DeleteLoggers();
         dispatcher->UnbindCallback(&uds);
         connection.reset();
+        uds.SetClosing(false);
         EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
     }
 
