@@ -479,6 +479,11 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         }
         TransmitLocked(r);
     };
+    if (code != 0 && code != 4) {
+        // The host sends one command at a time: any other command comes after its connect ended
+        // (an echo reply answers the unit whenever it asks, so it tells nothing).
+        m_sessionUsed = true;
+    }
     switch (code) {
     case 0: {
         if (size < 32) {
@@ -505,8 +510,11 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         // A repeat (byte 2 set) of the connect that opened the session held: the host heard no
         // reply in time and sent it again. It gets the session it was given, which goes on as
         // it is; a second session would leave the host, which took the first reply, on one the
-        // unit no longer holds.
-        if (cmd[2] != 0 && m_session && target_simulator::SameConnect(c, m_connect)) {
+        // unit no longer holds. Once the host has used the session it took a reply, so even a
+        // repeat is then a new connect (its first try was lost): the old session, numbered on,
+        // would take the host's frames from 0 for repeats.
+        if (cmd[2] != 0 && m_session && !m_sessionUsed &&
+            target_simulator::SameConnect(c, m_connect)) {
             Log("connect repeated: session " + std::to_string(m_sessionId) + " again");
             reply(1, m_connectResult, m_sessionId, 13);
             return;
@@ -519,6 +527,7 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
             m_nextSessionId = static_cast<BYTE>(m_nextSessionId % 9 + 1);
         }
         m_session = !refused && id < 10;
+        m_sessionUsed = false;
         m_sessionId = id;
         m_nextSend = 0;
         m_nextExpected = 0;
@@ -595,6 +604,7 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
         Log("session frame for session " + std::to_string(id) + " dropped: no such session");
         return;
     }
+    m_sessionUsed = true;
     const FrameKind kind =
         (flags & target_simulator::kAck) != 0 ? FrameKind::HostAck : FrameKind::Data;
     DWORD& drop = m_faults.dropIncoming[static_cast<std::size_t>(kind)];

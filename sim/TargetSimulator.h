@@ -322,6 +322,9 @@ private:
     WORD m_hostPort = 0;
     WORD m_sendCounter = 0;
     bool m_session = false;
+    // The host sent something on the session (a frame or a command) since the connect that
+    // opened it: it took that connect's reply, so a connect it sends now opens a new session.
+    bool m_sessionUsed = false;
     BYTE m_sessionId = 0;
     BYTE m_nextSessionId = 1;
     BYTE m_connectResult = 3;

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
 namespace link_lost_test {
 
 constexpr const char* kLive = "-IP 127.0.0.1 -UDPPORT 9 -LABEL \"UNIT A\"";
@@ -136,6 +141,51 @@ TEST_F(LinkLostTest, ALinkErrorBoxWaitingWhileReconnectingIsNotShown) {
         EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }));
         app::ShowLinkErrorBox(text, "Error");
         EXPECT_EQ(boxes.Texts().size(), 2u);
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// A link error box the operator left open is closed when the window finds the link lost: the
+// reconnecting box says it, and would cover it. The box is a real one; the loss comes while it
+// is open.
+TEST_F(LinkLostTest, ALinkErrorBoxOpenWhenTheWindowFindsTheLinkLostIsClosed) {
+    const std::string text = "Message not acknowledged by client 127.0.0.1";
+    Run(kLive, [&](CTravik200Dlg& window) {
+        window.SetReconnectStep([] { return BYTE{1}; });
+        ui::SetMessageBoxAnswerer(nullptr);
+        bool lost = false;
+        bool closedByHand = false;
+        int ticksAfterLoss = 0;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box == nullptr || !box->isVisible() ||
+                    !box->text().startsWith(QString::fromStdString(text))) {
+                    continue;
+                }
+                if (!lost) {
+                    lost = true;
+                    StateChange(window, 0);
+                } else if (++ticksAfterLoss > 300) {
+                    // Never left open for good: the test ends either way.
+                    closedByHand = true;
+                    box->done(QMessageBox::Ok);
+                }
+            }
+        });
+        watch.start();
+        app::ShowLinkErrorBox(text, "Error");
+        watch.stop();
+        EXPECT_TRUE(lost);
+        EXPECT_FALSE(closedByHand) << "the box stayed open once the link was found lost";
+        EXPECT_EQ(app::LinkErrorBoxCount(text), 0);
+        EXPECT_NE(window.ProgressDialog(), nullptr);
+        StateChange(window, 1);
+        clock->Advance(1000);
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() == nullptr; }));
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

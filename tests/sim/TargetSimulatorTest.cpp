@@ -89,22 +89,23 @@ TEST_F(TargetSimulatorTest, ConnectAssignsASessionAndNumbersFromZero) {
 
 // A host that heard no reply to its connect in time sends it again: the repeat is answered with
 // the session already given, which goes on as it was, while a new connect opens a new session.
+// The host sends nothing else before its connect has ended, so the repeat comes ahead of the
+// session's first frame.
 TEST_F(TargetSimulatorTest, ARepeatedConnectIsAnsweredWithTheSessionAlreadyGiven) {
     const Bytes first = Connect();
     ASSERT_EQ(first.size(), 4u + 13u);
     const BYTE id = first[4 + 12];
     EXPECT_EQ(m_sim.SessionId(), id);
-    // Frame 0 of the session, acknowledgement asked, before the repeat comes.
-    Bytes frame = {4, 2, 0, 0, 20, id, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
-    Send(frame);
-    ASSERT_EQ(Receive().size(), 24u);
 
     const Bytes repeated = Connect(true);
     ASSERT_EQ(repeated.size(), 4u + 13u);
     EXPECT_EQ(repeated[4], 1);
     EXPECT_EQ(repeated[4 + 12], id);
     EXPECT_EQ(m_sim.SessionId(), id);
-    // The session's numbering went on: frame 1 is taken as the next one and passed on.
+    // The session goes on: frames 0 and 1, acknowledgement asked, are taken and passed on.
+    Bytes frame = {4, 2, 0, 0, 20, id, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    Send(frame);
+    ASSERT_EQ(Receive().size(), 24u);
     frame[11] = 1;
     frame[24] = 8;
     Send(frame);
@@ -120,6 +121,40 @@ TEST_F(TargetSimulatorTest, ARepeatedConnectIsAnsweredWithTheSessionAlreadyGiven
     ASSERT_EQ(fresh.size(), 4u + 13u);
     EXPECT_NE(fresh[4 + 12], id);
     EXPECT_EQ(m_sim.SessionId(), fresh[4 + 12]);
+}
+
+// A host that lost its session without telling the unit connects again; the first try is lost,
+// so the connect that comes carries byte 2 set. The host used the old session, so this is a new
+// connect, not a repeat: it gets a new session numbered from 0, and its frame 0 is handled, not
+// taken for a repeat of the old session's frame 0.
+TEST_F(TargetSimulatorTest, AConnectRepeatedAfterTheSessionWasUsedOpensANewSession) {
+    const Bytes first = Connect();
+    ASSERT_EQ(first.size(), 4u + 13u);
+    const BYTE id = first[4 + 12];
+    Bytes frame = {4, 2, 0, 0, 20, id, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    Send(frame);
+    ASSERT_EQ(Receive().size(), 24u);
+    frame[11] = 1;
+    Send(frame);
+    ASSERT_EQ(Receive().size(), 24u);
+    ASSERT_EQ(m_sim.ReceivedFrames().size(), 2u);
+
+    const Bytes again = Connect(true);
+    ASSERT_EQ(again.size(), 4u + 13u);
+    const BYTE newId = again[4 + 12];
+    EXPECT_NE(newId, id);
+    EXPECT_EQ(m_sim.SessionId(), newId);
+    EXPECT_EQ(m_sim.NextExpectedSequence(), 0u);
+    frame[5] = newId;
+    frame[11] = 0;
+    frame[24] = 9;
+    Send(frame);
+    const Bytes ack = Receive();
+    ASSERT_EQ(ack.size(), 24u);
+    EXPECT_EQ(ack[4 + 1], newId);
+    ASSERT_EQ(m_sim.ReceivedFrames().size(), 3u);
+    EXPECT_EQ(m_sim.ReceivedFrames().back().payload, (Bytes{9}));
+    EXPECT_EQ(m_sim.DuplicatesSeen(), 0u);
 }
 
 TEST_F(TargetSimulatorTest, MalformedInputIsCountedAndTheSessionGoesOn) {
