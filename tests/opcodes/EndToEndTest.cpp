@@ -599,6 +599,38 @@ TEST_F(EndToEndTest, TheWindowsReadWhoseReplyWasLostIsAskedAgainWithinItsBound) 
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
+// The logger page reads both loggers' configurations as it is built: a lost reply costs the window
+// one more read within its bound, not the unit's resend a session time-out later.
+TEST_F(EndToEndTest, TheWindowsLoggerConfigReadWhoseReplyWasLostIsAskedAgainWithinItsBound) {
+    ASSERT_EQ(RegisterLoggerOpcodeAPI(&events, &OnEvent), 1);
+    OpenWithPower();
+    LOGGER_CONFIG config{};
+    config.config8 = 3;
+    config.config12 = 0x01020304;
+    ASSERT_EQ(SendToTargetLoggerConfigAPI(Session(), 1, &config), 1);
+    const DWORD requests = target.Requests();
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropOutgoingData = 1;
+    simulator.SetFaults(faults);
+    LOGGER_CONFIG read{};
+    std::uint64_t waited = 0;
+    const BYTE status = WhileTimePasses([&] {
+        platform::MarkInteractiveThread();
+        const std::uint64_t start = clock->NowMs();
+        const BYTE answer = GetFromTargetLoggerConfigAPI(Session(), 1, &read, 1);
+        waited = clock->NowMs() - start;
+        platform::ClearInteractiveThread();
+        return answer;
+    });
+    EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+    EXPECT_EQ(read.loggerIndex, 1u);
+    EXPECT_EQ(read.config12, 0x01020304u);
+    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+    EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+}
+
 // The link check that a window's unanswered request starts gives the session more than one
 // chance: one lost keep-alive is no lost unit, and the link stays up.
 TEST_F(EndToEndTest, OneLostKeepAliveOfTheLinkCheckDropsNothing) {
