@@ -11,6 +11,7 @@
 #include "src/link/RkSocketUDP.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
+#include "src/opcodes/SystemRequestApi.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/ManualTime.h"
@@ -628,6 +629,59 @@ TEST_F(EndToEndTest, TheWindowsLoggerConfigReadWhoseReplyWasLostIsAskedAgainWith
     EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
     EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
     EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+}
+
+// The tools page's version list reads the unit's FPGAs and its digitizer's version as it is built:
+// a lost reply of either costs the window one more read within its bound.
+TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWithinTheirBound) {
+    ASSERT_EQ(RegisterTargetInfoOpcodeAPI(&events, &OnEvent), 1);
+    ASSERT_EQ(RegisterDigitizerOpcodeAPI(&events, &OnEvent), 1);
+    OpenWithPower();
+    // What the window waits for one read whose reply is lost, and the status it answers.
+    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.dropOutgoingData = 1;
+        simulator.SetFaults(faults);
+        std::uint64_t waited = 0;
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = read();
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        return std::make_pair(status, waited);
+    };
+    {
+        SCOPED_TRACE("FPGA list");
+        const DWORD requests = target.Requests();
+        TARGET_FPGA_INFO_NODE first;
+        BYTE count = 0;
+        const auto [status, waited] = readWithLostReply(
+            [&] { return GetFromTargetTargetFPGAInfoAPI(Session(), &first, &count); });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(first.record.fpgaVersion, 123);
+        EXPECT_EQ(std::string(first.record.fpgaName, 6), "FRAMER");
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    }
+    {
+        SCOPED_TRACE("digitizer version");
+        const DWORD requests = target.Requests();
+        DIGITIZER_VERSION version{};
+        const auto [status, waited] =
+            readWithLostReply([&] { return TargetDigitizerCmd9API(Session(), &version); });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_EQ(version.bytes6[0], 25);
+        EXPECT_EQ(version.bytes6[2], 20);
+        // The version read states a second of its own beyond the window's bound.
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 1000u + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    }
+    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
