@@ -685,6 +685,46 @@ TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWith
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
+// The Smart Mode page reads the scan's configuration and the path selection as it is built: a lost
+// reply costs the window one more read within its bound.
+TEST_F(EndToEndTest, TheWindowsSmartModeReadsWhoseReplyWasLostAreAskedAgainWithinTheirBound) {
+    ASSERT_EQ(RegisterSmartModeOpcodeAPI(&events, &OnEvent), 1);
+    OpenWithPower();
+    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.dropOutgoingData = 1;
+        simulator.SetFaults(faults);
+        const DWORD requests = target.Requests();
+        std::uint64_t waited = 0;
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = read();
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    };
+    {
+        SCOPED_TRACE("scan configuration");
+        SCAN_CONFIG config{};
+        readWithLostReply([&] { return GetFromTargetScanConfigAPI(Session(), &config); });
+        EXPECT_EQ(config.size, sizeof(SCAN_CONFIG));
+    }
+    {
+        SCOPED_TRACE("path selection");
+        PATH_SELECTION_CONFIG selection{};
+        readWithLostReply(
+            [&] { return GetFromTargetPathSelectionConfigAPI(Session(), &selection); });
+        EXPECT_EQ(selection.size, sizeof(PATH_SELECTION_CONFIG));
+    }
+    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+}
+
 // The link check that a window's unanswered request starts gives the session more than one
 // chance: one lost keep-alive is no lost unit, and the link stays up.
 TEST_F(EndToEndTest, OneLostKeepAliveOfTheLinkCheckDropsNothing) {
