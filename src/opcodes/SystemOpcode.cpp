@@ -175,7 +175,8 @@ SystemPayload CSystemOpcode::Request(DWORD command, std::size_t bodyLength, BYTE
 }
 
 BYTE CSystemOpcode::Exchange(SessionHandle* session, const SystemPayload& payload,
-                             DWORD extraTimeoutMs, SystemAnswer* answer, bool anyStatus) {
+                             DWORD extraTimeoutMs, SystemAnswer* answer, bool anyStatus,
+                             bool pureRead) {
     if (payload.Size() > PayloadRoom()) {
         return opstatus::kNoResponse;
     }
@@ -187,7 +188,7 @@ BYTE CSystemOpcode::Exchange(SessionHandle* session, const SystemPayload& payloa
     DWORD replyLength = 0;
     BYTE failure = opstatus::kNoResponse;
     OpcodeHeader* reply = COpcodeManager::Instance().SendAndWaitForResponse(
-        session, request, payload.Size(), extraTimeoutMs, &replyLength, &failure);
+        session, request, payload.Size(), extraTimeoutMs, &replyLength, &failure, pureRead);
     if (reply == nullptr) {
         return failure;
     }
@@ -228,9 +229,10 @@ BYTE CSystemOpcode::ReadRecord(const SystemAnswer& answer, const records::Record
 }
 
 BYTE CSystemOpcode::GetRecord(SessionHandle* session, const SystemPayload& payload,
-                              DWORD extraTimeoutMs, const records::RecordDesc& record, void* dest) {
+                              DWORD extraTimeoutMs, const records::RecordDesc& record, void* dest,
+                              bool pureRead) {
     SystemAnswer answer;
-    const BYTE status = Exchange(session, payload, extraTimeoutMs, &answer);
+    const BYTE status = Exchange(session, payload, extraTimeoutMs, &answer, false, pureRead);
     if (status != opstatus::kSuccess) {
         return status;
     }

@@ -11,6 +11,7 @@
 #include "src/link/RkSocketUDP.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "src/opcodes/MeasurementRequestApi.h"
+#include "src/opcodes/SystemRequestApi.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/ManualTime.h"
@@ -596,6 +597,131 @@ TEST_F(EndToEndTest, TheWindowsReadWhoseReplyWasLostIsAskedAgainWithinItsBound) 
     EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
     EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
     EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+}
+
+// The logger page reads both loggers' configurations as it is built: a lost reply costs the window
+// one more read within its bound, not the unit's resend a session time-out later.
+TEST_F(EndToEndTest, TheWindowsLoggerConfigReadWhoseReplyWasLostIsAskedAgainWithinItsBound) {
+    ASSERT_EQ(RegisterLoggerOpcodeAPI(&events, &OnEvent), 1);
+    OpenWithPower();
+    LOGGER_CONFIG config{};
+    config.config8 = 3;
+    config.config12 = 0x01020304;
+    ASSERT_EQ(SendToTargetLoggerConfigAPI(Session(), 1, &config), 1);
+    const DWORD requests = target.Requests();
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropOutgoingData = 1;
+    simulator.SetFaults(faults);
+    LOGGER_CONFIG read{};
+    std::uint64_t waited = 0;
+    const BYTE status = WhileTimePasses([&] {
+        platform::MarkInteractiveThread();
+        const std::uint64_t start = clock->NowMs();
+        const BYTE answer = GetFromTargetLoggerConfigAPI(Session(), 1, &read, 1);
+        waited = clock->NowMs() - start;
+        platform::ClearInteractiveThread();
+        return answer;
+    });
+    EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+    EXPECT_EQ(read.loggerIndex, 1u);
+    EXPECT_EQ(read.config12, 0x01020304u);
+    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+    EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+}
+
+// The tools page's version list reads the unit's FPGAs and its digitizer's version as it is built:
+// a lost reply of either costs the window one more read within its bound.
+TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWithinTheirBound) {
+    ASSERT_EQ(RegisterTargetInfoOpcodeAPI(&events, &OnEvent), 1);
+    ASSERT_EQ(RegisterDigitizerOpcodeAPI(&events, &OnEvent), 1);
+    OpenWithPower();
+    // What the window waits for one read whose reply is lost, and the status it answers.
+    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.dropOutgoingData = 1;
+        simulator.SetFaults(faults);
+        std::uint64_t waited = 0;
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = read();
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        return std::make_pair(status, waited);
+    };
+    {
+        SCOPED_TRACE("FPGA list");
+        const DWORD requests = target.Requests();
+        TARGET_FPGA_INFO_NODE first;
+        BYTE count = 0;
+        const auto [status, waited] = readWithLostReply(
+            [&] { return GetFromTargetTargetFPGAInfoAPI(Session(), &first, &count); });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(first.record.fpgaVersion, 123);
+        EXPECT_EQ(std::string(first.record.fpgaName, 6), "FRAMER");
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    }
+    {
+        SCOPED_TRACE("digitizer version");
+        const DWORD requests = target.Requests();
+        DIGITIZER_VERSION version{};
+        const auto [status, waited] =
+            readWithLostReply([&] { return TargetDigitizerCmd9API(Session(), &version); });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_EQ(version.bytes6[0], 25);
+        EXPECT_EQ(version.bytes6[2], 20);
+        // The version read states a second of its own beyond the window's bound.
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 1000u + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    }
+    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+}
+
+// The Smart Mode page reads the scan's configuration and the path selection as it is built: a lost
+// reply costs the window one more read within its bound.
+TEST_F(EndToEndTest, TheWindowsSmartModeReadsWhoseReplyWasLostAreAskedAgainWithinTheirBound) {
+    ASSERT_EQ(RegisterSmartModeOpcodeAPI(&events, &OnEvent), 1);
+    OpenWithPower();
+    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.dropOutgoingData = 1;
+        simulator.SetFaults(faults);
+        const DWORD requests = target.Requests();
+        std::uint64_t waited = 0;
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = read();
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    };
+    {
+        SCOPED_TRACE("scan configuration");
+        SCAN_CONFIG config{};
+        readWithLostReply([&] { return GetFromTargetScanConfigAPI(Session(), &config); });
+        EXPECT_EQ(config.size, sizeof(SCAN_CONFIG));
+    }
+    {
+        SCOPED_TRACE("path selection");
+        PATH_SELECTION_CONFIG selection{};
+        readWithLostReply(
+            [&] { return GetFromTargetPathSelectionConfigAPI(Session(), &selection); });
+        EXPECT_EQ(selection.size, sizeof(PATH_SELECTION_CONFIG));
+    }
+    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
