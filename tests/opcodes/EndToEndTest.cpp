@@ -725,6 +725,75 @@ TEST_F(EndToEndTest, TheWindowsSmartModeReadsWhoseReplyWasLostAreAskedAgainWithi
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
+// The Smart Mode page's other reads and the tools page's board list: a lost reply costs the window
+// one more read within its bound, and the second request names the same path as the first.
+TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAskedAgainAsNamed) {
+    ASSERT_EQ(RegisterSmartModeOpcodeAPI(&events, &OnEvent), 1);
+    ASSERT_EQ(RegisterTargetInfoOpcodeAPI(&events, &OnEvent), 1);
+    OpenWithPower();
+    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.dropOutgoingData = 1;
+        simulator.SetFaults(faults);
+        const DWORD requests = target.Requests();
+        std::uint64_t waited = 0;
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = read();
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    };
+    {
+        SCOPED_TRACE("interface port");
+        INTERFACE_PORT_INFO port{};
+        readWithLostReply([&] { return GetFromTargetInterfacePortInfoAPI(Session(), &port); });
+        EXPECT_EQ(port.interfacePort, 3);
+    }
+    {
+        SCOPED_TRACE("scan status");
+        SCAN_STATUS_INFO status{};
+        readWithLostReply([&] { return GetFromTargetScanStatusInfoAPI(Session(), &status); });
+        EXPECT_EQ(status.size, sizeof(SCAN_STATUS_INFO));
+    }
+    {
+        SCOPED_TRACE("high-order path");
+        HIGH_ORDER_PATH_INFO path{};
+        path.position = 0;
+        readWithLostReply([&] { return GetFromTargetHighOrderPathInfoAPI(Session(), &path); });
+        EXPECT_EQ(path.position, 0);
+        EXPECT_EQ(path.pathType, 4);
+    }
+    {
+        SCOPED_TRACE("low-order path");
+        LOW_ORDER_PATH_INFO path{};
+        path.pathNumber[0] = 0xFFFF;
+        path.pathNumber[1] = 3;
+        path.pathNumber[2] = 2;
+        path.highOrderPosition = 0;
+        readWithLostReply([&] { return GetFromTargetLowOrderPathInfoAPI(Session(), &path); });
+        EXPECT_EQ(path.pathNumber[1], 3);
+        EXPECT_EQ(path.pathNumber[2], 2);
+        EXPECT_EQ(path.pathType, 3);
+    }
+    {
+        SCOPED_TRACE("board list");
+        TARGET_BOARD_INFO_NODE first;
+        BYTE count = 0;
+        readWithLostReply(
+            [&] { return GetFromTargetTargetBoardInfoAPI(Session(), &first, &count); });
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(std::string(first.record.boardName, 9), "MAIN_CTRL");
+    }
+    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
+    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+}
+
 // The link check that a window's unanswered request starts gives the session more than one
 // chance: one lost keep-alive is no lost unit, and the link stays up.
 TEST_F(EndToEndTest, OneLostKeepAliveOfTheLinkCheckDropsNothing) {
