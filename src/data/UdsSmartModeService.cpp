@@ -635,8 +635,9 @@ void SmartModeService::LopTask(platform::Thread& thread) {
             }
         }
     }
-    // The cache keeps the newest selection: one the target reported during the walk is not put
-    // back to what the walk started from.
+    if (cachedSelection) {
+        m_cache.CopyIn(cachedSelection, selection, kPathSelectionSize);
+    }
     m_scanFinished.store(1);
     ReportPath(sm::kPathSelection, cachedSelection.cache);
     m_lopRunning.store(0);

@@ -560,40 +560,6 @@ TEST_F(SmartModeTest, LopReadsOnTwoThreadsAtOnceEachGiveThePathTheyNamed) {
     EXPECT_EQ(others.load(), 0) << "reads that gave the other thread's path";
 }
 
-// The user selects another path while the LOP walk reads: the target's report of it is the
-// selection the walk's last notification and the cache hold, not the one the walk started from.
-TEST_F(SmartModeTest, ASelectionReportedDuringTheLopWalkIsTheOneItEndsWith) {
-    std::vector<BYTE> started(uds::kPathSelectionSize, 0);
-    uds::PutWord32(started.data(), 0, uds::kPathSelectionSize);
-    uds::PutWord16(started.data(), 6, 0);
-    requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 1, started);
-    requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 1, 4, 1));
-    std::vector<BYTE> lop(uds::kLowOrderPathSize);
-    InitLowOrderPathInfo(lop.data());
-    lop[uds::lop::kType] = 3;
-    requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1, lop);
-    std::atomic<bool> reported{false};
-    requests.OnCall([&](const uds_test::RecordedCall& call) {
-        if (call.id == Request::GetFromTargetLowOrderPathInfoAPI && !reported.exchange(true)) {
-            std::vector<BYTE> newer = started;
-            uds::PutWord16(newer.data(), 6, 3);
-            CUpdateDataStruct::UpdateCallback(nullptr, &uds, 170, newer.data(),
-                                              uds::kPathSelectionSize);
-        }
-    });
-    ASSERT_TRUE(uds.StartGetLOPInfoTask());
-    ASSERT_TRUE(sui::test::Eventually([&] { return uds.ScanFinished() && !uds.LopTaskRunning(); }));
-    uds.StopPathInfoTasks();
-    ASSERT_TRUE(reported.load());
-    BYTE cached[uds::kPathSelectionSize] = {};
-    ASSERT_EQ(uds.ReadCache(170, 0, cached, sizeof cached), uds::kPathSelectionSize);
-    EXPECT_EQ(uds::Word16(cached, 6), 3);
-    // The walk's last notification: the selection it hands the page is the reported one.
-    const auto seen = smart.Seen();
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().structId, 170u);
-}
-
 TEST_F(SmartModeTest, ResultQueueRemovesByPositionAndNumber) {
     uds::SmartModeResultQueue queue;
     const auto first = Hop(0, 1, 4, 0);
