@@ -300,8 +300,13 @@ walk_lossy_link() {
   start_sim lossy-link
   sim_faults=()
   SUI_TRACE=1 start_sui lossy-link -IP 127.0.0.1 -UDPPORT "$port"
-  # The opening's requests are resent or asked again on such a network: it takes longer.
-  wait_main 600
+  # The opening's requests are resent or asked again on such a network: it takes longer. A lost
+  # unit-link open is sent again only after its whole 90 s try, and a worker's lost frame after
+  # the session's time-out, so allow some minutes.
+  local opened
+  opened=$(now_ms)
+  wait_main 2400
+  say "lossy-link: the main window showed $(((($(now_ms) - opened)) / 1000)) s after the start"
   shot 20-lossy-connected
   click "$main" 203 94 3 # the DS1/E1 interface: its rate step
   # On such a network the page's requests take longer: the step shows when they are done.
