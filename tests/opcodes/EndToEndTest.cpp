@@ -78,6 +78,27 @@ protected:
         return result.get();
     }
 
+    // A read from the window's thread while the unit's replies are lost on the way: it must be
+    // answered, as a second request, within the window's bound plus what the read states itself.
+    void ExpectAskedAgainWithinTheBound(const std::function<BYTE()>& read, DWORD ownMs = 0) {
+        sim::Faults faults = simulator.GetFaults();
+        faults.dropOutgoingData = 1;
+        simulator.SetFaults(faults);
+        const DWORD requests = target.Requests();
+        std::uint64_t waited = 0;
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = read();
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + ownMs + 200u);
+        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+    }
+
     void SetUp() override {
         ASSERT_EQ(simulator.Start(0), 0);
         // kind 7; unit 1, slot 0: the same port
@@ -609,25 +630,11 @@ TEST_F(EndToEndTest, TheWindowsLoggerConfigReadWhoseReplyWasLostIsAskedAgainWith
     config.config8 = 3;
     config.config12 = 0x01020304;
     ASSERT_EQ(SendToTargetLoggerConfigAPI(Session(), 1, &config), 1);
-    const DWORD requests = target.Requests();
-    sim::Faults faults = simulator.GetFaults();
-    faults.dropOutgoingData = 1;
-    simulator.SetFaults(faults);
     LOGGER_CONFIG read{};
-    std::uint64_t waited = 0;
-    const BYTE status = WhileTimePasses([&] {
-        platform::MarkInteractiveThread();
-        const std::uint64_t start = clock->NowMs();
-        const BYTE answer = GetFromTargetLoggerConfigAPI(Session(), 1, &read, 1);
-        waited = clock->NowMs() - start;
-        platform::ClearInteractiveThread();
-        return answer;
-    });
-    EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+    ExpectAskedAgainWithinTheBound(
+        [&] { return GetFromTargetLoggerConfigAPI(Session(), 1, &read, 1); });
     EXPECT_EQ(read.loggerIndex, 1u);
     EXPECT_EQ(read.config12, 0x01020304u);
-    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
-    EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
     EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
@@ -638,48 +645,24 @@ TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWith
     ASSERT_EQ(RegisterTargetInfoOpcodeAPI(&events, &OnEvent), 1);
     ASSERT_EQ(RegisterDigitizerOpcodeAPI(&events, &OnEvent), 1);
     OpenWithPower();
-    // What the window waits for one read whose reply is lost, and the status it answers.
-    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
-        sim::Faults faults = simulator.GetFaults();
-        faults.dropOutgoingData = 1;
-        simulator.SetFaults(faults);
-        std::uint64_t waited = 0;
-        const BYTE status = WhileTimePasses([&] {
-            platform::MarkInteractiveThread();
-            const std::uint64_t start = clock->NowMs();
-            const BYTE answer = read();
-            waited = clock->NowMs() - start;
-            platform::ClearInteractiveThread();
-            return answer;
-        });
-        return std::make_pair(status, waited);
-    };
     {
         SCOPED_TRACE("FPGA list");
-        const DWORD requests = target.Requests();
         TARGET_FPGA_INFO_NODE first;
         BYTE count = 0;
-        const auto [status, waited] = readWithLostReply(
+        ExpectAskedAgainWithinTheBound(
             [&] { return GetFromTargetTargetFPGAInfoAPI(Session(), &first, &count); });
-        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
         EXPECT_EQ(count, 1);
         EXPECT_EQ(first.record.fpgaVersion, 123);
         EXPECT_EQ(std::string(first.record.fpgaName, 6), "FRAMER");
-        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
-        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
     }
     {
         SCOPED_TRACE("digitizer version");
-        const DWORD requests = target.Requests();
         DIGITIZER_VERSION version{};
-        const auto [status, waited] =
-            readWithLostReply([&] { return TargetDigitizerCmd9API(Session(), &version); });
-        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        // The version read states a second of its own beyond the window's bound.
+        ExpectAskedAgainWithinTheBound([&] { return TargetDigitizerCmd9API(Session(), &version); },
+                                       1000);
         EXPECT_EQ(version.bytes6[0], 25);
         EXPECT_EQ(version.bytes6[2], 20);
-        // The version read states a second of its own beyond the window's bound.
-        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 1000u + 200u);
-        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
     }
     EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
     EXPECT_FALSE(connection->HoldsInteractiveRequests());
@@ -690,34 +673,17 @@ TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWith
 TEST_F(EndToEndTest, TheWindowsSmartModeReadsWhoseReplyWasLostAreAskedAgainWithinTheirBound) {
     ASSERT_EQ(RegisterSmartModeOpcodeAPI(&events, &OnEvent), 1);
     OpenWithPower();
-    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
-        sim::Faults faults = simulator.GetFaults();
-        faults.dropOutgoingData = 1;
-        simulator.SetFaults(faults);
-        const DWORD requests = target.Requests();
-        std::uint64_t waited = 0;
-        const BYTE status = WhileTimePasses([&] {
-            platform::MarkInteractiveThread();
-            const std::uint64_t start = clock->NowMs();
-            const BYTE answer = read();
-            waited = clock->NowMs() - start;
-            platform::ClearInteractiveThread();
-            return answer;
-        });
-        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
-        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
-        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
-    };
     {
         SCOPED_TRACE("scan configuration");
         SCAN_CONFIG config{};
-        readWithLostReply([&] { return GetFromTargetScanConfigAPI(Session(), &config); });
+        ExpectAskedAgainWithinTheBound(
+            [&] { return GetFromTargetScanConfigAPI(Session(), &config); });
         EXPECT_EQ(config.size, sizeof(SCAN_CONFIG));
     }
     {
         SCOPED_TRACE("path selection");
         PATH_SELECTION_CONFIG selection{};
-        readWithLostReply(
+        ExpectAskedAgainWithinTheBound(
             [&] { return GetFromTargetPathSelectionConfigAPI(Session(), &selection); });
         EXPECT_EQ(selection.size, sizeof(PATH_SELECTION_CONFIG));
     }
@@ -731,41 +697,26 @@ TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAs
     ASSERT_EQ(RegisterSmartModeOpcodeAPI(&events, &OnEvent), 1);
     ASSERT_EQ(RegisterTargetInfoOpcodeAPI(&events, &OnEvent), 1);
     OpenWithPower();
-    const auto readWithLostReply = [&](const std::function<BYTE()>& read) {
-        sim::Faults faults = simulator.GetFaults();
-        faults.dropOutgoingData = 1;
-        simulator.SetFaults(faults);
-        const DWORD requests = target.Requests();
-        std::uint64_t waited = 0;
-        const BYTE status = WhileTimePasses([&] {
-            platform::MarkInteractiveThread();
-            const std::uint64_t start = clock->NowMs();
-            const BYTE answer = read();
-            waited = clock->NowMs() - start;
-            platform::ClearInteractiveThread();
-            return answer;
-        });
-        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
-        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
-        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
-    };
     {
         SCOPED_TRACE("interface port");
         INTERFACE_PORT_INFO port{};
-        readWithLostReply([&] { return GetFromTargetInterfacePortInfoAPI(Session(), &port); });
+        ExpectAskedAgainWithinTheBound(
+            [&] { return GetFromTargetInterfacePortInfoAPI(Session(), &port); });
         EXPECT_EQ(port.interfacePort, 3);
     }
     {
         SCOPED_TRACE("scan status");
         SCAN_STATUS_INFO status{};
-        readWithLostReply([&] { return GetFromTargetScanStatusInfoAPI(Session(), &status); });
+        ExpectAskedAgainWithinTheBound(
+            [&] { return GetFromTargetScanStatusInfoAPI(Session(), &status); });
         EXPECT_EQ(status.size, sizeof(SCAN_STATUS_INFO));
     }
     {
         SCOPED_TRACE("high-order path");
         HIGH_ORDER_PATH_INFO path{};
         path.position = 0;
-        readWithLostReply([&] { return GetFromTargetHighOrderPathInfoAPI(Session(), &path); });
+        ExpectAskedAgainWithinTheBound(
+            [&] { return GetFromTargetHighOrderPathInfoAPI(Session(), &path); });
         EXPECT_EQ(path.position, 0);
         EXPECT_EQ(path.pathType, 4);
     }
@@ -776,7 +727,8 @@ TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAs
         path.pathNumber[1] = 3;
         path.pathNumber[2] = 2;
         path.highOrderPosition = 0;
-        readWithLostReply([&] { return GetFromTargetLowOrderPathInfoAPI(Session(), &path); });
+        ExpectAskedAgainWithinTheBound(
+            [&] { return GetFromTargetLowOrderPathInfoAPI(Session(), &path); });
         EXPECT_EQ(path.pathNumber[1], 3);
         EXPECT_EQ(path.pathNumber[2], 2);
         EXPECT_EQ(path.pathType, 3);
@@ -785,7 +737,7 @@ TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAs
         SCOPED_TRACE("board list");
         TARGET_BOARD_INFO_NODE first;
         BYTE count = 0;
-        readWithLostReply(
+        ExpectAskedAgainWithinTheBound(
             [&] { return GetFromTargetTargetBoardInfoAPI(Session(), &first, &count); });
         EXPECT_EQ(count, 1);
         EXPECT_EQ(std::string(first.record.boardName, 9), "MAIN_CTRL");
