@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,8 +82,8 @@ protected:
         }
         return changed;
     }
-    // The walk recorded into `name`: the recorded text.
-    std::string Record(const Walk& walk, const std::string& name) {
+    // A new test set up on the real Connection page, with the script tab recording into `name`.
+    std::unique_ptr<CTabScript> ShowTheConnectionPageAndRecord(const std::string& name) {
         SetTestCase(-1, 0, 0);
         connection = std::make_unique<CConnectDlg>(&mainWindow, mainWindow, &uds);
         connection->SetMessageRunner([this](const std::string& text, UINT) {
@@ -91,9 +92,14 @@ protected:
         });
         connection->ShowWindow(SW_SHOW);
         ui::test::PumpEvents();
-        CTabScript tab(nullptr, macro.get(), &uds);
-        tab.ShowWindow(SW_SHOW);
-        StartRecording(tab, name);
+        auto tab = std::make_unique<CTabScript>(nullptr, macro.get(), &uds);
+        tab->ShowWindow(SW_SHOW);
+        StartRecording(*tab, name);
+        return tab;
+    }
+    // The walk recorded into `name`: the recorded text.
+    std::string Record(const Walk& walk, const std::string& name) {
+        const std::unique_ptr<CTabScript> tab = ShowTheConnectionPageAndRecord(name);
         EXPECT_TRUE(test_support::ClickOnScreen(*connection, walk.button));
         auto* choice = dynamic_cast<CzvtOCNRateConfig*>(Step());
         EXPECT_NE(choice, nullptr);
@@ -118,7 +124,7 @@ protected:
         }
         EXPECT_EQ(Step(), nullptr);
         connection->OnTargetEvent(script_test_support::kTestCaseId, nullptr);
-        StopRecording(tab);
+        StopRecording(*tab);
         connection.reset();
         return script_test_support::ReadFile(CTabScript::ScriptsFolder() + name);
     }
@@ -283,17 +289,7 @@ TEST_F(RecordWizardStepsTest, EveryListChangedOnTheOperatorsPathIsALineOfTheNewT
     for (const PathWalk& walk : walks) {
         SCOPED_TRACE(walk.name);
         const std::string name = "path" + std::to_string(++run) + ".scp";
-        SetTestCase(-1, 0, 0);
-        connection = std::make_unique<CConnectDlg>(&mainWindow, mainWindow, &uds);
-        connection->SetMessageRunner([this](const std::string& text, UINT) {
-            messages.push_back(text);
-            return IDOK;
-        });
-        connection->ShowWindow(SW_SHOW);
-        ui::test::PumpEvents();
-        CTabScript tab(nullptr, macro.get(), &uds);
-        tab.ShowWindow(SW_SHOW);
-        StartRecording(tab, name);
+        const std::unique_ptr<CTabScript> tab = ShowTheConnectionPageAndRecord(name);
         EXPECT_TRUE(test_support::ClickOnScreen(*connection, walk.button));
         std::istringstream moves(walk.moves);
         for (std::string move; moves >> move;) {
@@ -323,7 +319,7 @@ TEST_F(RecordWizardStepsTest, EveryListChangedOnTheOperatorsPathIsALineOfTheNewT
         }
         EXPECT_EQ(Step(), nullptr);
         connection->OnTargetEvent(script_test_support::kTestCaseId, nullptr);
-        StopRecording(tab);
+        StopRecording(*tab);
         connection.reset();
         EXPECT_EQ(script_test_support::ReadFile(CTabScript::ScriptsFolder() + name), walk.lines);
         EXPECT_TRUE(messages.empty()) << messages.front();
