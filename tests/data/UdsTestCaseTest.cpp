@@ -317,11 +317,18 @@ TEST_F(UdsTestCaseTest, OfflineTheTestClockRunsAsATargetsDoes) {
     EXPECT_LE(started, after);
 
     notifications.Clear();
-    clock->Advance(60'000);
+    // A minute in steps of a second, each read by the clock thread's wait before the next: a
+    // thread a busy machine starts late is not stepped past the minute in one jump.
+    for (int second = 0; second < 60; ++second) {
+        clock->WaitForWaiters(std::chrono::milliseconds(50));
+        clock->Advance(1'000);
+    }
     EXPECT_TRUE(sui::test::Eventually([&] {
+        TestCase now{};
+        offline.GetTestCaseConfig(AsRecord(now));
         for (const auto& seen : notifications.Seen()) {
             if (seen.structId == 38) {
-                return true;
+                return AsRecord(now).test1TimeMs == 60'000u;
             }
         }
         return false;
