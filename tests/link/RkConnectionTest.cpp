@@ -262,31 +262,10 @@ TEST(IcmpEcho, LoopbackAnswers) {
     EXPECT_EQ(answer, RkConnection::kEchoOk);
 }
 
-// A stepped clock that counts the timed waits begun and ended on it.
-class CountingClock final : public platform::Clock {
-public:
-    std::uint64_t NowMs() override { return manual.NowMs(); }
-    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
-        return manual.RealWaitFor(ms);
-    }
-    void WaitBegins() override {
-        ++begun;
-        manual.WaitBegins();
-    }
-    void WaitEnds() override {
-        ++ended;
-        manual.WaitEnds();
-    }
-
-    platform::ManualClock manual;
-    std::atomic<int> begun{0};
-    std::atomic<int> ended{0};
-};
-
 // The echo's wait for its answer is a timed wait on the clock, as the platform's waits are: a
 // stepped test clock waits for it to read each step rather than step it past its deadline.
 TEST(IcmpEcho, TheWaitForTheAnswerTellsTheClockItWaits) {
-    auto clock = std::make_shared<CountingClock>();
+    auto clock = std::make_shared<sui::test::CountingClock>();
     platform::ScopedClock use(clock);
     auto echo = std::async(std::launch::async, [] { return RkConnection::IcmpEcho("127.0.0.1"); });
     EXPECT_TRUE(sui::test::AdvanceUntil(

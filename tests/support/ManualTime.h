@@ -5,6 +5,7 @@
 
 #include "platform/base/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -29,5 +30,26 @@ bool AdvanceUntil(platform::ManualClock& clock, Done done, std::uint64_t stepMs,
     }
     return true;
 }
+
+// A stepped clock that counts the timed waits begun and ended on it.
+class CountingClock final : public platform::Clock {
+public:
+    std::uint64_t NowMs() override { return manual.NowMs(); }
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
+        return manual.RealWaitFor(ms);
+    }
+    void WaitBegins() override {
+        ++begun;
+        manual.WaitBegins();
+    }
+    void WaitEnds() override {
+        ++ended;
+        manual.WaitEnds();
+    }
+
+    platform::ManualClock manual;
+    std::atomic<int> begun{0};
+    std::atomic<int> ended{0};
+};
 
 } // namespace sui::test

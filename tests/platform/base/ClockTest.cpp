@@ -97,27 +97,6 @@ TEST(Clock, ASteppedClockWaitsForEachTimedWaiterToReadTheLastStep) {
     EXPECT_LT(takes(), limit) << "the wait has ended";
 }
 
-// A stepped clock that counts the timed waits begun and ended on it.
-class CountingClock final : public Clock {
-public:
-    std::uint64_t NowMs() override { return manual.NowMs(); }
-    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
-        return manual.RealWaitFor(ms);
-    }
-    void WaitBegins() override {
-        ++begun;
-        manual.WaitBegins();
-    }
-    void WaitEnds() override {
-        ++ended;
-        manual.WaitEnds();
-    }
-
-    ManualClock manual;
-    std::atomic<int> begun{0};
-    std::atomic<int> ended{0};
-};
-
 // Every wait with a time-out tells the clock it waits, for as long as it waits, so that whoever
 // steps the clock waits for it; a wait without one reads no clock and holds no step back.
 TEST(Clock, EachTimedWaitOfThePlatformTellsTheClockItWaits) {
@@ -151,7 +130,7 @@ TEST(Clock, EachTimedWaitOfThePlatformTellsTheClockItWaits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto clock = std::make_shared<CountingClock>();
+        auto clock = std::make_shared<sui::test::CountingClock>();
         ScopedClock use(clock);
         std::uint64_t waited = 0;
         auto waiting = std::async(std::launch::async, [&] {
@@ -171,7 +150,7 @@ TEST(Clock, EachTimedWaitOfThePlatformTellsTheClockItWaits) {
     }
     {
         SCOPED_TRACE("a wait without a time-out");
-        auto clock = std::make_shared<CountingClock>();
+        auto clock = std::make_shared<sui::test::CountingClock>();
         ScopedClock use(clock);
         auto waiting = std::async(std::launch::async, [&] { return first.Wait(kInfinite); });
         first.Set();
