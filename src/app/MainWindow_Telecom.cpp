@@ -3,6 +3,7 @@
 #include "src/app/MainWindow.h"
 #include "src/app/ShellLink.h"
 #include "src/app/TelecomMainDlg.h"
+#include "src/app/TelecomRecordReads.h"
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/SystemRecords.h"
@@ -29,7 +30,13 @@ public:
         return m_window.UnregisterChildWindow(window);
     }
     bool PageSwitchingFrozen() override { return m_window.PageSwitching() == 0; }
-    std::vector<BYTE> ReadRecord(DWORD structId) override {
+    std::vector<BYTE> ReadRecord(DWORD structId) override { return Read(structId, false); }
+    std::vector<BYTE> ReadRecordForced(DWORD structId) override { return Read(structId, true); }
+    std::vector<BYTE> Read(DWORD structId, bool force) {
+        if (std::optional<std::vector<BYTE>> read =
+                app::ReadTelecomRecord(m_window.DataLayer(), structId, force)) {
+            return *read;
+        }
         std::vector<BYTE> record(m_data.RecordSize(structId));
         if (!record.empty() && m_data.ReadRecord(structId, record.data(),
                                                  static_cast<DWORD>(record.size()), false) != 1) {
@@ -91,31 +98,10 @@ public:
         return app::HasPmSignalTypes(m_window.DataLayer(), test);
     }
     bool DisruptionSetUp(int test) override {
-        const DWORD configId = test == 1 ? 211 : 209;
-        std::vector<BYTE> config(std::max<DWORD>(m_data.RecordSize(configId), 27));
-        std::vector<BYTE> stats(std::max<DWORD>(m_data.RecordSize(configId + 1), 31));
-        m_data.ReadRecord(configId, config.data(), static_cast<DWORD>(config.size()), false);
-        m_data.ReadRecord(configId + 1, stats.data(), static_cast<DWORD>(stats.size()), false);
-        // The configuration has 27 bytes: its control words are those at 15 and 19; nothing is
-        // read past a record.
-        const auto word = [](const std::vector<BYTE>& record, std::size_t at) {
-            DWORD value = 0;
-            if (at + sizeof value <= record.size()) {
-                std::memcpy(&value, record.data() + at, sizeof value);
-            }
-            return value;
-        };
-        return word(stats, 23) != 0 || word(config, 15) != 0 || word(config, 19) != 0;
+        return app::ReadDisruptionSetUp(m_window.DataLayer(), test);
     }
     DWORD FrequencyOffsetTest() override {
-        // FREQ_OFFSET_RESULT, read from the target; a failed read leaves the cached record.
-        constexpr DWORD kFreqOffsetResult = 204;
-        std::vector<BYTE> record(std::max<DWORD>(m_data.RecordSize(kFreqOffsetResult), 18));
-        m_data.ReadRecord(kFreqOffsetResult, record.data(), static_cast<DWORD>(record.size()),
-                          true);
-        DWORD test = 0;
-        std::memcpy(&test, record.data() + 14, sizeof test);
-        return test;
+        return app::ReadFrequencyOffsetTest(m_window.DataLayer());
     }
 
     void SetPagesEnabled(BOOL enable) override { m_window.SetPagesEnabled(enable); }

@@ -157,6 +157,11 @@ BOOL CTelecomMainDlg::OnInitDialog() {
             SetStoredPage(page, p.title, p.pairValid, p.pair);
         }
     }
+    // The first update of each record counts as a change.
+    m_ds1Framing = 255;
+    m_ds3Framing = 255;
+    m_m13Framing = 255;
+    m_muxKinds.fill(255);
     return TRUE;
 }
 
@@ -241,6 +246,13 @@ void CTelecomMainDlg::OnShowWindow(BOOL show) {
         GetDlgItem(kTabBitmaps[page - 1])->ShowWindow(SW_HIDE);
     }
     if (show) {
+        // Tandem-connection monitoring may have been switched on in a multiplex step since the
+        // test type was applied: the page offers its panels when it is shown.
+        const telecom::PanelEntry& injection = m_layout->table[5];
+        if (injection.available != 0 &&
+            (m_layout->table[69].available == 0 || m_layout->table[70].available == 0)) {
+            ApplyTandemRule(injection.owner, true);
+        }
         SetFocus();
         if (CTelecomPageOneDlg* current = SubPage(m_currentPage)) {
             current->ShowWindow(SW_SHOW);
@@ -339,8 +351,9 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
         const std::optional<BYTE> enable = m_host.RoundTripDelayEnable(test);
         SetPanel(test == 1 ? 63 : 62, on && enable.has_value() && *enable != 0, type);
     };
+    // A test's analyser is read from the unit whatever the cache holds.
     auto slipBit = [&](DWORD analyser, std::size_t offset) {
-        return (Field<DWORD>(m_host.ReadRecord(analyser), offset) & 0x80000000u) != 0;
+        return (Field<DWORD>(m_host.ReadRecordForced(analyser), offset) & 0x80000000u) != 0;
     };
     switch (group) {
     case G::Ds0:
@@ -357,7 +370,9 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
     }
     case G::Ds1:
         setAll({15, 16});
-        if (Field<BYTE>(m_host.ReadRecord(rec::kDs1Generator), 5) == 2) {
+        // The framing read here is what the next framing re-evaluation compares with.
+        m_ds1Framing = Field<BYTE>(m_host.ReadRecord(rec::kDs1Generator), 5);
+        if (m_ds1Framing == 2) {
             setAll({31, 32, 30});
         }
         m_timingSlips[0] = slipBit(telecom_main_dlg::kDs1Analyser, 160);
@@ -404,9 +419,11 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
         const telecom::FeacSource source = telecom::FeacSourceOf(type);
         bool cbit = false;
         if (source == telecom::FeacSource::Ds3Generator) {
-            cbit = Field<DWORD>(m_host.ReadRecord(rec::kDs3Generator), 4) == 2;
+            m_ds3Framing = Field<DWORD>(m_host.ReadRecord(rec::kDs3Generator), 4);
+            cbit = m_ds3Framing == 2;
         } else if (source == telecom::FeacSource::M13Generator) {
-            cbit = Field<DWORD>(m_host.ReadRecord(telecom_main_dlg::kM13Generator), 4) == 1;
+            m_m13Framing = Field<DWORD>(m_host.ReadRecord(telecom_main_dlg::kM13Generator), 4);
+            cbit = m_m13Framing == 1;
         }
         SetPanel(38, on && cbit, type);
         break;
@@ -449,16 +466,21 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
             setAll({47});
         }
         setAll({48});
-        const telecom::TandemSource tandem = telecom::TandemSourceOf(type);
-        const bool found =
-            on &&
-            telecom::TandemFound(tandem, tandem.structId != 0 ? m_host.ReadRecord(tandem.structId)
-                                                              : std::vector<BYTE>());
-        SetPanel(69, found, type);
-        SetPanel(70, found, type);
+        ApplyTandemRule(type, on);
         break;
     }
     }
+}
+
+void CTelecomMainDlg::ApplyTandemRule(TestTypeCode type, bool on) {
+    // The multiplex record of the type's rate is read from the unit whatever the cache holds.
+    const telecom::TandemSource tandem = telecom::TandemSourceOf(type);
+    const bool found =
+        on &&
+        telecom::TandemFound(tandem, tandem.structId != 0 ? m_host.ReadRecordForced(tandem.structId)
+                                                          : std::vector<BYTE>());
+    SetPanel(69, found, type);
+    SetPanel(70, found, type);
 }
 
 telecom::LayoutChoice CTelecomMainDlg::Choice() {

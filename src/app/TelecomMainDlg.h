@@ -22,8 +22,11 @@ public:
     virtual void RegisterChildWindow(int dialogId, CWnd* window) = 0;
     virtual bool UnregisterChildWindow(CWnd* window) = 0;
     virtual bool PageSwitchingFrozen() = 0;
-    // A cached record by struct id (empty when there is none).
+    // A record by struct id through the data layer's accessor, which asks the target when nothing
+    // keeps its cache fresh (empty when there is none).
     virtual std::vector<BYTE> ReadRecord(DWORD structId) = 0;
+    // The same, asked of the target whatever the cache holds.
+    virtual std::vector<BYTE> ReadRecordForced(DWORD structId) { return ReadRecord(structId); }
     virtual bool SdhNaming() = 0;
     // The test owning a resource slot (0 to 12), or -1.
     virtual int ResourceOwner(int slot) = 0;
@@ -130,6 +133,8 @@ private:
     telecom::TestCaseTypes ReadTestCase();
     void SetPanel(int id, bool on, TestTypeCode type);
     void ApplyGroup(telecom::PanelGroup group, int test, TestTypeCode type, bool on);
+    // The tandem-connection panels (69, 70) for a test type.
+    void ApplyTandemRule(TestTypeCode type, bool on);
     telecom::LayoutChoice Choice();
     // The test owning a resource slot while it keeps the type the page holds for it; -1 else.
     int StableOwner(int slot);

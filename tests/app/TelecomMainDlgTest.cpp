@@ -40,6 +40,10 @@ public:
         r.resize(256, 0);
         return r;
     }
+    std::vector<BYTE> ReadRecordForced(DWORD id) override {
+        forced.push_back(id);
+        return ReadRecord(id);
+    }
     bool SdhNaming() override { return false; }
     int ResourceOwner(int slot) override {
         auto it = owners.find(slot);
@@ -70,6 +74,7 @@ public:
     }
 
     std::map<DWORD, std::vector<BYTE>> records;
+    std::vector<DWORD> forced; // the ids read from the target whatever the cache holds
     std::vector<std::pair<int, CWnd*>> children;
     std::map<int, int> owners;
     std::optional<telecom::StoredLayout> userLayout;
@@ -530,6 +535,96 @@ TEST_F(TelecomMainPage, RoundTripDelayPanelAndItsEnd) {
     host.roundTrip[0].reset();
     page.OnTargetEvent(202, nullptr);
     EXPECT_EQ(page.Layout().table[31].available, 1);
+}
+
+TEST_F(TelecomMainPage, AnalysersAndTheTandemMultiplexAreReadFromTheTargetWhenATypeIsApplied) {
+    FakeHost host;
+    host.SetTypes(1, 10);
+    CTelecomMainDlg page(&host, host, nullptr);
+    const DWORD oc3Mux = telecom::TandemSourceOf(10).structId;
+    ASSERT_NE(oc3Mux, 0u);
+    EXPECT_NE(std::find(host.forced.begin(), host.forced.end(), 2u), host.forced.end())
+        << "the DS1 analyser";
+    EXPECT_NE(std::find(host.forced.begin(), host.forced.end(), oc3Mux), host.forced.end());
+    // The timing-slip re-evaluation takes the analyser as the data layer has it.
+    host.forced.clear();
+    host.owners[0] = 0;
+    page.OnTargetEvent(2, nullptr);
+    EXPECT_TRUE(host.forced.empty());
+}
+
+TEST_F(TelecomMainPage, ShowingThePageOffersTheTandemPanelsSwitchedOnSinceTheTypeWasApplied) {
+    FakeHost host;
+    host.SetTypes(10, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    ASSERT_EQ(page.Layout().table[5].available, 1);
+    EXPECT_EQ(page.Layout().table[69].available, 0);
+    // Tandem-connection monitoring switched on in the OC-3 multiplex step.
+    auto& mux = host.records[telecom::TandemSourceOf(10).structId];
+    mux.resize(256, 0);
+    mux[12] = 1;
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    for (int id : {69, 70}) {
+        EXPECT_EQ(page.Layout().table[static_cast<std::size_t>(id)].available, 1) << id;
+        EXPECT_EQ(page.Layout().table[static_cast<std::size_t>(id)].owner, 10) << id;
+    }
+}
+
+TEST_F(TelecomMainPage, AFramingReadWhileATypeIsAppliedIsWhatTheNextChangeIsComparedWith) {
+    FakeHost host;
+    host.owners[1] = 0;
+    auto& generator = host.records[app::title_record::kDs3Generator];
+    generator.resize(256, 0);
+    const DWORD cbit = 2;
+    const DWORD m23 = 1;
+    std::memcpy(generator.data() + 4, &cbit, 4);
+    host.SetTypes(2, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    page.OnTargetEvent(app::title_record::kDs3Generator, nullptr);
+    ASSERT_EQ(page.Layout().table[38].available, 1);
+    // The DS3 test is made again while its generator frames M23: no FEAC.
+    host.SetTypes(0, 0);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    std::memcpy(generator.data() + 4, &m23, 4);
+    host.SetTypes(2, 0);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    EXPECT_EQ(page.Layout().table[38].available, 0);
+    // Then set to C-bit parity: the FEAC panel and its page come back.
+    std::memcpy(generator.data() + 4, &cbit, 4);
+    page.OnTargetEvent(app::title_record::kDs3Generator, nullptr);
+    EXPECT_EQ(page.Layout().table[38].available, 1);
+    // No frequency offset serves this test: the page is "FEAC" alone.
+    EXPECT_EQ(page.Layout().titles[2], "FEAC");
+}
+
+TEST_F(TelecomMainPage, ClearingTest1LeavesTest2ItsPagesAndEmptiesTheFirstThree) {
+    FakeHost host;
+    host.SetTypes(10, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    host.SetTypes(10, 1);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    host.SetTypes(0, 1);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    // The removed test's pages are emptied; the DS1 test keeps the three pages it was given
+    // beside Test 1, and the layout still follows the test case.
+    for (std::size_t p = 0; p < 3; ++p) {
+        EXPECT_EQ(page.Layout().pairs[p], (telecom::PanelPair{0, 0})) << p;
+        EXPECT_EQ(page.Layout().titles[p], "") << p;
+    }
+    EXPECT_EQ(page.Layout().pairs[3], (telecom::PanelPair{15, 16}));
+    EXPECT_EQ(page.Layout().titles[3], "DS1 TX/RX");
+    EXPECT_EQ(page.Layout().pairs[4], (telecom::PanelPair{19, 20}));
+    EXPECT_EQ(page.Layout().titles[4], "DS0 TX/RX");
+    EXPECT_EQ(page.Layout().pairs[5], (telecom::PanelPair{27, 28}));
+    EXPECT_EQ(page.Layout().titles[5], "DS0 Signal.");
+    EXPECT_EQ(page.Layout().automatic, 1);
+    // The current page stays, shown with its tab mark.
+    EXPECT_EQ(page.CurrentPage(), 1);
+    EXPECT_TRUE(page.SubPage(1)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[0])->IsWindowVisible());
 }
 
 } // namespace telecom_main_dlg_test
