@@ -766,7 +766,9 @@ BYTE CFlashOpcode::FirmwareCopy(SessionHandle* s, void* parent, BYTE interactive
             return status;
         }
         if (found != 1) {
-            return 0; // nothing to copy is not a success
+            // No application of the source type: nothing to copy, and the update that asked for
+            // the copy goes on.
+            return 1;
         }
         const AppImageHeader header(table, AppImageHeader::kHostOrder);
         const DWORD sectorSize = information.sectorSize;

@@ -672,8 +672,6 @@ TEST_F(FirmwareOperationsTest, CopyFailuresNameTheirStep) {
         const char* text;
     };
     const Case cases[] = {
-        {"no source application", [](sim::SimFlash&) {}, 0,
-         "Unable to Get Application Info Table ... Error on remote"},
         {"no privilege", [](sim::SimFlash& f) { f.faults.statusByte = 6; }, 6,
          "Unable to Get Flash information ... Not enough privilige"},
         {"sector size 0", [](sim::SimFlash& f) { f.sectorSize = 0; }, 0,
@@ -695,6 +693,16 @@ TEST_F(FirmwareOperationsTest, CopyFailuresNameTheirStep) {
             << c.what;
         EXPECT_EQ(recorder.Last().text, c.text) << c.what;
     }
+}
+
+TEST_F(FirmwareOperationsTest, ACopyWithNoSourceApplicationCopiesNothingAndSucceeds) {
+    WithFlash([&](sim::SimFlash& flash) { flash = sim::SimFlash(kBase, kSector, 64); });
+    std::vector<BYTE> before;
+    WithFlash([&](sim::SimFlash& flash) { before = flash.memory; });
+    EXPECT_EQ(FirmwareCopyAPI(Session(), nullptr, 0, 0x200000, 1, 2, &progress), 1);
+    EXPECT_EQ(recorder.Last().text, "Operation successful");
+    WithFlash(
+        [&](sim::SimFlash& flash) { EXPECT_TRUE(flash.memory == before) << "nothing written"; });
 }
 
 // The opcode manager's view of a connection, for the chunk size rule.
