@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -42,7 +41,6 @@ std::string Address(DWORD value) {
     return text;
 }
 
-constexpr std::uintmax_t kNetworkLogLimit = 1024 * 1024;
 // The most a family can deliver: one message buffer.
 constexpr DWORD kMaxDelivered = 2048;
 constexpr DWORD kLoggerEntries = 218;
@@ -550,11 +548,6 @@ void uds::FacadeRules::AppendNetworkLog(const BYTE* oldRecord, const BYTE* newRe
             return;
         }
         path = data + "/Network.set";
-    }
-    std::error_code error;
-    if (std::filesystem::exists(path, error) &&
-        std::filesystem::file_size(path, error) > update_data_struct_update::kNetworkLogLimit) {
-        std::filesystem::rename(path, path + ".old", error);
     }
     const std::time_t now =
         m_uds.m_state->wallClock ? m_uds.m_state->wallClock() : std::time(nullptr);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -177,19 +178,24 @@ TEST_F(UdsNetworkLogTest, EveryNetworkInfoAppendsOneBlock) {
     EXPECT_EQ(text.str(), first + same + same);
 }
 
-TEST_F(UdsNetworkLogTest, ALogAboveOneMebibyteMovesAside) {
+TEST_F(UdsNetworkLogTest, ALongLogKeepsItsContentAndTakesTheNewBlockAtItsEnd) {
     CUpdateDataStruct uds;
     const std::string path = m_home.Path() + "/Network.set";
+    const std::string old(1024 * 1024 + 1, 'x');
     {
         std::ofstream big(path);
-        big << std::string(1024 * 1024 + 1, 'x');
+        big << old;
     }
     uds.SetNetworkLogPath(path.c_str());
     BYTE record[31];
     NetworkRecord(record, 1, 2, 3);
     CUpdateDataStruct::UpdateCallback(nullptr, &uds, 139, record, sizeof record);
-    EXPECT_EQ(std::filesystem::file_size(path + ".old"), 1024u * 1024u + 1u);
-    EXPECT_LT(std::filesystem::file_size(path), 2000u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".old"));
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(text.size(), old.size());
+    EXPECT_EQ(text.compare(0, old.size(), old), 0) << "the earlier blocks stay";
+    EXPECT_NE(text.find("Network Settings Modification", old.size()), std::string::npos);
 }
 
 TEST_F(UdsUpdateCallbackTest, ADryContactNumberedOutsideOneToFourChangesNothing) {
