@@ -21,9 +21,7 @@ RkStream& RkStream::PutBytes(std::uint64_t value, unsigned count) {
         return *this;
     }
     if (static_cast<unsigned>(m_position) + count >= m_size) {
-        if (!m_overflowed) {
-            RK_WARNING("Overflow in the buffer of serialization");
-        }
+        RK_WARNING("Overflow in the buffer of serialization");
         m_overflowed = true;
         return *this;
     }

@@ -112,9 +112,13 @@ TEST(RkStreamTest, SizeZeroRefusesEveryPut) {
     RkStream stream;
     stream.Attach(buffer.data(), 0);
     stream.Put(BYTE{1});
+    stream.Put(WORD{2});
+    stream.Put(DWORD{3});
     EXPECT_TRUE(stream.IsOverflowed());
     EXPECT_EQ(stream.GetPosition(), 0);
     EXPECT_EQ(buffer[0], 0);
+    // Each refused put is reported.
+    EXPECT_EQ(reports.CountWarnings("Overflow in the buffer of serialization"), 3);
 }
 
 TEST(RkStreamTest, PutWithoutBufferIsFatal) {
