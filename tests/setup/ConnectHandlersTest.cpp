@@ -704,3 +704,40 @@ TEST_F(ConnectHandlersTest, AnStm1eTestIsLabelledFromTheStm1MultiplexAndLeavesTh
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// Showing the page again redraws its labels only: a multiplex the drawn test does not use
+// itself (a concatenation, an AU-4 mode) stays as the unit holds it.
+TEST_F(ConnectHandlersTest, ARefreshOfThePageLeavesTheMultiplexAsTheUnitHoldsIt) {
+    struct Case {
+        TestTypeCode code;
+        int opticalRate;
+    };
+    for (const Case c : {Case{11, 0}, Case{182, 0}}) {
+        std::array<BYTE, 15> oc3{};
+        const DWORD oc3Size = 15;
+        std::memcpy(oc3.data(), &oc3Size, 4);
+        oc3[5] = 1; // STS-3c
+        uds.SetSTS3MuxConfig(reinterpret_cast<const OC3_MUX_CONFIG&>(*oc3.data()));
+        std::array<BYTE, 167> au4{};
+        const DWORD au4Size = 167;
+        std::memcpy(au4.data(), &au4Size, 4);
+        au4[8] = 2;
+        uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4.data()));
+        CConnectDlg& p = MakePage();
+        p.SetOpticalRate(c.opticalRate);
+        PutTestCase(MakeTestCase(c.code, 0));
+        ASSERT_EQ(p.TestType(0), c.code);
+        p.RefreshPage();
+        std::array<BYTE, 15> oc3Now{};
+        uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(*oc3Now.data()));
+        EXPECT_EQ(oc3Now[5], 1) << "code " << c.code;
+        std::array<BYTE, 167> au4Now{};
+        uds.GetSTM1AU4MuxConfig(reinterpret_cast<STM_MUX_CONFIG&>(*au4Now.data()));
+        EXPECT_EQ(au4Now[8], 2) << "code " << c.code;
+        page.reset();
+    }
+}
+
+} // namespace connect_handlers_test
