@@ -239,8 +239,14 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
     std::vector<Pushed> replies;
     std::vector<Pushed> pushed;
     bool repeat = false;
+    const BYTE session = m_sim.SessionId();
     {
         std::lock_guard<std::mutex> lock(m_lock);
+        // A session begins at sequence 0; the one that began replaces the replies of the last.
+        if (session != m_answeredSession || data.sequence == 0) {
+            m_answered.clear();
+            m_answeredSession = session;
+        }
         if (message.header.hostWaiting == 1) {
             // A repeat carries the same id, slot and bytes as the request it repeats. It is
             // counted whether or not replies are kept: without them it is handled again, as a

@@ -128,6 +128,10 @@ private:
     };
     static constexpr std::size_t kAnsweredKept = 64;
     std::deque<Answered> m_answered;
+    // The session the kept replies were given in. A host that opens a new session (a program
+    // started again) numbers its messages from 0 once more, so a request of the new session that
+    // matches one of the old is a new request, never a repeat.
+    BYTE m_answeredSession = 0;
 };
 
 } // namespace sim

@@ -375,8 +375,10 @@ void CConnectDlg::RefreshPage() {
     ApplyFixedTexts();
     ApplyChoiceCaptions(~0u);
     UpdateActivityLights();
-    RefreshPathLabels(m_paths[0], m_testTypes[0]);
-    RefreshPathLabels(m_paths[1], m_testTypes[1]);
+    // A plain refresh: the multiplex resets belong to a test being assigned, so a multiplex a
+    // script or a setup step left as the unit allows it stays as it is.
+    RefreshPathLabels(m_paths[0], 0);
+    RefreshPathLabels(m_paths[1], 0);
     if (m_pUDS != nullptr) {
         BITS_CONNECTOR_CONFIG bits{};
         m_pUDS->GetBitsConnectorConfig(bits);

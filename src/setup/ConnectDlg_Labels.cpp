@@ -162,7 +162,14 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         }
     }
     if (has(kSlotStsAu)) {
-        const int rate = m_choices.opticalRate;
+        // An optical path reads its rate's multiplex; an STM-1e path the STM-1 multiplex, never
+        // the record of whatever optical rate was chosen last.
+        int rate = -1;
+        if (interfaceSlot == kSlotOptical) {
+            rate = m_choices.opticalRate;
+        } else if (interfaceSlot == kSlotElectrical && m_choices.electrical == 4) {
+            rate = 5;
+        }
         std::string text;
         if (rate >= 5 && rate <= 8) {
             const bool au3 = m_choices.stsMux == 5;

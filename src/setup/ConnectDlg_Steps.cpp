@@ -6,6 +6,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/core/Trace.h"
 #include "src/setup/SetupStepFactory.h"
+#include "src/text/ConfigDialogTexts.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -154,7 +155,7 @@ bool CConnectDlg::OpenConfigDialog(int dialogId, int argument, int mode) {
         const int port = argument == 1 ? 0 : 1;
         const bool bert = m_choices.portAnalyzer[static_cast<std::size_t>(port)] == 2 &&
                           (argument == 1 || argument == 2);
-        title = std::string("Ethernet Interface Configuration Port") + (port == 0 ? " 1" : " 2");
+        title = std::string(g_strWizardStepTitles.Text(9)) + (port == 0 ? " 1" : " 2");
         id = 410;
         values = {11, m_choices.portKind[static_cast<std::size_t>(port)], port, bert ? 1 : 0,
                   bert ? 1 : 0};
@@ -229,7 +230,7 @@ bool CConnectDlg::OpenChoiceStep(int step, int keep) {
     const TestTypeCode entry =
         m_columnTypes.GetColumnTestType(column, ColumnChoiceIndex(column, m_choices));
     int& category = m_nCurrentCategory;
-    std::string title = "Analyzer/MUX Selection";
+    std::string title = g_strWizardStepTitles.Text(12);
     int passed = step;
     int familyValue = family;
     int current = category;
@@ -238,19 +239,19 @@ bool CConnectDlg::OpenChoiceStep(int step, int keep) {
     switch (step) {
     case 0:
     case 1:
-        title = "Interface Rate Selection";
+        title = g_strWizardStepTitles.Text(0);
         current = step == 0 ? m_choices.ds1e1 : m_choices.ds3e3;
         allowed = IsChoiceAllowed(step, current, -1, -1);
         break;
     case 2:
-        title = sdhNaming ? "STM-N Rate Selection" : "STM-N/OC-N Rate Selection";
+        title = g_strWizardStepTitles.Text(sdhNaming ? 2 : 3);
         passed = sdhNaming ? 3 : 4;
         familyValue = kHighestOpticalRateIndex;
         current = m_choices.opticalRate;
         allowed = IsChoiceAllowed(kColumnOptical, current, -1, -1);
         break;
     case 5: {
-        title = "AU-N MUX Rate Selection";
+        title = g_strWizardStepTitles.Text(6);
         familyValue = 0;
         const int rate = m_choices.opticalRate;
         if (column == kColumnOptical && rate >= 5 && rate <= 8) {
@@ -269,13 +270,13 @@ bool CConnectDlg::OpenChoiceStep(int step, int keep) {
         break;
     }
     case 8:
-        title = "Analyzer Selection";
+        title = g_strWizardStepTitles.Text(11);
         current = m_choices.lowRatePayload;
         last = 1;
         break;
     case 12:
     case 23:
-        title = "Ethernet Analyzer Configuration";
+        title = g_strWizardStepTitles.Text(10);
         passed = 12;
         familyValue = m_choices.portAnalyzer[step == 12 ? 0 : 1];
         current = step == 12 ? 0 : 1;
@@ -283,7 +284,7 @@ bool CConnectDlg::OpenChoiceStep(int step, int keep) {
         break;
     case 13:
     case 20:
-        title = "Analyzer Selection";
+        title = g_strWizardStepTitles.Text(11);
         SetLowRatePayloadChoice(m_choices.ds1e1);
         last = 1;
         break;
@@ -331,7 +332,7 @@ bool CConnectDlg::OpenChoiceStep(int step, int keep) {
     }
     case 25:
     case 26:
-        title = "Interface Rate Selection";
+        title = g_strWizardStepTitles.Text(0);
         current = m_choices.electrical;
         allowed = IsChoiceAllowed(kColumnElectrical, current, -1, -1);
         break;

@@ -673,3 +673,71 @@ TEST_F(ConnectHandlersTest, OfflineADs3OrE3OnTheElectricalConnectorTakesIt) {
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// An STM-1e test's channel is that of the STM-1 multiplex, whatever optical rate was chosen
+// before; the OC-3 multiplex is neither read for its label nor put back to STS-1.
+TEST_F(ConnectHandlersTest, AnStm1eTestIsLabelledFromTheStm1MultiplexAndLeavesTheOc3One) {
+    std::array<BYTE, 15> oc3{};
+    const DWORD oc3Size = 15;
+    std::memcpy(oc3.data(), &oc3Size, 4);
+    oc3[5] = 1; // STS-3c
+    uds.SetSTS3MuxConfig(reinterpret_cast<const OC3_MUX_CONFIG&>(*oc3.data()));
+    std::array<BYTE, 167> au4{};
+    const DWORD au4Size = 167;
+    std::memcpy(au4.data(), &au4Size, 4);
+    au4[8] = 2; // AU-4 mode with its TUG-3 numbers
+    au4[9] = 0;
+    au4[10] = 2;
+    uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4.data()));
+    CConnectDlg& p = MakePage();
+    p.SetOpticalRate(0);
+    PutTestCase(MakeTestCase(182, 0)); // STM-1e, AU-4
+    ASSERT_EQ(p.TestType(0), 182);
+    ASSERT_EQ(p.Choices().electrical, 4);
+    p.RefreshPage();
+    std::array<BYTE, 15> now{};
+    uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(*now.data()));
+    EXPECT_EQ(now[5], 1) << "the OC-3 multiplex keeps its STS-3c";
+    EXPECT_EQ(p.Label(1124).GetCaption(), diagram::FormatAu4ChannelLabel(2, 0, 2));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// Showing the page again redraws its labels only: a multiplex the drawn test does not use
+// itself (a concatenation, an AU-4 mode) stays as the unit holds it.
+TEST_F(ConnectHandlersTest, ARefreshOfThePageLeavesTheMultiplexAsTheUnitHoldsIt) {
+    struct Case {
+        TestTypeCode code;
+        int opticalRate;
+    };
+    for (const Case c : {Case{11, 0}, Case{182, 0}}) {
+        std::array<BYTE, 15> oc3{};
+        const DWORD oc3Size = 15;
+        std::memcpy(oc3.data(), &oc3Size, 4);
+        oc3[5] = 1; // STS-3c
+        uds.SetSTS3MuxConfig(reinterpret_cast<const OC3_MUX_CONFIG&>(*oc3.data()));
+        std::array<BYTE, 167> au4{};
+        const DWORD au4Size = 167;
+        std::memcpy(au4.data(), &au4Size, 4);
+        au4[8] = 2;
+        uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4.data()));
+        CConnectDlg& p = MakePage();
+        p.SetOpticalRate(c.opticalRate);
+        PutTestCase(MakeTestCase(c.code, 0));
+        ASSERT_EQ(p.TestType(0), c.code);
+        p.RefreshPage();
+        std::array<BYTE, 15> oc3Now{};
+        uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(*oc3Now.data()));
+        EXPECT_EQ(oc3Now[5], 1) << "code " << c.code;
+        std::array<BYTE, 167> au4Now{};
+        uds.GetSTM1AU4MuxConfig(reinterpret_cast<STM_MUX_CONFIG&>(*au4Now.data()));
+        EXPECT_EQ(au4Now[8], 2) << "code " << c.code;
+        page.reset();
+    }
+}
+
+} // namespace connect_handlers_test

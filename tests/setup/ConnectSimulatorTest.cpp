@@ -269,6 +269,30 @@ TEST_F(ConnectSimulatorTest, ARefusedStartPutsTheButtonBack) {
     EXPECT_EQ(SimulatorTestCase()[16], 0);
 }
 
+// A clear the unit does not take leaves the test where it is, on the unit and on the page, and
+// the page says so; a refused power release is told by the data layer alone.
+TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestAndSaysSo) {
+    for (const BYTE refusal : {BYTE{8}, BYTE{15}}) {
+        messages.clear();
+        SetSimulatorTestCase(MakeTestCase(1, 2));
+        target.WithModel<sim::TestcaseModel>(
+            kTestcaseOpcode, [](sim::TestcaseModel& model) { model.replyStatus = 1; });
+        CConnectDlg& p = MakePage();
+        ASSERT_EQ(p.TestType(1), 2);
+        target.WithModel<sim::TestcaseModel>(
+            kTestcaseOpcode, [refusal](sim::TestcaseModel& model) { model.replyStatus = refusal; });
+        p.SendEvent(CConnectDlg::IDC_CLEAR2, DISPID_CLICK);
+        EXPECT_EQ(TypeIn(SimulatorTestCase(), 1), 2) << "status " << int{refusal};
+        EXPECT_EQ(p.TestType(1), 2) << "status " << int{refusal};
+        EXPECT_NE(p.TestPath(1), diagram::kNoPath) << "status " << int{refusal};
+        if (refusal == 15) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string>{"\n\n The target did not clear Test 2."});
+        }
+    }
+}
+
 TEST_F(ConnectSimulatorTest, ATestCaseChangedOnTheSimulatorRedrawsThePath) {
     SetSimulatorTestCase(MakeTestCase(0, 0));
     CConnectDlg& p = MakePage();

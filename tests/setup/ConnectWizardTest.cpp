@@ -8,6 +8,7 @@
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/setup/EthernetPorts.h"
 #include "src/setup/SetupStepFactory.h"
+#include "src/text/TextTable.h"
 
 namespace connect_wizard_test {
 
@@ -50,6 +51,7 @@ TEST_F(ConnectWizardTest, ChoiceStepRowsGiveTheirArguments) {
         int naming;
         std::vector<int> values; // step passed, family, current, allowed, last
         const char* title;
+        int language = 0;
     };
     const Row rows[] = {
         {0, 0, {0, 3, 0, 1, 0}, "Interface Rate Selection"},
@@ -60,9 +62,16 @@ TEST_F(ConnectWizardTest, ChoiceStepRowsGiveTheirArguments) {
         {12, 0, {12, 0, 0, 0, 0}, "Ethernet Analyzer Configuration"},
         {23, 0, {12, 0, 1, 0, 0}, "Ethernet Analyzer Configuration"},
         {25, 0, {25, 3, 2, 1, 0}, "Interface Rate Selection"},
+        {0, 0, {0, 3, 0, 1, 0}, "Selection du taux PDH/DSN", 1},
+        {2, 0, {4, 3, 0, 1, 0}, "Selection du taux STM-N/OC-N", 1},
+        {2, 1, {3, 3, 5, 1, 0}, "Selection du taux STM-N", 1},
+        {8, 0, {8, 3, 0, 1, 1}, "Selection du Analyseur", 1},
+        {12, 0, {12, 0, 0, 0, 0}, "Configuration du Ethernet", 1},
+        {14, 0, {14, 3, 0, 1, 1}, "Selection du Analyseur/MUX", 1},
     };
     for (const Row& row : rows) {
         page.reset();
+        g_nLanguage = row.language;
         uds.SetNamingMode(row.naming);
         CConnectDlg& p = MakePage();
         ASSERT_TRUE(p.OpenConfigDialog(CConnectDlg::kChoiceStep, row.step, 1)) << row.step;
@@ -72,6 +81,29 @@ TEST_F(ConnectWizardTest, ChoiceStepRowsGiveTheirArguments) {
         EXPECT_EQ(step->Arguments().title, row.title) << row.step;
         EXPECT_EQ(step->Arguments().mode, 1);
     }
+    g_nLanguage = 0;
+}
+
+// The Ethernet rate step's title names its port, in the page's language.
+TEST_F(ConnectWizardTest, TheEthernetRateStepTitleNamesItsPortInTheLanguage) {
+    struct Row {
+        int language;
+        int argument;
+        const char* title;
+    };
+    const Row rows[] = {{0, 1, "Ethernet Interface Configuration Port 1"},
+                        {0, 2, "Ethernet Interface Configuration Port 2"},
+                        {1, 1, "Configuration du Ethernet Port 1"}};
+    for (const Row& row : rows) {
+        page.reset();
+        g_nLanguage = row.language;
+        CConnectDlg& p = MakePage();
+        ASSERT_TRUE(p.OpenConfigDialog(410, row.argument, 1)) << row.title;
+        setup::CStandInStep* step = StandIn(410);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->Arguments().title, row.title);
+    }
+    g_nLanguage = 0;
 }
 
 TEST_F(ConnectWizardTest, ChoiceStepsSetTheirChoicesFirst) {

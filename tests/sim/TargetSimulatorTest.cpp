@@ -215,6 +215,32 @@ TEST_F(TargetSimulatorTest, ARepeatedRequestIsCountedWhetherOrNotRepliesAreKept)
     }
 }
 
+// A host started again opens a new session and numbers its messages from 0 once more: its
+// requests are new ones even where id, slot and bytes are those of a request of the old session
+// (a test-case write or read would otherwise be answered with what the unit held back then).
+TEST_F(TargetSimulatorTest, ARequestOfANewSessionIsNeverARepeatOfTheOldOne) {
+    for (const bool sameSessionId : {false, true}) {
+        sim::OpcodeTarget target(m_sim);
+        if (sameSessionId) {
+            m_sim.SetConnectResult(3, 5);
+        }
+        const auto frame = [this](BYTE sequence, BYTE id) {
+            Bytes f{4, 2, 0, sequence, 20, m_sim.SessionId(), 0, 0, 0, 0, 0, sequence};
+            f.resize(4 + 20, 0);
+            const Bytes opcode{0, 18, 0, 0, 0, 0, 0, 0, 70, 0, 3, 0, id, 0, 0, 0, 0, 1, 0x5A};
+            f.insert(f.end(), opcode.begin(), opcode.end());
+            return f;
+        };
+        for (int run = 0; run < 2; ++run) {
+            Connect();
+            Send(frame(0, 9));
+            EXPECT_FALSE(Receive().empty()) << "run " << run;
+        }
+        EXPECT_EQ(target.Requests(), 2u) << "same session id " << sameSessionId;
+        EXPECT_EQ(target.Repeats(), 0u) << "same session id " << sameSessionId;
+    }
+}
+
 // A keep-alive is answered only for the session the simulator holds; the simulator answers in
 // the order things reach it, so the reply to a text command sent behind an unanswered keep-alive
 // comes first.

@@ -174,6 +174,32 @@ TEST_F(LinkSetupTest, BertTestTimesAreQuarterSeconds) {
     EXPECT_EQ(Panel().LinkPerform().BertTestTime, 240u);
 }
 
+// The BERT setup's caption table: title, hidden Apply, Start, the running mark and Results, in
+// both languages, also after the dialog is shown again.
+TEST_F(LinkSetupTest, BertSetupCaptionsGoToTheirControls) {
+    struct Case {
+        int language;
+        const char* texts[5];
+    };
+    const Case cases[] = {{0, {"EtherBERT", "Apply", "Start", "ACTIVE", "Results"}},
+                          {1, {"EtherBERT", "Appliquer", "Commencer", "ACTIVE", "Résultats"}}};
+    const int ids[] = {1302, 1323, 1588, 1840, 1876};
+    for (const Case& c : cases) {
+        g_nLanguage = c.language;
+        Open();
+        Panel().SelectTest(4);
+        auto& dialog = Setup<CEthernetEtherbertDlg>(4);
+        dialog.ShowWindow(SW_HIDE);
+        dialog.ShowWindow(SW_SHOW);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(dialog.GetDlgItemText(ids[i]), c.texts[i])
+                << "control " << ids[i] << " language " << c.language;
+        }
+        page.reset();
+    }
+    g_nLanguage = 0;
+}
+
 TEST_F(LinkSetupTest, OfflineStartLocksThePanelAndAbortFreesIt) {
     Open();
     LINK_PERFORM link = Panel().LinkPerform();
