@@ -40,7 +40,8 @@ public:
     SonetModel();
     // The unit's generator is cabled back to its analyser: a set of the overhead injection
     // record that sends errors or switches an alarm is received by the analyser, whose record
-    // is pushed with it.
+    // is pushed with it. A history reset puts out every history state of the analyser and pushes
+    // its record.
     std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
 
     // Told what the analyser received, as the unit's logger records it.
