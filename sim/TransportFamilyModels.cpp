@@ -405,6 +405,23 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     }
     const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
+    const std::vector<ModelOut> pushed = CaseChanged(before);
+    out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
+    out.insert(out.end(), pushed.begin(), pushed.end());
+    return true;
+}
+
+std::vector<ModelOut> TestcaseModel::SetByUnit(const std::vector<BYTE>& record) {
+    const std::vector<BYTE> before = Record(38);
+    std::vector<BYTE>& stored = Record(38);
+    std::copy_n(record.begin(), std::min(record.size(), stored.size()), stored.begin());
+    std::vector<ModelOut> out = {Event(0, 38)};
+    const std::vector<ModelOut> pushed = CaseChanged(before);
+    out.insert(out.end(), pushed.begin(), pushed.end());
+    return out;
+}
+
+std::vector<ModelOut> TestcaseModel::CaseChanged(const std::vector<BYTE>& before) {
     // A test that is removed takes its default name again, whatever name it was given.
     constexpr std::size_t kTypeAt[2] = {4, 21};
     constexpr std::size_t kNameAt[2] = {56, 77};
@@ -437,9 +454,7 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
             runChanged(test, is == 1, targetSeconds());
         }
     }
-    out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
-    out.insert(out.end(), pushed.begin(), pushed.end());
-    return true;
+    return pushed;
 }
 
 namespace transport_family_models {

@@ -95,10 +95,17 @@ public:
     // after the set's reply.
     std::function<std::vector<ModelOut>()> caseSet;
 
+    // The unit changes its own test case (host order), as a set would: what it pushes.
+    std::vector<ModelOut> SetByUnit(const std::vector<BYTE>& record);
+
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
 
 private:
+    // After the test case changed from `before`: names, clocks and runs follow, and what that
+    // pushes.
+    std::vector<ModelOut> CaseChanged(const std::vector<BYTE>& before);
+
     TestCaseClock m_clock;
 };
 
