@@ -12,6 +12,8 @@
 #include "sim/TransportFamilyModels.h"
 
 #include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CMuxOpcodes.h"
+#include "src/opcodes/records/MuxRecords.h"
 
 #include <array>
 #include <cmath>
@@ -69,6 +71,55 @@ double SonetLineRate(TestcaseModel& testcase) {
         }
     }
     return SonetAnalyserLayout().lineRate;
+}
+
+// The test a scan sets up (Smart Mode's Test Start): a free test takes it, else a stopped one; a
+// running test is never replaced (the operator's running test would be lost). The interface's
+// own signal is test type 23 (145 on SDH), a selected tributary type 21 (144 on SDH) with the
+// VT1.5 multiplex record naming the tributary.
+std::vector<ModelOut> TestFromScan(TestcaseModel& testcase, RecordFamilyModel& pdhMux,
+                                   const PATH_SELECTION_CONFIG& selection, bool sdh) {
+    constexpr WORD kNone = 0xFFFF;
+    std::vector<BYTE> record = testcase.Record(38);
+    const auto typeOf = [&record](int test) {
+        DWORD type = 0;
+        std::memcpy(&type, record.data() + 4 + 17 * test, sizeof type);
+        return type;
+    };
+    int test = typeOf(0) == 0 ? 0 : typeOf(1) == 0 ? 1 : -1;
+    for (int t = 0; test < 0 && t < 2; ++t) {
+        if (record[static_cast<std::size_t>(16 + 17 * t)] == 0) {
+            test = t;
+        }
+    }
+    if (test < 0) {
+        return {};
+    }
+    const bool noPath = selection.pathSelectors[0] == kNone &&
+                        selection.pathSelectors[1] == kNone && selection.pathSelectors[2] == kNone;
+    const DWORD type = noPath ? (sdh ? 145 : 23) : (sdh ? 144 : 21);
+    const auto block = static_cast<std::size_t>(17 * test);
+    std::memcpy(record.data() + 4 + block, &type, sizeof type);
+    record[16 + block] = 1;
+    // A new test: its default name, and its clock from nothing.
+    char* name = reinterpret_cast<char*>(record.data()) + (test == 0 ? 56 : 77);
+    std::memset(name, 0, 21);
+    std::memcpy(name, test == 0 ? "Test 1" : "Test 2", 6);
+    std::memset(record.data() + 8 + block, 0, 8);
+    std::vector<ModelOut> out = testcase.SetByUnit(record);
+    const int group = static_cast<std::int16_t>(selection.pathSelectors[1]);
+    const int member = static_cast<std::int16_t>(selection.pathSelectors[2]);
+    if (!noPath && group >= 1 && group <= 7 && member >= 1 && member <= 4) {
+        // The sequential number counts the interleaved groups: 7 times the member plus the
+        // group, both from 0.
+        PDH_MUX_CONFIG mux = pdhMux.Read<PDH_MUX_CONFIG>(197);
+        mux.sequential = static_cast<DWORD>(7 * (member - 1) + group - 1);
+        mux.group = static_cast<BYTE>(group - 1);
+        mux.number = static_cast<BYTE>(member - 1);
+        pdhMux.Write(197, mux);
+        out.push_back(pdhMux.Event(CConfigMuxOpcode::kEvent, 197));
+    }
+    return out;
 }
 
 } // namespace family_models
@@ -205,7 +256,9 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(32, std::move(e1));
     target.AddModel(33, std::move(e3));
     target.AddModel(34, std::make_unique<RecordFamilyModel>(E123Spec()));
-    target.AddModel(35, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35)));
+    auto pdhMux = std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35));
+    RecordFamilyModel* pdhMuxModel = pdhMux.get();
+    target.AddModel(35, std::move(pdhMux));
     target.AddModel(36, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(36)));
     target.AddModel(37, std::make_unique<RecordFamilyModel>(StmConnectorSpec()));
     target.AddModel(38, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(38)));
@@ -217,7 +270,12 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(49, std::make_unique<MaintenanceModel>());
     target.AddModel(52, std::move(clock));
     target.AddModel(53, std::make_unique<SdsModel>());
-    target.AddModel(54, std::make_unique<SmartModeModel>());
+    auto smartMode = std::make_unique<SmartModeModel>();
+    smartMode->testFromScan = [testcaseModel, pdhMuxModel](const PATH_SELECTION_CONFIG& selection,
+                                                           bool sdh) {
+        return family_models::TestFromScan(*testcaseModel, *pdhMuxModel, selection, sdh);
+    };
+    target.AddModel(54, std::move(smartMode));
     target.AddModel(55, std::make_unique<SystemManagerModel>());
     target.AddModel(56, std::make_unique<TargetSettingsModel>());
     auto epms = std::make_unique<EpmsModel>();

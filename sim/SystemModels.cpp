@@ -474,7 +474,15 @@ std::vector<ModelOut> SmartModeModel::Answer(const OpcodeMessage& request) {
     case CSmartModeOpcode::kSetScanConfig: {
         const SCAN_CONFIG asked = Body<SCAN_CONFIG>(request, 5);
         scanConfig = asked;
-        std::vector<ModelOut> out = {Event(Payload({command}, Wire(scanConfig)))};
+        ModelOut echo = Event(Payload({command}, Wire(scanConfig)));
+        if (asked.scanAction == kKindTestCase) {
+            // The test case is set up first: its scan configuration comes last, and the host
+            // shows the test setup on it.
+            std::vector<ModelOut> out = Play(asked.scanAction);
+            out.push_back(std::move(echo));
+            return out;
+        }
+        std::vector<ModelOut> out = {std::move(echo)};
         for (ModelOut& step : Play(asked.scanAction)) {
             out.push_back(std::move(step));
         }
@@ -550,6 +558,7 @@ std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
     constexpr BYTE kDataChanged = 1;
     constexpr BYTE kNewScan = 2;
     constexpr DWORD kAlarmScanActions = 0x08;
+    constexpr DWORD kInterfaceAction = 0x01;
     const bool scanning = scanStatus.message >= 2 && scanStatus.message <= 5;
     switch (kind) {
     case kKindSignal: {
@@ -586,6 +595,17 @@ std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
             return {};
         }
         return {Status(1, 1, 0, 0, kAllActions)};
+    case kKindTestCase: {
+        // Any scan ends; only the interface and mode stay to choose while the test runs.
+        std::vector<ModelOut> out = {
+            Status(1, scanStatus.byte7, scanStatus.scanPosition[1], 0, kInterfaceAction)};
+        if (testFromScan) {
+            for (ModelOut& step : testFromScan(pathSelection, interfacePort.signalType == 10)) {
+                out.push_back(std::move(step));
+            }
+        }
+        return out;
+    }
     default:
         return {};
     }

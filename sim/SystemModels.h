@@ -140,6 +140,10 @@ public:
     PATH_SELECTION_CONFIG pathSelection;
     // The result a finished signal or tributary scan reports (0 successful, 2 no signal, ...).
     BYTE scanResult = 0;
+    // Sets up the test case from the scan (kind 5): the selected path (none: the interface's
+    // own signal) on an SDH interface or not; answers what the unit pushes of it.
+    std::function<std::vector<ModelOut>(const PATH_SELECTION_CONFIG& selection, bool sdh)>
+        testFromScan;
 
     // The scan status after a change, as its event: state, result, progress, event byte and the
     // allowed-actions mask (the interface index stays the scanned one).

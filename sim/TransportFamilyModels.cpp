@@ -253,6 +253,15 @@ bool IsInjectSet(const RecordFamilySpec& spec, int command) {
     return false;
 }
 
+// The history reset: every history state byte of the analyser goes back to 0 (section 9-13,
+// LOP-P 51, line 52-59, path 112-119, VT 171-178, frequency 276).
+constexpr BYTE kResetHistory = 12;
+struct HistoryBytes {
+    std::size_t at;
+    std::size_t count;
+};
+constexpr HistoryBytes kHistoryBytes[] = {{9, 5}, {51, 9}, {112, 8}, {171, 8}, {276, 1}};
+
 } // namespace transport_family_models
 
 void SonetModel::LogErrorsAtRate(std::size_t row, DWORD errors) {
@@ -271,6 +280,19 @@ void SonetModel::LogErrorsAtRate(std::size_t row, DWORD errors) {
 std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     namespace tfm = transport_family_models;
     std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
+    if (lastCommand == tfm::kResetHistory && replyStatus == opstatus::kSuccess) {
+        std::vector<BYTE>& analyser = Record(tfm::kAnalyserId);
+        for (const tfm::HistoryBytes& bytes : tfm::kHistoryBytes) {
+            if (analyser.size() >= bytes.at + bytes.count) {
+                std::fill_n(analyser.begin() + static_cast<std::ptrdiff_t>(bytes.at), bytes.count,
+                            BYTE{0});
+            }
+        }
+        if (std::optional<ModelOut> push = PushOf(tfm::kAnalyserId)) {
+            out.push_back(*push);
+        }
+        return out;
+    }
     if (replyStatus != opstatus::kSuccess || faults.count(tfm::kInjectId) != 0 ||
         !tfm::IsInjectSet(Spec(), lastCommand)) {
         return out;
@@ -383,6 +405,23 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     }
     const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
+    const std::vector<ModelOut> pushed = CaseChanged(before);
+    out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
+    out.insert(out.end(), pushed.begin(), pushed.end());
+    return true;
+}
+
+std::vector<ModelOut> TestcaseModel::SetByUnit(const std::vector<BYTE>& record) {
+    const std::vector<BYTE> before = Record(38);
+    std::vector<BYTE>& stored = Record(38);
+    std::copy_n(record.begin(), std::min(record.size(), stored.size()), stored.begin());
+    std::vector<ModelOut> out = {Event(0, 38)};
+    const std::vector<ModelOut> pushed = CaseChanged(before);
+    out.insert(out.end(), pushed.begin(), pushed.end());
+    return out;
+}
+
+std::vector<ModelOut> TestcaseModel::CaseChanged(const std::vector<BYTE>& before) {
     // A test that is removed takes its default name again, whatever name it was given.
     constexpr std::size_t kTypeAt[2] = {4, 21};
     constexpr std::size_t kNameAt[2] = {56, 77};
@@ -415,9 +454,7 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
             runChanged(test, is == 1, targetSeconds());
         }
     }
-    out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
-    out.insert(out.end(), pushed.begin(), pushed.end());
-    return true;
+    return pushed;
 }
 
 namespace transport_family_models {

@@ -40,7 +40,8 @@ public:
     SonetModel();
     // The unit's generator is cabled back to its analyser: a set of the overhead injection
     // record that sends errors or switches an alarm is received by the analyser, whose record
-    // is pushed with it.
+    // is pushed with it. A history reset puts out every history state of the analyser and pushes
+    // its record.
     std::vector<ModelOut> Handle(const OpcodeMessage& request) override;
 
     // Told what the analyser received, as the unit's logger records it.
@@ -94,10 +95,17 @@ public:
     // after the set's reply.
     std::function<std::vector<ModelOut>()> caseSet;
 
+    // The unit changes its own test case (host order), as a set would: what it pushes.
+    std::vector<ModelOut> SetByUnit(const std::vector<BYTE>& record);
+
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
 
 private:
+    // After the test case changed from `before`: names, clocks and runs follow, and what that
+    // pushes.
+    std::vector<ModelOut> CaseChanged(const std::vector<BYTE>& before);
+
     TestCaseClock m_clock;
 };
 

@@ -8,6 +8,8 @@
 #include "sim/SystemModels.h"
 #include "src/controls/CustomButtonSM.h"
 #include "src/opcodes/CSmartModeOpcode.h"
+#include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "src/panels/measure/SmartModeResource.h"
 #include "src/panels/measure/TabSmartMode.h"
 #include "tests/panels/measure/SmartModeTestSupport.h"
@@ -216,6 +218,55 @@ TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultC
     ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1; }));
     EXPECT_EQ(CachedStatus().byte7, 1);
     EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue(), 0);
+}
+
+// "Start" after a scan has the unit set up the test from what it found: the interface's own
+// signal, then (Test 1 taken) a selected VT1.5 as Test 2, with the multiplex record naming it;
+// the scan configuration comes last, after the test case.
+TEST_F(SmartModeSimTest, TestStartHasTheUnitSetUpTheScannedSignalAsAFreeTest) {
+    target.WithModel<sim::SmartModeModel>(CSmartModeOpcode::kOpcode,
+                                          [](sim::SmartModeModel& model) { model.ReceiveSts1(); });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && HighCellValid(0); }));
+    const auto testCase = [&] {
+        TEST_CASE_CONFIG record{};
+        uds.GetTestCaseConfig(record, 0);
+        return record;
+    };
+    ASSERT_EQ(testCase().test1Type, 0u);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_START));
+    ASSERT_TRUE(DrainUntil([&] { return testCase().test1Type == 23; }));
+    EXPECT_EQ(testCase().test1Running, 1);
+    EXPECT_EQ(testCase().test2Type, 0u);
+    EXPECT_STREQ(testCase().test1Name, "Test 1");
+    ASSERT_TRUE(DrainUntil([&] {
+        SCAN_CONFIG config{};
+        uds.GetScanConfig(config, 0);
+        return config.scanAction == 5;
+    }));
+    EXPECT_EQ(CachedStatus().message, 1);
+
+    // VT 3,2 selected: Test 2 becomes its VT1.5 test, the sequential number 7 x 1 + 2.
+    target.WithModel<sim::SmartModeModel>(CSmartModeOpcode::kOpcode,
+                                          [](sim::SmartModeModel& model) {
+                                              model.pathSelection.word6 = 0;
+                                              model.pathSelection.pathSelectors[0] = 0xFFFF;
+                                              model.pathSelection.pathSelectors[1] = 3;
+                                              model.pathSelection.pathSelectors[2] = 2;
+                                          });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_START));
+    ASSERT_TRUE(DrainUntil([&] { return testCase().test2Type == 21; }));
+    EXPECT_EQ(testCase().test2Running, 1);
+    EXPECT_EQ(testCase().test1Type, 23u);
+    ASSERT_TRUE(DrainUntil([&] {
+        PDH_MUX_CONFIG mux{};
+        uds.GetVT15MuxConfig(mux, 0);
+        return mux.sequential == 9;
+    }));
+    PDH_MUX_CONFIG mux{};
+    uds.GetVT15MuxConfig(mux, 0);
+    EXPECT_EQ(mux.group, 2);
+    EXPECT_EQ(mux.number, 1);
 }
 
 TEST_F(SmartModeSimTest, AScanRequestTheLinkDropsEndsWithScanUnpressed) {
