@@ -47,6 +47,11 @@ void RecordFamilyModel::ResetRecord(WORD structId, BYTE index) {
     if (desc != nullptr) {
         records::StampRecord(*desc, bytes.data());
     }
+    for (const RecordFamilySpec::Preset& preset : m_spec.presets) {
+        if (preset.structId == structId && preset.offset < bytes.size()) {
+            bytes[preset.offset] = preset.value;
+        }
+    }
     m_state[{structId, index}] = std::move(bytes);
 }
 

@@ -51,6 +51,14 @@ struct RecordFamilySpec {
         WORD structId;
     };
     std::span<const Push> periodic = {};
+    // Bytes a record holds from the start and after a restore, other than zero: what the unit
+    // itself keeps in fields the host carries unchanged.
+    struct Preset {
+        WORD structId;
+        WORD offset;
+        BYTE value;
+    };
+    std::span<const Preset> presets = {};
 };
 
 // What an answer or push of one record does wrong, to test the host against.

@@ -41,6 +41,10 @@ RecordFamilySpec SpecOf(const char* name, DWORD headSize,
 const RecordFamilySpec::Push kSonetResults[] = {
     {10, 10}, {21, 24}, {31, 153}, {38, 140}, {43, 213}};
 const RecordFamilySpec::Push kM13Results[] = {{7, 20}};
+// The multiplex's shape: 7 DS2 groups (byte 25) of 4 DS1s or 3 E1s (byte 26), the multiplier of
+// the tributary's sequential number.
+const RecordFamilySpec::Preset kM13Presets[] = {
+    {36, 25, 7}, {36, 26, 4}, {189, 25, 7}, {189, 26, 3}};
 const RecordFamilySpec::Push kActivityResults[] = {{1, 39}};
 const RecordFamilySpec::Push kE1Results[] = {{7, 73}};
 const RecordFamilySpec::Push kE3Results[] = {{7, 69}};
@@ -96,8 +100,12 @@ const RecordFamilySpec& TestcaseSpec() {
     return spec;
 }
 const RecordFamilySpec& M13MuxSpec() {
-    static const RecordFamilySpec spec = tfm::SpecOf<CM13MuxOpcode>(
-        "M13Mux", CMeasurementOpcode::kLongHead, tfm::kM13, tfm::kM13Results);
+    static const RecordFamilySpec spec = [] {
+        RecordFamilySpec built = tfm::SpecOf<CM13MuxOpcode>("M13Mux", CMeasurementOpcode::kLongHead,
+                                                            tfm::kM13, tfm::kM13Results);
+        built.presets = tfm::kM13Presets;
+        return built;
+    }();
     return spec;
 }
 const RecordFamilySpec& BitsSpec() {

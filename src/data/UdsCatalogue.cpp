@@ -272,6 +272,11 @@ constexpr uds::HostDefault kDefaults[] = {
     {Place::E4Connector, kAll, 23, DefaultKind::U32, 3, nullptr, 4},
     {Place::E4Connector, kAll, 27, DefaultKind::U8, 1, nullptr, 1},
     {Place::E4Connector, kAll, 33, DefaultKind::U32, 7, nullptr, 4},
+    // The M13 multiplex's shape: 7 DS2 groups of 4 DS1s (struct id 36, slot 0) or 3 E1s (189,
+    // slot 1); the tributaries per group multiply the group into the sequential number.
+    {Place::M13Mux, kAll, 25, DefaultKind::U8, 7, nullptr, 1},
+    {Place::M13Mux, 0, 26, DefaultKind::U8, 4, nullptr, 1},
+    {Place::M13Mux, 1, 26, DefaultKind::U8, 3, nullptr, 1},
     // The transmit overhead offers the STS/AU pointer count and direction (bit 10 of both the
     // capability and the enable mask): the one overhead function the offline imitation plays.
     {Place::SonetOverhead, 0, 297, DefaultKind::U32, 1024, nullptr, 4},

@@ -226,4 +226,27 @@ TEST_F(MuxFamiliesTest, SetsKeepTheirRecordPerStructIdAndRestoreResetsIt) {
     EXPECT_EQ(body[16], 0xBC);
 }
 
+// The unit's M13 records carry the multiplex's shape, 7 DS2 groups of 4 DS1s or 3 E1s (bytes 25
+// and 26), from the start and after a restore: the host numbers the tributary with them.
+TEST_F(MuxFamiliesTest, M13RecordsHoldTheirGroupsAndTributariesPerGroup) {
+    struct Case {
+        WORD structId;
+        BYTE perGroup;
+        BYTE (*get)(SessionHandle*, M13MUX_CONNECTOR_CONFIG*, BYTE);
+        BYTE (*restore)(SessionHandle*);
+    };
+    for (const Case& c :
+         {Case{36, 4, &GetFromTargetM13MuxConfigAPI, &RestoreDefaultM13MuxConfigAPI},
+          Case{189, 3, &GetFromTargetM13E1MuxConfigAPI, &RestoreDefaultM13E1MuxConfigAPI}}) {
+        M13MUX_CONNECTOR_CONFIG read{};
+        ASSERT_EQ(c.get(&session, &read, 1), 1) << c.structId;
+        const auto* bytes = reinterpret_cast<const BYTE*>(&read);
+        EXPECT_EQ(bytes[25], 7) << c.structId;
+        EXPECT_EQ(bytes[26], c.perGroup) << c.structId;
+        Model(10).Record(c.structId)[26] = 0;
+        ASSERT_EQ(c.restore(&session), 1) << c.structId;
+        EXPECT_EQ(Model(10).Record(c.structId)[26], c.perGroup) << c.structId;
+    }
+}
+
 } // namespace mux_opcodes_test

@@ -557,6 +557,53 @@ TEST_F(SettingSectionsTest, M13MultiplexLabelsByModeAndNaming) {
     }
 }
 
+// The record as the data layer holds it before any unit answer: its shape bytes give the
+// sequential number and the grid, so DS2 #3 DS1 #2 is timeslot 10 of 28 (E1: 8 of 21).
+TEST_F(SettingSectionsTest, TheM13SectionNumbersTheHeldRecord) {
+    struct Case {
+        BYTE mode;
+        const char* sequential;
+        const char* member;
+        std::vector<std::vector<int>> cells;
+    };
+    const Case cases[] = {
+        {0,
+         "10",
+         "DS1 #",
+         {{1, 5, 9, 13, 17, 21, 25},
+          {2, 6, 10, 14, 18, 22, 26},
+          {3, 7, 11, 15, 19, 23, 27},
+          {4, 8, 12, 16, 20, 24, 28}}},
+        {2,
+         "8",
+         "E1 #",
+         {{1, 4, 7, 10, 13, 16, 19}, {2, 5, 8, 11, 14, 17, 20}, {3, 6, 9, 12, 15, 18, 21}}},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        M13MUX_CONNECTOR_CONFIG record{};
+        if (c.mode == 0) {
+            data.GetM13MuxConfig(record, 0);
+        } else {
+            data.GetM13E1MuxConfig(record, 0);
+        }
+        auto* b = reinterpret_cast<BYTE*>(&record);
+        b[23] = 2;
+        b[24] = 1;
+        writer.WriteM13MuxSection(record, c.mode);
+        const std::vector<std::vector<std::string>> on(c.cells.size(),
+                                                       std::vector<std::string>(7, "On"));
+        const TextLines expected =
+            Join({{"M13 MUX Configuration", Setting("Sequential", c.sequential),
+                   Setting(c.mode == 0 ? "DS2 #" : "6.3M #", "3"), Setting(c.member, "2"),
+                   Setting("Unused Timeslot Content", "All Ones Unframed (AIS)"),
+                   "   Individual LoopThrough"},
+                  Grid(c.cells, on),
+                  {""}});
+        EXPECT_EQ(Lines(), expected) << "mode " << int(c.mode);
+    }
+}
+
 TEST_F(SettingSectionsTest, TheE34SectionBeginsWithAnEmptyLine) {
     auto r = Blank<E34_MUX_CONFIG>();
     Put<E34_MUX_CONFIG, WORD>(r, 8, 3);

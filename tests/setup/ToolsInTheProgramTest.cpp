@@ -6,6 +6,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/PageClasses.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/opcodes/records/MuxRecords.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/setup/SetupPages.h"
@@ -22,6 +23,7 @@
 #include "tests/setup/ConnectPageTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 
+#include <cstring>
 #include <string>
 
 namespace tools_in_the_program_test {
@@ -97,9 +99,10 @@ TEST_F(ToolsInTheProgramTest, GroupNumbersTheStatusLineAndTheDiagramLabelByGroup
         const char* statusEnd;
         const char* muxLabel;
     };
+    // DS2 #3, DS1 #2 of the record the data layer holds: sequential timeslot 10 of 28.
     const Case cases[] = {
-        {"Group", 1, "] DS3-M13 DS2 #1 - DS1 #1 PRBS 2E23-1", "DS2 #1 - DS1 #1"},
-        {"Sequential", 0, "] DS3-M13 DS1 #1 PRBS 2E23-1", "Timeslot #1"},
+        {"Group", 1, "] DS3-M13 DS2 #3 - DS1 #2 PRBS 2E23-1", "DS2 #3 - DS1 #2"},
+        {"Sequential", 0, "] DS3-M13 DS1 #10 PRBS 2E23-1", "Timeslot #10"},
     };
     Run("", [&](CTravik200Dlg& window) {
         auto* connect = dynamic_cast<CConnectDlg*>(window.Page(CTravik200Dlg::kConnection));
@@ -112,6 +115,14 @@ TEST_F(ToolsInTheProgramTest, GroupNumbersTheStatusLineAndTheDiagramLabelByGroup
         ASSERT_GE(toolsSlot, 0);
         window.DataLayer()->SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(
             *connect_page_test_support::MakeTestCase(3, 0).data()));
+        M13MUX_CONNECTOR_CONFIG mux{};
+        window.DataLayer()->GetM13MuxConfig(mux, 0);
+        auto* bytes = reinterpret_cast<BYTE*>(&mux);
+        const DWORD timeslot = 9;
+        std::memcpy(bytes + 7, &timeslot, 4);
+        bytes[23] = 2;
+        bytes[24] = 1;
+        window.DataLayer()->SetM13MuxConfig(mux);
         Tick(200);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.choice);

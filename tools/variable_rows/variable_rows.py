@@ -1760,6 +1760,13 @@ class Emitter:
         if len(codes) > 12:
             name = "kCodes%sTo%s_%d" % (str(codes[0]).replace("-", "m"),
                                         str(codes[-1]).replace("-", "m"), len(codes))
+            # A list with refused items (-1) between the same ends is another list: 0..28 and
+            # 0..20 plus 28 must not share an array.
+            gaps = codes.count(-1)
+            if gaps:
+                name += "_%dGaps" % gaps
+        if self.code_lists.get(name, tuple(codes)) != tuple(codes):
+            fail("two code lists are both named %s" % name)
         self.code_lists[name] = tuple(codes)
         return name
 

@@ -128,8 +128,10 @@ std::uint8_t CaptureHandler(CFunctionCaller& context, const std::string& line,
                      });
 }
 
-// The sequencer's line list: Add, Edit, Insert and Delete of line k, within the 16 lines and
-// the count; false when the edit would leave them.
+// The sequencer's line list: Add, Edit, Insert and Delete of line k. Edit writes line k whatever
+// the count; Insert past the last line only raises the count and writes line k, Delete at or past
+// it only drops the last line. False when the count would pass the 16 lines or fall below 0, or
+// lines must move and the byte kind is unknown.
 enum class LineEdit : std::uint8_t { Add, Edit, Insert, Delete };
 
 bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t k,
@@ -163,14 +165,14 @@ bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t
         record.entryCount = static_cast<BYTE>(n + 1);
         return true;
     case LineEdit::Edit:
-        if (k >= n) {
+        if (k >= kLines) {
             return false;
         }
         write(k);
         return true;
     case LineEdit::Insert: {
         const std::size_t b = width();
-        if (k >= n || n >= kLines || b == 0) {
+        if (n >= kLines || k >= kLines || (k < n && b == 0)) {
             return false;
         }
         for (std::size_t i = n; i-- > k;) {
@@ -182,7 +184,7 @@ bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t
     }
     case LineEdit::Delete: {
         const std::size_t b = width();
-        if (k >= n || b == 0) {
+        if (n == 0 || (k < n && b == 0)) {
             return false;
         }
         for (std::size_t i = k; i + 1 < n; ++i) {

@@ -5,6 +5,7 @@
 #include "src/variables/core/VariableEntry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace family_rows {
@@ -368,8 +369,19 @@ void WriteJ0Trace(std::uint8_t* field, const std::string& value) {
             field[out++] = static_cast<std::uint8_t>(value[i]);
             continue;
         }
+        // Only hexadecimal digits count: no blank, sign or "0x" is read before them.
         const std::string escape = value.substr(i + 1, 2);
-        field[out++] = static_cast<std::uint8_t>(ParseUnsignedPrefix(escape, 16));
+        std::uint8_t byte = 0;
+        for (const char c : escape) {
+            if (!std::isxdigit(static_cast<unsigned char>(c))) {
+                break;
+            }
+            const int digit = std::isdigit(static_cast<unsigned char>(c))
+                                  ? c - '0'
+                                  : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+            byte = static_cast<std::uint8_t>(byte * 16 + digit);
+        }
+        field[out++] = byte;
         i += escape.size();
     }
 }

@@ -40,6 +40,8 @@ const char* RecordName(status_fields::Record record) {
         return "E4_ANALYSER_CONFIG";
     case R::E123Analyser:
         return "E123_ANALYSER_CONFIG";
+    case R::E13Generator:
+        return "E3_E13_GENERATOR_CONFIG";
     case R::SdtStats:
         return "SDT_STATS_STRUCT";
     case R::RoundTripDelay:

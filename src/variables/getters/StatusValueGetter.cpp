@@ -100,6 +100,8 @@ struct Records {
             return BytesOf(context.WorkingCopy<E4_ANALYSER_CONFIG>());
         case Record::E123Analyser:
             return BytesOf(context.WorkingCopy<E123_ANALYSER_CONFIG>());
+        case Record::E13Generator:
+            return BytesOf(context.WorkingCopy<E3_E13_GENERATOR_CONFIG>());
         case Record::SdtStats:
             return BytesOf(context.WorkingCopy<SDT_STATS_STRUCT>());
         case Record::RoundTripDelay:

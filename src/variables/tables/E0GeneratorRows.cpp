@@ -236,8 +236,8 @@ void RegisterE0GeneratorVariables(RegistrationContext& context) {
 }
 
 void RegisterE0GeneratorFractionalE1Variables(RegistrationContext& context) {
-    context.RegisterRows(e0_generator_rows::kE0GeneratorFractionalE1VariablesRows);
     context.RegisterNumbered(e0_generator_rows::kE0GeneratorFractionalE1VariablesNumbered[0]);
+    context.RegisterRows(e0_generator_rows::kE0GeneratorFractionalE1VariablesRows);
 }
 
 void RegisterE0GeneratorSupressedZeroVariables(RegistrationContext& context) {

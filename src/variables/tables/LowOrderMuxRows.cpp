@@ -19,7 +19,10 @@ constexpr std::int32_t kCodes0To16_17[] = {0, 1,  2,  3,  4,  5,  6,  7, 8,
                                            9, 10, 11, 12, 13, 14, 15, 16};
 constexpr std::int32_t kCodes0To28_29[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                            10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                           20, -1, -1, -1, -1, -1, -1, -1, 28};
+                                           20, 21, 22, 23, 24, 25, 26, 27, 28};
+constexpr std::int32_t kCodes0To28_29_7Gaps[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                 20, -1, -1, -1, -1, -1, -1, -1, 28};
 constexpr std::int32_t kCodes0To32_33[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                            11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                            22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
@@ -367,7 +370,7 @@ constexpr PlainRow kVC12MuxInterfaceConfigurationVariablesRows[] = {
      .second = SecondName::SameAsName,
      .table = &kSequentialTimeslots28Words,
      .codes = ValueCodes::Own,
-     .ownCodes = kCodes0To28_29,
+     .ownCodes = kCodes0To28_29_7Gaps,
      .handler = kVC12MuxInterfaceConfigurationVariable,
      .pageKey = 327},
     {.slot = 10641,

@@ -16,7 +16,10 @@ using namespace handler_ids;
 
 constexpr std::int32_t kCodes0To28_29[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                            10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                           20, -1, -1, -1, -1, -1, -1, -1, 28};
+                                           20, 21, 22, 23, 24, 25, 26, 27, 28};
+constexpr std::int32_t kCodes0To28_29_7Gaps[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                                 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                 20, -1, -1, -1, -1, -1, -1, -1, 28};
 constexpr std::int32_t kCodes0To42_43[] = {
     0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
     22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
@@ -230,7 +233,7 @@ constexpr PlainRow kVT2MuxInterfaceConfigurationVariablesRows[] = {
      .second = SecondName::SameAsName,
      .table = &kValues3Words,
      .codes = ValueCodes::Own,
-     .ownCodes = kCodes0To28_29,
+     .ownCodes = kCodes0To28_29_7Gaps,
      .handler = kVT2MuxInterfaceConfigurationVariable,
      .pageKey = 99989},
     {.slot = 213,

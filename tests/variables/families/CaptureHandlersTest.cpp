@@ -118,7 +118,41 @@ TEST_F(CaptureHandlersTest, LineEditing) {
     EXPECT_EQ(At<WORD>(bytes, 223), 10);
 }
 
-TEST_F(CaptureHandlersTest, LineEditsOutsideTheSequenceAreRefused) {
+// Past the last line: Edit writes the line and keeps the count, Insert raises the count and
+// writes the line, Delete drops the last line; nothing moves.
+TEST_F(CaptureHandlersTest, LineEditsPastTheLastLine) {
+    const std::string e = "connection1.telecom.sonet.sequencer.lineediting.";
+    const struct {
+        std::string line;
+        BYTE count;
+        BYTE countAfter;
+        int written; // the line that holds 01 02 with 10 frames, or -1
+    } cases[] = {
+        {e + "edit.line8=01-02", 2, 2, 7},   {e + "edit.line4=01-02", 3, 3, 3},
+        {e + "insert.line3=01-02", 2, 3, 2}, {e + "insert.line8=01-02", 2, 3, 7},
+        {e + "delete.line8=on", 3, 2, -1},   {e + "delete.line4=on", 3, 2, -1},
+    };
+    for (const auto& c : cases) {
+        Lines(c.count);
+        const auto bytes = SentRecord(c.line, kEngine);
+        EXPECT_EQ(bytes[57], c.countAfter) << c.line;
+        for (int i = 0; i < c.count; ++i) {
+            if (i == c.written) {
+                continue;
+            }
+            EXPECT_EQ(bytes[59 + 10 * i], 0x10 + i) << c.line << " line " << i << " kept";
+            EXPECT_EQ(At<WORD>(bytes, 219 + 2 * i), 100 + i) << c.line << " line " << i;
+        }
+        if (c.written >= 0) {
+            EXPECT_EQ(bytes[59 + 10 * c.written], 1) << c.line;
+            EXPECT_EQ(bytes[60 + 10 * c.written], 2) << c.line;
+            EXPECT_EQ(At<WORD>(bytes, 219 + 2 * c.written), 10) << c.line;
+        }
+        EXPECT_EQ(At<std::uint32_t>(bytes, 6), 1024u) << c.line;
+    }
+}
+
+TEST_F(CaptureHandlersTest, LineEditsBeyondTheTableAreRefused) {
     const std::string e = "connection1.telecom.sonet.sequencer.lineediting.";
     const struct {
         std::string line;
@@ -126,10 +160,8 @@ TEST_F(CaptureHandlersTest, LineEditsOutsideTheSequenceAreRefused) {
         BYTE byteId;
     } cases[] = {
         {e + "add=1-2", 16, 8},          {e + "insert.line1=1-2", 16, 8},
-        {e + "delete.line1=on", 0, 8},   {e + "edit.line4=1-2", 3, 8},
-        {e + "insert.line4=1-2", 3, 8},  {e + "delete.line4=on", 3, 8},
-        {e + "insert.line1=1-2", 3, 28}, {e + "delete.line1=on", 3, 200},
-        {e + "edit.line1=1-2", 17, 8},
+        {e + "delete.line1=on", 0, 8},   {e + "insert.line1=1-2", 3, 28},
+        {e + "delete.line1=on", 3, 200}, {e + "edit.line1=1-2", 17, 8},
     };
     for (const auto& c : cases) {
         Lines(c.count, c.byteId);

@@ -68,6 +68,10 @@ TEST_F(OverheadHandlersTest, J0TraceTakesEscapesAndBlankFills) {
         {"ab\\", std::string("ab") + '\0' + std::string(61, ' ')},   // trailing backslash
         {"\\4z1", std::string("\x04") + "1" + std::string(62, ' ')}, // two characters eaten
         {"\\41" + std::string(70, 'x'), "A" + std::string(63, 'x')}, // an escape is one byte
+        // A sign is not a hexadecimal digit: the byte is 0, both characters eaten.
+        {"\\-5a", std::string(1, '\0') + "a" + std::string(62, ' ')},
+        {"\\+ab", std::string(1, '\0') + "b" + std::string(62, ' ')},
+        {"\\A-c", "\x0A" + std::string("c") + std::string(62, ' ')},
     };
     for (const char* name : {"connection1.telecom.sonet.transmit.section.j0trace=",
                              "connection2.telecom.sdh.transmit.section.j0trace="}) {

@@ -217,8 +217,7 @@ TEST_F(StatusValueGetterTest, UnmappedIdsAndMissingDataLayer) {
     EXPECT_EQ(value.GetInt64(), 1);
 }
 
-// Every field lies inside the record it names, as the records are declared; the spare bits of the
-// higher E-carrier rates lie beyond the E1 analyzer record and answer no value.
+// Every field lies inside the record it names, as the records are declared.
 TEST(StatusFieldsTest, EveryFieldLiesInsideItsRecord) {
     using status_fields::Record;
     const auto sizeOf = [](Record record) -> std::size_t {
@@ -251,6 +250,8 @@ TEST(StatusFieldsTest, EveryFieldLiesInsideItsRecord) {
             return sizeof(E4_ANALYSER_CONFIG);
         case Record::E123Analyser:
             return sizeof(E123_ANALYSER_CONFIG);
+        case Record::E13Generator:
+            return sizeof(E3_E13_GENERATOR_CONFIG);
         case Record::SdtStats:
             return sizeof(SDT_STATS_STRUCT);
         case Record::RoundTripDelay:
@@ -272,13 +273,44 @@ TEST(StatusFieldsTest, EveryFieldLiesInsideItsRecord) {
             }
         }
     }
-    EXPECT_EQ(outside, (std::set<std::int32_t>{10871, 10872, 10873, 10874, 10875}));
+    EXPECT_EQ(outside, std::set<std::int32_t>{});
     EXPECT_EQ(status_fields::SonetFields().size(), 524u);
     EXPECT_EQ(status_fields::SdhFields().size(), 399u);
 }
 
-TEST_F(StatusValueGetterTest, FieldsBeyondTheRecordLeaveTheValue) {
-    EXPECT_EQ(Sdh(10871).GetInt64(), 12345);
+// The frequency LEDs read the flag of their own analyzer: E1, E3, SDH and E1-in-E3, current and
+// history; a byte of the E4 analyzer at the same offset must not be taken instead.
+TEST_F(StatusValueGetterTest, FrequencyLedsReadTheirOwnAnalyzers) {
+    constexpr WORD kE4 = 185;
+    constexpr WORD kE123 = 77;
+    struct Case {
+        std::int32_t id;
+        WORD record;
+        std::size_t offset;
+    };
+    for (const Case c : {Case{11093, kE1, 184}, Case{11094, kE3, 120}, Case{11095, kSonet, 275},
+                         Case{11096, kE123, 132}, Case{11097, kE1, 185}, Case{11098, kE3, 121},
+                         Case{11099, kSonet, 276}, Case{11100, kE123, 133}}) {
+        PutValue<BYTE>(kE4, c.offset, 7);
+        PutValue<BYTE>(c.record, c.offset, 1);
+        EXPECT_EQ(Sdh(c.id).GetInt64(), 1) << c.id;
+        PutValue<BYTE>(c.record, c.offset, 0);
+        EXPECT_EQ(Sdh(c.id).GetInt64(), 0) << c.id;
+    }
+}
+
+// The 8 Mbit/s and 34 Mbit/s spare bits come from byte 38 of the E1-in-E3 generator copy that the
+// spare-bit handler keeps in the context (bit 4 for the first 8 Mbit/s bit down to bit 0 for
+// 34 Mbit/s).
+TEST_F(StatusValueGetterTest, SpareBitsReadTheContextsE13GeneratorCopy) {
+    auto& generator = context.WorkingCopy<E3_E13_GENERATOR_CONFIG>();
+    reinterpret_cast<BYTE*>(&generator)[38] = 0b10110;
+    const std::int64_t expected[] = {1, 0, 1, 1, 0};
+    for (std::int32_t id = 10871; id <= 10875; ++id) {
+        EXPECT_EQ(Sdh(id).GetInt64(), expected[id - 10871]) << id;
+    }
+    reinterpret_cast<BYTE*>(&generator)[38] = 0;
+    EXPECT_EQ(Sdh(10871).GetInt64(), 0);
 }
 
 } // namespace status_value_getter_test

@@ -661,6 +661,27 @@ TEST(CarrierRowsTest, StmConfigurationSpotChecks) {
 }
 
 // The M13 rows before the language reset take the build language; every row after it is English.
+// The 28-tributary multiplexes (M13, VT1.5, VC-11) offer every sequential timeslot; their
+// 21-tributary neighbours (M13 over SDH, VT2, VC-12) refuse 22 to 28.
+TEST(CarrierRowsTest, SequentialTimeslotsFollowTheTributaryCount) {
+    const CVariableDictionary dictionary(0, DictionaryRegistrationSteps(), {});
+    struct Case {
+        int slot;
+        bool all28;
+    };
+    for (const Case c : {Case{84, true}, Case{169, true}, Case{10598, true}, Case{126, false},
+                         Case{212, false}, Case{10640, false}}) {
+        const auto* values = dictionary.GetEntry(c.slot)->GetValueList();
+        EXPECT_EQ(values->FindCode("timeslot#1"), 0) << c.slot;
+        EXPECT_EQ(values->FindCode("timeslot#21"), 20) << c.slot;
+        for (int n = 22; n <= 28; ++n) {
+            EXPECT_EQ(values->FindCode("timeslot#" + std::to_string(n)), c.all28 ? n - 1 : -1)
+                << c.slot << " timeslot#" << n;
+        }
+        EXPECT_EQ(values->FindCode("[variable]"), 28) << c.slot;
+    }
+}
+
 TEST(CarrierRowsTest, TheLanguageResetMakesLaterRowsEnglish) {
     const CVariableDictionary english(0, DictionaryRegistrationSteps(), {});
     const CVariableDictionary french(1, DictionaryRegistrationSteps(), {});

@@ -250,6 +250,16 @@ TEST(OverheadRowsTest, ECarrierSpotChecks) {
     EXPECT_EQ(dictionary.GetEntry(5470)->GetId(), 2698);
     EXPECT_EQ(dictionary.GetEntry(5471)->GetId(), 2698);
     EXPECT_EQ(dictionary.GetEntry(5502)->GetId(), 2948);
+    // A click on the channel grid is recorded as channel 1's entry, the first under the page.
+    {
+        const auto [from, to] = dictionary.PageEntries().equal_range(305);
+        auto first = from;
+        while (first != to && first->second.entry.GetId() != 2698) {
+            ++first;
+        }
+        ASSERT_NE(first, to);
+        EXPECT_EQ(first->second.entry.GetSlot(), 5440);
+    }
     EXPECT_EQ(dictionary.GetEntry(5437)->GetValueList()->FindCode("all"), 32);
 }
 
