@@ -99,6 +99,18 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
             std::free(resolved);
         }
     }
+    struct stat standing {};
+    if (::stat(m_target.c_str(), &standing) == 0) {
+        if (!S_ISREG(standing.st_mode)) {
+            OpenInPlace(standing);
+            return;
+        }
+        // A file the user may not write is not replaced behind its back either.
+        if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
+            Fail(errno);
+            return;
+        }
+    }
     const std::size_t slash = m_target.rfind('/');
     const std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
     const std::string folder =
@@ -125,6 +137,26 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
     if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) {
         Fail(errno);
     }
+}
+
+void SafeFileWriter::OpenInPlace(const struct stat& existing) {
+    // A device, a pipe or a socket is no file to replace: a file renamed over it would take its
+    // place for every later user of the name. It is written where it stands, or refused.
+    if (S_ISDIR(existing.st_mode)) {
+        Fail(EISDIR);
+        return;
+    }
+    // Non-blocking so that a pipe nobody reads is refused rather than waited on for ever.
+    m_fd = ::open(m_target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0) {
+        Fail(errno);
+        return;
+    }
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Fail(errno);
+    }
+    m_inPlace = true;
 }
 
 SafeFileWriter::~SafeFileWriter() {
@@ -165,7 +197,8 @@ FileWriteResult SafeFileWriter::Commit() {
     if (m_done) {
         return FileWriteFailure(m_error != 0 ? m_error : EINVAL);
     }
-    if (m_error == 0 && ::fsync(m_fd) != 0) {
+    // A pipe, a socket or a character device has nothing to sync (EINVAL): its bytes are gone.
+    if (m_error == 0 && ::fsync(m_fd) != 0 && !(m_inPlace && (errno == EINVAL || errno == EROFS))) {
         Fail(errno);
     }
     if (m_fd >= 0) {
@@ -174,7 +207,7 @@ FileWriteResult SafeFileWriter::Commit() {
         }
         m_fd = -1;
     }
-    if (m_error == 0 && ::rename(m_tempPath.c_str(), m_target.c_str()) != 0) {
+    if (m_error == 0 && !m_inPlace && ::rename(m_tempPath.c_str(), m_target.c_str()) != 0) {
         Fail(errno);
     }
     if (m_error != 0) {
@@ -182,7 +215,9 @@ FileWriteResult SafeFileWriter::Commit() {
         return FileWriteFailure(m_error);
     }
     m_done = true;
-    safe_file::SyncFolder(safe_file::FolderOf(m_target));
+    if (!m_inPlace) {
+        safe_file::SyncFolder(safe_file::FolderOf(m_target));
+    }
     FileWriteResult result;
     result.ok = true;
     return result;
@@ -221,9 +256,10 @@ FileWriteResult WriteFileSafely(const std::string& path, std::string_view conten
 
 FileWriteResult AppendFileSafely(const std::string& path, std::string_view contents, int newMode,
                                  bool followLinks) {
-    // Non-blocking so that a name that is a pipe is refused rather than waited on; a plain file
-    // is written the same either way.
-    const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    // Non-blocking so that a pipe nobody reads is refused rather than waited on; a plain file is
+    // written the same either way.
+    const int flags =
+        O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
         if (errno != ENOENT) {
@@ -245,7 +281,11 @@ FileWriteResult AppendFileSafely(const std::string& path, std::string_view conte
     if (::fstat(fd, &info) != 0) {
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
-        error = EINVAL;
+        // A pipe or a device takes the bytes where it stands; the writes wait for its reader.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            error = errno;
+        }
     }
     while (error == 0 && !contents.empty()) {
         const ssize_t written = ::write(fd, contents.data(), contents.size());
@@ -258,7 +298,7 @@ FileWriteResult AppendFileSafely(const std::string& path, std::string_view conte
         }
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (error == 0 && ::fsync(fd) != 0) {
+    if (error == 0 && ::fsync(fd) != 0 && (S_ISREG(info.st_mode) || errno != EINVAL)) {
         error = errno;
     }
     if (error != 0 && S_ISREG(info.st_mode)) {

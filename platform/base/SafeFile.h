@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform {
@@ -26,7 +27,9 @@ struct FileWriteResult {
 };
 
 // Writes one file piece by piece. Nothing reaches `path` until Commit() succeeds; a writer
-// destroyed without a successful Commit() removes its temporary file.
+// destroyed without a successful Commit() removes its temporary file. A name that stands for a
+// device, a pipe or a socket is never replaced: it is opened and written where it stands (no
+// temporary file; a pipe must have a reader), and a folder is refused (EISDIR).
 class SafeFileWriter {
 public:
     // `mode` is the new file's permission bits, set as given; by default an existing file keeps
@@ -44,10 +47,13 @@ public:
     void Discard();
 
     bool Failed() const { return m_error != 0; }
+    // The first failure so far (0: none).
+    int Error() const { return m_error; }
     const std::string& Path() const { return m_path; }
 
 private:
     void Fail(int error);
+    void OpenInPlace(const struct stat& existing);
 
     std::string m_path;
     // Where the bytes go: `m_path`, or the file a symbolic link there points to, so the link
@@ -57,6 +63,8 @@ private:
     int m_fd = -1;
     int m_error = 0;
     bool m_done = false;
+    // The target is written where it stands (not a regular file).
+    bool m_inPlace = false;
 };
 
 // Renames the whole, synced file `from` over `to` and syncs the folder, so that after a power cut

@@ -335,7 +335,8 @@ int RunMacroPlay(int argc, const char* const* argv, std::ostream& out,
     if (!options.journalFile.empty()) {
         journalFile = std::make_unique<platform::SafeFileWriter>(options.journalFile);
         if (journalFile->Failed()) {
-            err << "cannot write the journal " << options.journalFile << '\n';
+            err << "cannot write the journal " << options.journalFile << ": "
+                << platform::FileWriteFailure(journalFile->Error()).reason << '\n';
             return kMacroPlayUsage;
         }
     }

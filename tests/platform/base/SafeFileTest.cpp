@@ -5,12 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace safe_file_test {
@@ -265,6 +273,138 @@ TEST_F(SafeFile, AppendRefusesAPipeRatherThanWaitingForAReader) {
     const FileWriteResult result = AppendFileSafely(pipe, "x");
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, ENXIO);
+}
+
+// A name that stands for a pipe, a device or a socket is written where it stands or refused, and
+// is what it was afterwards: no file takes its place and none is left beside it.
+class SafeFileSpecial : public SafeFile {
+protected:
+    // Opens the pipe's reading end first, so the writer finds a reader; small writes wait in it.
+    int OpenReader(const std::string& pipe) {
+        const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        return fd;
+    }
+    static std::string Drain(int fd) {
+        std::string bytes;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(fd);
+        return bytes;
+    }
+    static mode_t KindOf(const std::string& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+    }
+};
+
+TEST_F(SafeFileSpecial, APipeWithAReaderGetsTheBytesAndStaysAPipe) {
+    const std::string pipe = m_folder + "/journal";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        const char* how;
+        std::function<FileWriteResult()> write;
+    } cases[] = {
+        {"whole", [&] { return WriteFileSafely(pipe, "one\ntwo\n"); }},
+        {"appended", [&] { return AppendFileSafely(pipe, "one\ntwo\n"); }},
+        {"piece by piece",
+         [&] {
+             SafeFileWriter writer(pipe);
+             writer.Write("one\n");
+             writer.Write("two\n");
+             return writer.Commit();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const int reader = OpenReader(pipe);
+        const FileWriteResult result = c.write();
+        EXPECT_TRUE(result.ok) << result.reason;
+        EXPECT_EQ(Drain(reader), "one\ntwo\n");
+        EXPECT_EQ(KindOf(pipe), static_cast<mode_t>(S_IFIFO));
+        EXPECT_EQ(Names(m_folder), std::vector<std::string>{"journal"});
+    }
+}
+
+TEST_F(SafeFileSpecial, APipeNobodyReadsAFolderAndASocketAreRefusedAndStayAsTheyWere) {
+    const std::string pipe = m_folder + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = m_folder + "/folder";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string socketPath = m_folder + "/socket";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        const std::string& path;
+        mode_t kind;
+        int error;
+    } cases[] = {
+        {pipe, S_IFIFO, ENXIO},
+        {folder, S_IFDIR, EISDIR},
+        {socketPath, S_IFSOCK, ENXIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        for (const bool append : {false, true}) {
+            const FileWriteResult result =
+                append ? AppendFileSafely(c.path, "x") : WriteFileSafely(c.path, "x");
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.error, c.error);
+            EXPECT_EQ(result.reason, std::strerror(c.error));
+            EXPECT_EQ(SaveFailedText(c.path, result),
+                      c.path + " could not be saved: " + std::strerror(c.error));
+            EXPECT_EQ(KindOf(c.path), c.kind);
+        }
+    }
+    ::close(listener);
+    std::vector<std::string> names = Names(m_folder);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "pipe", "socket"}));
+    EXPECT_TRUE(Names(folder).empty());
+}
+
+TEST_F(SafeFileSpecial, ADeviceIsWrittenWhereItStands) {
+    // The null device's numbers, made anew in the test's own folder (the machine's is never
+    // touched); only a privileged user may make one.
+    const std::string device = m_folder + "/null";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+    }
+    for (const bool append : {false, true}) {
+        const FileWriteResult result =
+            append ? AppendFileSafely(device, "bytes") : WriteFileSafely(device, "bytes");
+        EXPECT_TRUE(result.ok) << result.reason;
+        struct stat info {};
+        ASSERT_EQ(::lstat(device.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+        EXPECT_EQ(info.st_rdev, ::makedev(1, 3));
+        EXPECT_EQ(Names(m_folder), std::vector<std::string>{"null"});
+    }
+}
+
+TEST_F(SafeFileSpecial, AFileTheUserMayNotWriteIsNotReplaced) {
+    const std::string locked = m_folder + "/locked.txt";
+    ASSERT_TRUE(WriteFileSafely(locked, "old").ok);
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    if (::access(locked.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write any file";
+    }
+    const FileWriteResult result = WriteFileSafely(locked, "new");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, EACCES);
+    EXPECT_EQ(ReadAll(locked), "old");
+    EXPECT_EQ(Names(m_folder), std::vector<std::string>{"locked.txt"});
 }
 
 } // namespace safe_file_test

@@ -12,15 +12,25 @@
 #include "src/opcodes/CRoundTripDelayOpcode.h"
 #include "src/opcodes/CTestcaseOpcode.h"
 #include "src/opcodes/records/EpmsRecords.h"
+#include "src/reports/SaveReportToFile.h"
 #include "tests/support/TempHome.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace macro_play_runner_test {
 
@@ -271,7 +281,8 @@ TEST_F(MacroPlayRunnerTest, JournalFileHoldsOnlyThePlaysWrites) {
     const char* bad[] = {"sui-macroplay", "--journal", nowhere.c_str(), script.c_str()};
     std::ostringstream badOut;
     EXPECT_EQ(RunMacroPlay(4, bad, badOut), 2);
-    EXPECT_EQ(badOut.str(), "cannot write the journal " + nowhere + "\n");
+    EXPECT_EQ(badOut.str(),
+              "cannot write the journal " + nowhere + ": No such file or directory\n");
 }
 
 // A status script offline: every status kind answers from the records at their defaults, and a
@@ -543,6 +554,178 @@ TEST_F(MacroPlayRunnerTest, AUnitNeedsAValidAddressAndPort) {
         std::ostringstream out;
         EXPECT_EQ(RunMacroPlay(argc, argv, out), 2) << args[0] << ' ' << args[1];
         EXPECT_EQ(out.str().rfind("usage: sui-macroplay", 0), 0u);
+    }
+}
+
+// A journal, a dictionary dump or a report given a name that stands for a pipe or a device is
+// written where it stands: the pipe's reader gets the bytes, the name is what it was afterwards,
+// and no file appears beside it.
+class SpecialTargetTest : public MacroPlayRunnerTest {
+protected:
+    // Reads a pipe on a thread of its own (a dump is larger than a pipe holds) until every
+    // writer is gone; the test holds a writer of its own until the play has ended.
+    class PipeReader {
+    public:
+        explicit PipeReader(const std::string& pipe) {
+            m_fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            m_hold = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+            ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+            m_thread = std::thread([this] {
+                char buffer[4096];
+                for (;;) {
+                    const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+                    if (got <= 0) {
+                        break;
+                    }
+                    m_bytes.append(buffer, static_cast<std::size_t>(got));
+                }
+            });
+        }
+        // The bytes read, once the play's writer and the test's own are closed.
+        std::string Finish() {
+            ::close(m_hold);
+            m_thread.join();
+            ::close(m_fd);
+            return m_bytes;
+        }
+        bool Opened() const { return m_fd >= 0 && m_hold >= 0; }
+
+    private:
+        int m_fd = -1;
+        int m_hold = -1;
+        std::thread m_thread;
+        std::string m_bytes;
+    };
+
+    static mode_t KindOf(const std::string& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+    }
+    static std::vector<std::string> Names(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    // The output of one use written to a plain file, then to `target`; answers what the plain
+    // file got and, through `bytes`, what a reader of the target got (empty for a device).
+    struct Use {
+        const char* name;
+        const char* option; // null: the script's report statement writes it
+        const char* script;
+    };
+    static constexpr Use kUses[] = {
+        {"journal", "--journal", "connection1.telecom.ds3.trafficgenerator=m13-ds1\n"},
+        {"dump", "--dump-dictionary", "\n"},
+        {"report", nullptr, "advancedfeature.snapshot.sendtofile.newfile.all=targets/out\n"},
+    };
+    int Play(const Use& use, const std::string& target) {
+        Write("s.scp", use.script);
+        const std::string script = root + "/s.scp";
+        std::ostringstream out;
+        if (use.option == nullptr) {
+            const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), script.c_str()};
+            return RunMacroPlay(4, argv, out);
+        }
+        const char* argv[] = {"sui-macroplay", use.option,   target.c_str(),
+                              "--data-root",   root.c_str(), script.c_str()};
+        return RunMacroPlay(6, argv, out);
+    }
+    void SetUp() override {
+        MacroPlayRunnerTest::SetUp();
+        SetReportWriterFactory(&MakeSaveReportToFile);
+        targets = root + "/targets";
+        std::filesystem::create_directories(targets);
+    }
+    void TearDown() override {
+        SetReportWriterFactory(nullptr);
+        MacroPlayRunnerTest::TearDown();
+    }
+    std::string targets;
+};
+
+TEST_F(SpecialTargetTest, APipeIsWrittenWhereItStandsAndItsReaderGetsTheBytes) {
+    for (const Use& use : kUses) {
+        SCOPED_TRACE(use.name);
+        const std::string plain = targets + "/out";
+        ASSERT_EQ(Play(use, plain), 0);
+        const std::string expected = Read(plain);
+        ASSERT_FALSE(expected.empty());
+        std::filesystem::remove(plain);
+
+        ASSERT_EQ(::mkfifo(plain.c_str(), 0600), 0);
+        PipeReader reader(plain);
+        ASSERT_TRUE(reader.Opened());
+        EXPECT_EQ(Play(use, plain), 0);
+        const std::string got = reader.Finish();
+        if (use.option != nullptr) {
+            EXPECT_TRUE(got == expected) << got.size() << " bytes against " << expected.size();
+        } else {
+            // A report carries the time it was made: the same lines, maybe another clock.
+            EXPECT_EQ(std::count(got.begin(), got.end(), '\n'),
+                      std::count(expected.begin(), expected.end(), '\n'));
+        }
+        EXPECT_EQ(KindOf(plain), static_cast<mode_t>(S_IFIFO));
+        EXPECT_EQ(Names(targets), std::vector<std::string>{"out"});
+        std::filesystem::remove(plain);
+    }
+}
+
+TEST_F(SpecialTargetTest, ADeviceIsWrittenWhereItStands) {
+    // The null device's numbers, made anew in the test's own folder; only a privileged user may.
+    const std::string device = targets + "/out";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+    }
+    for (const Use& use : kUses) {
+        SCOPED_TRACE(use.name);
+        EXPECT_EQ(Play(use, device), 0);
+        struct stat info {};
+        ASSERT_EQ(::lstat(device.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+        EXPECT_EQ(info.st_rdev, ::makedev(1, 3));
+        EXPECT_EQ(Names(targets), std::vector<std::string>{"out"});
+    }
+}
+
+TEST_F(SpecialTargetTest, AFolderOrAPipeNobodyReadsIsRefusedWithItsPathAndCause) {
+    const std::string folder = targets + "/out";
+    std::filesystem::create_directories(folder);
+    const std::string pipe = targets + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Write("s.scp", "\n");
+    const std::string script = root + "/s.scp";
+    struct Case {
+        const char* option;
+        const std::string& target;
+        int status;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"--journal", folder, 2,
+         "cannot write the journal " + folder + ": " + std::strerror(EISDIR) + "\n"},
+        {"--journal", pipe, 2,
+         "cannot write the journal " + pipe + ": " + std::strerror(ENXIO) + "\n"},
+        {"--dump-dictionary", folder, 1,
+         folder + " could not be saved: " + std::strerror(EISDIR) + "\n"},
+        {"--dump-dictionary", pipe, 1,
+         pipe + " could not be saved: " + std::strerror(ENXIO) + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.target);
+        const char* argv[] = {"sui-macroplay", c.option,     c.target.c_str(),
+                              "--data-root",   root.c_str(), script.c_str()};
+        std::ostringstream out;
+        EXPECT_EQ(RunMacroPlay(6, argv, out), c.status);
+        EXPECT_NE(out.str().find(c.said), std::string::npos) << out.str();
+        EXPECT_EQ(KindOf(folder), static_cast<mode_t>(S_IFDIR));
+        EXPECT_EQ(KindOf(pipe), static_cast<mode_t>(S_IFIFO));
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        std::vector<std::string> names = Names(targets);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"out", "pipe"}));
     }
 }
 
