@@ -206,7 +206,7 @@ constexpr int kBurstCaptions[] = {1302, 1678, 1847, 1565, 1559, 1560, 1562, 1323
 constexpr int kFrameLossCaptions[] = {1302, 1566, 1560, 1562, 1323, 1588, 1840, 1876};
 constexpr int kLatencyCaptions[] = {1302, 1656, 1659, 1660, 1661, 1559, 1560, 1562, 1958,
                                     1961, 1959, 1960, 1957, 0,    1323, 1588, 1840, 1876};
-constexpr int kBertCaptions[] = {1302, 0, 0, 1323, 1588, 1840, 1876};
+constexpr int kBertCaptions[] = {1302, 0, 0, 0, 1323, 1588, 1840, 1876};
 
 constexpr int kThroughputRule[] = {1552, 1546, 1569, 1561, 1666, 1668, 1661, 1663};
 constexpr int kBurstRule[] = {1546, 1551, 1569, 1956, 1688, 1683};
