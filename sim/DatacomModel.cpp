@@ -172,6 +172,11 @@ DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {
     link.FrameLossTestTimeUnit = 2;
     link.FrameLossVerifications = 1;
     Write(41, link);
+    // Both ports' gigabit BERT generators start at their defaults (one error a request).
+    for (WORD port : {WORD{0}, WORD{1}}) {
+        Write(static_cast<WORD>(datacom_model::kGigaGenerator + port),
+              datacom_model::DefaultGenerator());
+    }
 }
 
 std::vector<REMOTE_RUDIVUV_INFO> DatacomModel::DefaultRemoteSets() {
@@ -391,6 +396,9 @@ void DatacomModel::GigaBertPeriod(std::vector<ModelOut>& out) {
         std::vector<BYTE>& bytes = Record(id);
         bytes.resize(sizeof(GIGA_BERT_ANALYZER));
         BYTE* record = bytes.data();
+        // A period is one second of the line: the port checks its line rate's bits (Mbit/s).
+        const DWORD speed = port == 0 ? setup.Speed1 : setup.Speed2;
+        const double bitsPerPeriod = static_cast<double>(speed) * 1.0e6;
         m_bitsChecked[port] += bitsPerPeriod;
         for (int kind = 0; kind < 3; ++kind) {
             const int at = datacom_model::kAlarmOffsets[kind];
@@ -408,16 +416,19 @@ void DatacomModel::GigaBertPeriod(std::vector<ModelOut>& out) {
                 errors = static_cast<DWORD>(std::llround(
                     datacom_model::RateOf(generator.ErrorRates[kind]) * bitsPerPeriod));
             }
+            errors += m_sentErrors[port][static_cast<std::size_t>(kind)];
+            m_sentErrors[port][static_cast<std::size_t>(kind)] = 0;
             record[at] = errors != 0 ? 1 : 0;
             if (errors != 0) {
                 record[at + 1] = 1;
                 Put<DWORD>(record, at + 2, At<DWORD>(record, at + 2) + 1);
                 Put<DWORD>(record, at + 6, At<DWORD>(record, at + 6) + errors);
             }
-            Put<double>(record, at + 10, At<DWORD>(record, at + 6) / m_bitsChecked[port]);
+            Put<double>(record, at + 10,
+                        m_bitsChecked[port] > 0 ? At<DWORD>(record, at + 6) / m_bitsChecked[port]
+                                                : 0.0);
         }
         GIGA_BERT_ANALYZER analyzer = Read<GIGA_BERT_ANALYZER>(id);
-        const DWORD speed = port == 0 ? setup.Speed1 : setup.Speed2;
         analyzer.version = 1;
         analyzer.size = sizeof(GIGA_BERT_ANALYZER);
         analyzer.Frequency = speed == 1000 ? 1250000000ull : ULONGLONG{speed} * 1000000;
@@ -434,20 +445,15 @@ bool DatacomModel::GigaBertCommand(const OpcodeMessage& request, BYTE command,
     switch (command) {
     case 49:
     case 51: {
-        // A manual error request (its changed field set) adds its amount to its type's count
-        // while the port's test runs.
+        // A manual error request (its changed field set) sends its amount of errors of its type
+        // while the port's test runs; the analyzer counts them in the current second, which the
+        // next period closes (an errored second, the lamps lit). No errors, nothing to count.
         const BYTE port = command == 49 ? 0 : 1;
         const GIGA_BERT_GENERATOR_CONFIG sent =
             datacom_model::FromWire<GIGA_BERT_GENERATOR_CONFIG>(lastBody);
         if ((sent.ChangedFields & 0x20) != 0 && sent.SendError != 0 && sent.ErrorType <= 2 &&
             GigaBertRuns(port)) {
-            const WORD id = static_cast<WORD>(datacom_model::kGigaAnalyzer + port);
-            std::vector<BYTE>& bytes = Record(id);
-            bytes.resize(sizeof(GIGA_BERT_ANALYZER));
-            const int at = datacom_model::kErrorOffsets[sent.ErrorType];
-            Put<DWORD>(bytes.data(), at + 6,
-                       datacom_model::At<DWORD>(bytes.data(), at + 6) + sent.ErrorAmount);
-            bytes[at + 1] = 1;
+            m_sentErrors[port][sent.ErrorType] += sent.ErrorAmount;
         }
         return false;
     }
@@ -487,6 +493,7 @@ bool DatacomModel::GigaBertCommand(const OpcodeMessage& request, BYTE command,
             Put<double>(bytes.data(), at + 10, 0.0);
         }
         m_bitsChecked[port] = 0;
+        m_sentErrors[port] = {};
         out.push_back(Reply(request, replyStatus));
         return true;
     }

@@ -84,8 +84,6 @@ public:
     // --- gigabit BERT ---
     // The test case the unit holds (the test-case family's record); none: no test runs.
     std::function<TEST_CASE_CONFIG()> testCase;
-    // Bits a port checks each period: a rate of r adds r x this many errors a period.
-    double bitsPerPeriod = 1.0e6;
     // The analyzer of a port while its gigabit BERT test runs: seconds, lamps, counts, ratios.
     void GigaBertPeriod(std::vector<ModelOut>& out);
     // True when a started test of type 64 to 66 uses `port` (0 or 1).
@@ -120,6 +118,9 @@ private:
     bool GigaBertCommand(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out);
     // Bits checked since the counters were reset, by port.
     std::array<double, 2> m_bitsChecked{};
+    // Manual errors sent since the last period, by port and error kind: they fall in the second
+    // that period closes.
+    std::array<std::array<DWORD, 3>, 2> m_sentErrors{};
     void LinkStep(std::vector<ModelOut>& out);
     // The run is over: the stored LINK_PERFORM goes back to no test running (item 41 pushed).
     void EndLinkRun(std::vector<ModelOut>& out);

@@ -159,9 +159,15 @@ bool CMacroPlayer::Run(std::int32_t begin, std::int32_t end, std::int32_t count)
             if (HasWindow() && InProgram(m_position)) {
                 SetGoFlag(0);
                 m_window->PostProgress(m_program[static_cast<std::size_t>(m_position)].sourceLine);
-                const std::int32_t delay = m_lineDelay;
-                // A window that has not answered yet is asked again after at least 1 ms.
-                platform::SleepMs(static_cast<std::uint32_t>(std::max(delay, 1)));
+                // Each line is reported once, then the player waits for the window's answer,
+                // looking again after each delay (at least 1 ms). The window answers every
+                // report: a report sent again while waiting would draw a second answer that lets
+                // the next line run before the window has seen it, so a window slower than the
+                // delay would fall behind and the play would run past its breakpoints.
+                do {
+                    const std::int32_t delay = m_lineDelay;
+                    platform::SleepMs(static_cast<std::uint32_t>(std::max(delay, 1)));
+                } while (m_go != 1 && !m_stop && HasWindow());
             }
         }
     } while (InProgram(m_position) && !m_stop);

@@ -165,6 +165,10 @@ bool CConnectDlg::OpenConfigDialog(int dialogId, int argument, int mode) {
         id = 411;
         values = {argument == 1 ? 1 : 2,
                   argument == 1 ? 1 : IsChoiceAllowed(5, m_choices.portKind[1], -1, -1)};
+        // The interface step is always a step of the wizard: the rate step's Back to port 1
+        // passes 0 here, which would leave a step without Back, Next or Cancel that never ends
+        // the wizard.
+        mode = 1;
         break;
     default:
         break;

@@ -171,11 +171,11 @@ TEST_F(MacroPlayerTest, WithAWindowEachStepWaitsForTheGoFlag) {
     player.AddLine({"a=1", nullptr, 4, Count});
     player.AddLine({"b=1", nullptr, 7, Count});
     std::thread play([&] { player.Execute(1, nullptr); });
-    EXPECT_TRUE(sui::test::Eventually([&] { return window.Posted().size() >= 3; }));
+    EXPECT_TRUE(sui::test::Eventually([&] { return window.Posted().size() >= 1; }));
+    // Waiting for the answer, the line is reported once and does not run.
+    platform::SleepMs(20);
     EXPECT_EQ(g_calls, 1);
-    for (std::int32_t value : window.Posted()) {
-        EXPECT_EQ(value, 7);
-    }
+    EXPECT_EQ(window.Posted(), std::vector<std::int32_t>{7});
     player.SetGoFlag(1);
     EXPECT_TRUE(sui::test::Eventually([&] { return g_calls == 2; }));
     play.join();
@@ -223,6 +223,62 @@ TEST_F(MacroPlayerTest, StopWhilePausedEndsTheRun) {
     player.SetStop(true);
     play.join();
     EXPECT_EQ(g_calls, 0);
+}
+
+// The window answers each report as the script tab does (the go flag, after pausing at a
+// breakpoint's row), but more slowly than the player's 1 ms delay: the play still pauses before
+// the breakpoint's line runs, every line before it having run once.
+TEST_F(MacroPlayerTest, AWindowSlowerThanTheDelayStillPausesBeforeTheBreakPointsLine) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock scoped(clock);
+    macro_fakes::RecordingWindow window;
+    CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);
+    player.SetLineDelay(0);
+    Load(player, {"a=0", "a=1", "a=2", "a=3", "a=4", "a=5", "a=6", "a=7", "a=8", "a=9"});
+    std::atomic<bool> done{false};
+    std::thread play([&] {
+        player.Execute(1, nullptr);
+        done = true;
+    });
+    constexpr int kBreakPoint = 4;
+    std::size_t handled = 0;
+    int last = 0;
+    bool paused = false;
+    for (int step = 0; step < 400 && !paused && !done; ++step) {
+        // Two steps of the delay for each report the window takes.
+        for (int ms = 0; ms < 2; ++ms) {
+            clock->WaitForWaiters(std::chrono::milliseconds(1000));
+            clock->Advance(1);
+        }
+        clock->WaitForWaiters(std::chrono::milliseconds(1000));
+        const std::vector<std::int32_t> posted = window.Posted();
+        if (handled < posted.size()) {
+            const int row = posted[handled++];
+            if (row != last) {
+                for (int r = last + 1; r <= row; ++r) {
+                    if (r == kBreakPoint) {
+                        player.SetPause(true);
+                        paused = true;
+                        break;
+                    }
+                }
+            }
+            last = row;
+            player.SetGoFlag(1);
+        }
+    }
+    ASSERT_TRUE(paused);
+    for (int ms = 0; ms < 20; ++ms) {
+        clock->WaitForWaiters(std::chrono::milliseconds(1000));
+        clock->Advance(1);
+    }
+    EXPECT_EQ(g_calls, kBreakPoint) << "the lines before the breakpoint ran, and no other";
+    player.SetStop(true);
+    while (!done) {
+        clock->Advance(1);
+        std::this_thread::yield();
+    }
+    play.join();
 }
 
 } // namespace macro_player_test

@@ -130,7 +130,7 @@ void CLinkSetupDlgBase::UpdateStartButton() {
     auto& start = Control<CTvkBttn>(IDC_START);
     const BYTE running = m_link.LinkTestRunning;
     if (running == 0) {
-        start.SetCaption(g_nLanguage == 1 ? "Commencer" : "Start");
+        start.SetCaption("Start");
         start.Enable(true);
         start.EnableWindow(TRUE);
         GetDlgItem(IDC_ACTIVE)->ShowWindow(SW_HIDE);

@@ -46,4 +46,37 @@ TEST_F(EthernetWizardWalkTest, PortOneThroughTheRateAndInterfaceStepsEndsInAnEth
     EXPECT_TRUE(main.pagesEnabled);
 }
 
+// Back on port 2's rate step of a dual-port chain goes back to port 1's interface step, which is
+// still a step of the wizard: its Back, Next and Cancel are there and the walk ends in the test.
+TEST_F(EthernetWizardWalkTest, BackFromTheSecondPortsRateStepKeepsTheWizardGoing) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(ethernet_wizard_walk::StartOnPortOne(p));
+    for (int expected : {265, 410, 411}) {
+        ASSERT_NE(p.CurrentStep(), nullptr);
+        ASSERT_EQ(p.CurrentStep()->TemplateId(), expected);
+        ASSERT_TRUE(ethernet_wizard_walk::ClickNext(*p.CurrentStep()));
+    }
+    auto* rate = dynamic_cast<CEthernetRateConfig*>(p.CurrentStep());
+    ASSERT_NE(rate, nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*rate, CEthernetRateConfig::IDC_BACK));
+    ui::test::PumpEvents();
+    auto* back = dynamic_cast<CEthernetInterfaceWizardSetup*>(p.CurrentStep());
+    ASSERT_NE(back, nullptr);
+    for (int id : {CEthernetPortSetupBase::IDC_BACK, CEthernetPortSetupBase::IDC_NEXT,
+                   CEthernetPortSetupBase::IDC_CANCEL}) {
+        ASSERT_NE(back->GetDlgItem(id), nullptr);
+        EXPECT_TRUE(back->GetDlgItem(id)->IsWindowVisible()) << id;
+    }
+    EXPECT_EQ(ethernet_wizard_walk::WalkToTheEnd(p), (std::vector<int>{411, 410, 411, 396}));
+    EXPECT_TRUE(messages.empty());
+    const TestTypeCode type = TypeIn(ReadTestCase(), 0);
+    EXPECT_GE(type, 61U);
+    EXPECT_LE(type, 66U);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_EQ(p.WizardRunning(), 0);
+}
+
 } // namespace ethernet_wizard_walk_test

@@ -113,18 +113,20 @@ TEST_F(GigaBertSimTest, ARunCountsSentErrorsRatesAndAlarms) {
     EXPECT_EQ(TargetGenerator().ErrorAmount, 10);
     Period();
     ASSERT_TRUE(PumpUntil([&] { return Text(*Ana(), 4181) == "10"; }));
+    // The second of the sent errors: errored, both lamps lit.
     EXPECT_TRUE(Lit(*Ana(), 4161));
-    EXPECT_FALSE(Lit(*Ana(), 4167));
+    EXPECT_TRUE(Lit(*Ana(), 4167));
+    EXPECT_EQ(Text(*Ana(), 4178), "1");
     EXPECT_EQ(Text(*Ana(), 4192), "1250000000");
-    // Rate generation at 1E-6 adds one error a period and lights the current lamp.
+    // Ten errors in the 1,000,000,000 bits of a second at 1000 Mbit/s.
+    EXPECT_EQ(Text(*Ana(), 4184), "1.0 E-8");
+    // Rate generation at 1E-6 adds a thousand errors a second and lights the current lamp.
     ASSERT_TRUE(test_support::ClickOnScreen(*Gen(), G::IDC_RATE_ON));
     ASSERT_TRUE(PumpUntil([&] { return TargetGenerator().RateGenerationOn == 1; }));
     Period();
-    ASSERT_TRUE(PumpUntil([&] { return Text(*Ana(), 4181) == "11"; }));
+    ASSERT_TRUE(PumpUntil([&] { return Text(*Ana(), 4181) == "1010"; }));
     EXPECT_TRUE(Lit(*Ana(), 4167));
-    EXPECT_EQ(Text(*Ana(), 4178), "1");
-    // Two periods of 1E6 bits with 11 errors: 5.5 E-6.
-    EXPECT_EQ(Text(*Ana(), 4184), "5.5 E-6");
+    EXPECT_EQ(Text(*Ana(), 4178), "2");
     // An alarm on lights its lamp and counts its seconds.
     ASSERT_TRUE(test_support::ClickOnScreen(*Gen(), G::IDC_ALARM_ON));
     ASSERT_TRUE(PumpUntil([&] { return TargetGenerator().AlarmOn == 1; }));
@@ -155,6 +157,38 @@ TEST_F(GigaBertSimTest, ARunCountsSentErrorsRatesAndAlarms) {
         WithModel([&](sim::DatacomModel& model) { runs = model.GigaBertRuns(0); });
         return !runs;
     }));
+}
+
+// At 100 Mbit/s the generator starts with one error a request; two Send Errors fall in one
+// errored second of the analyzer, and the ratio counts the line's 100,000,000 bits a second.
+TEST_F(GigaBertSimTest, SentErrorsCountInTheirSecondAtTheLinesRate) {
+    WithModel([](sim::DatacomModel& model) {
+        INTERFACE_SETUP setup = model.Read<INTERFACE_SETUP>(40);
+        setup.InterfaceKind1 = 0;
+        setup.Speed1 = 100;
+        model.Write(40, setup);
+    });
+    EXPECT_EQ(TargetGenerator().ErrorAmount, 1);
+    EXPECT_EQ(Gen()->Control<CCustomComboBox>(G::IDC_AMOUNT).GetCurSel(), 0);
+    ASSERT_TRUE(Lit(*Gen(), G::IDC_START_STOP));
+    for (int send = 0; send < 2; ++send) {
+        ASSERT_TRUE(test_support::ClickOnScreen(*Gen(), G::IDC_SEND_ERROR));
+        Pump();
+    }
+    Period();
+    ASSERT_TRUE(PumpUntil([&] { return Text(*Ana(), 4181) == "2"; }));
+    EXPECT_EQ(Text(*Ana(), 4178), "1") << "the errored second";
+    EXPECT_TRUE(Lit(*Ana(), 4161));
+    EXPECT_TRUE(Lit(*Ana(), 4167));
+    EXPECT_EQ(Text(*Ana(), 4192), "100000000");
+    EXPECT_EQ(Text(*Ana(), 4184), "2.0 E-8");
+    // A second without errors: the count and the errored seconds stay, the ratio halves.
+    Period();
+    ASSERT_TRUE(PumpUntil([&] { return Text(*Ana(), 4184) == "1.0 E-8"; }));
+    EXPECT_EQ(Text(*Ana(), 4181), "2");
+    EXPECT_EQ(Text(*Ana(), 4178), "1");
+    EXPECT_FALSE(Lit(*Ana(), 4167));
+    EXPECT_TRUE(Lit(*Ana(), 4161));
 }
 
 TEST_F(GigaBertSimTest, StatisticsMoveWhileTheTestRunsAndTheResetsClearThem) {

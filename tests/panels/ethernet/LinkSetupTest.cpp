@@ -311,4 +311,31 @@ TEST_F(LinkSetupTest, SetupDialogsAreTidyInBothLanguages) {
     }
 }
 
+// The EtherBERT caption table has eight texts of which five are shown: the title, Apply, Start,
+// the run label and Results each get their own.
+TEST_F(LinkSetupTest, TheBertDialogsCaptionsSitOnTheirControls) {
+    Open();
+    Panel().SelectTest(4);
+    auto& dialog = Setup<CEthernetEtherbertDlg>(4);
+    EXPECT_EQ(dialog.GetDlgItemText(1302), "EtherBERT");
+    EXPECT_EQ(Caption(dialog, CLinkSetupDlgBase::IDC_START), "Start");
+    EXPECT_EQ(dialog.GetDlgItemText(CLinkSetupDlgBase::IDC_ACTIVE), "ACTIVE");
+    EXPECT_EQ(Caption(dialog, CLinkSetupDlgBase::IDC_RESULTS), "Results");
+}
+
+// The idle Start button reads "Start" in both languages once a test has run.
+TEST_F(LinkSetupTest, TheIdleStartButtonReadsStartAfterARunInFrench) {
+    g_nLanguage = 1;
+    Open();
+    auto& throughput = Setup<CEthernetThruputDlg>(0);
+    LINK_PERFORM link = Panel().LinkPerform();
+    link.LinkTestRunning = 1;
+    Store(link);
+    EXPECT_EQ(Caption(throughput, CLinkSetupDlgBase::IDC_START), "Abort");
+    link.LinkTestRunning = 0;
+    Store(link);
+    EXPECT_EQ(Caption(throughput, CLinkSetupDlgBase::IDC_START), "Start");
+    g_nLanguage = 0;
+}
+
 } // namespace link_setup_test
