@@ -323,11 +323,7 @@ void SmartModeService::DemoHop() {
     namespace sm = uds_smart_mode_service;
     m_demoRunning.store(1);
     const bool sdh = ScanParameter() == 2;
-    // The status names the interface the scan was asked for, as a unit's does: with the 255 of
-    // an unscanned unit the page would read "n/a" while scanning and "Not Performed" after.
-    BYTE asked[kScanConfigSize] = {};
-    m_cache.Read(sm::kScanConfig, 0, asked, sizeof asked);
-    PlayStatus(2, 2, -1, asked[7]);
+    PlayStatus(2, 2, -1, -1);
     if (DemoWait(2000)) {
         BYTE port[kInterfacePortSize];
         InitInterfacePortInfo(port);
