@@ -72,8 +72,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
               },
               [this](WORD structId, BYTE* record) {
                   return uds::FacadeRules(*this).ReadSmartRecord(structId, record);
-              },
-              [this](const BYTE* record) { return m_testCase->Set(record); }})),
+              }})),
       // Made once: pages keep the pointer and the display settings written into it, so a new
       // opening of the connection keeps the same writer.
       m_reports(std::make_unique<uds::ReportService>([this]() -> std::unique_ptr<IReportWriter> {
