@@ -394,6 +394,9 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         return;
     case 182:
         CloseAllChildDialogs();
+        // A question of the window's own (the quit question) ends first: the program ends
+        // after the notice, not after its answer.
+        m_popup.CloseChildDialog();
         ShowMessage("\n The target unit is rebooting...      \r\nAll connected applications will "
                     "be closed in a few seconds.",
                     3);

@@ -140,14 +140,7 @@ bool CTravik200App::Prepare() {
     static const bool classesRegistered = RegisterObjectClasses();
     if (!(IsPlainCommandLine() == 1 || ParseShellCommandLine() == 1)) {
         ForgetSecrets();
-        // The list of options asked for on its own is the whole run, not a mistake.
-        if (app::HasOption(m_cmdLine, "-ANC")) {
-            ShowOptionList();
-            m_exitCode = 0;
-            return false;
-        }
-        // The message's two sentences are kept apart by their blank.
-        AfxMessageBox("Invalid command line. The SUI must be started with a valid command line.",
+        AfxMessageBox("Invalid command line.The SUI must be started with a valid command line.",
                       MB_OK);
         return false;
     }

@@ -383,8 +383,8 @@ bool CTravik200App::ParseConnectionOptions() {
             // A port the link cannot use is refused as a line that does not parse is, rather
             // than cut to 16 bits and tried on some other port. One message: a bad address has
             // said so already.
-            AfxMessageBox(
-                "Invalid command line. The SUI must be started with a valid command line.", MB_OK);
+            AfxMessageBox("Invalid command line.The SUI must be started with a valid command line.",
+                          MB_OK);
             accepted = false;
         }
         if (Contains(m_cmdLine, "-UNITID")) {

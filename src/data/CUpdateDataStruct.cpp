@@ -23,6 +23,7 @@
 #include "src/data/UdsTestCaseService.h"
 #include "src/data/UdsWriteJournal.h"
 #include "src/link/OpcodeHeader.h"
+#include "src/opcodes/records/SystemRecords.h"
 
 #include <cstring>
 
@@ -71,8 +72,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
               },
               [this](WORD structId, BYTE* record) {
                   return uds::FacadeRules(*this).ReadSmartRecord(structId, record);
-              },
-              [this](const BYTE* record) { return m_testCase->Set(record); }})),
+              }})),
       // Made once: pages keep the pointer and the display settings written into it, so a new
       // opening of the connection keeps the same writer.
       m_reports(std::make_unique<uds::ReportService>([this]() -> std::unique_ptr<IReportWriter> {
@@ -81,7 +81,14 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
       })),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the offline imitation's start times show as a unit's do.
-      m_connectionService(std::make_unique<uds::ConnectionService>()),
+      m_connectionService(
+          std::make_unique<uds::ConnectionService>([this](RealTimeOffsets& offsets, BYTE force) {
+              REAL_TIME record{};
+              const BYTE status = GetRealTime(record, force);
+              offsets.zoneOffset = static_cast<std::int16_t>(record.zoneOffset);
+              offsets.dstOffset = record.dstOffset;
+              return status;
+          })),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{
           [this](uds::Request request, uds::Call& call) { return Ask(request, call); },

@@ -7,11 +7,27 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace uds {
 
-ConnectionService::ConnectionService()
-    : m_clock(std::make_unique<TimeStampValue>(nullptr, 0, 0, 1)) {}
+// The target clock's owner: the target clock record gives the zone and daylight-saving offsets
+// of the unit's clock readings.
+class ConnectionService::ClockOwner final : public RealTimeSource {
+public:
+    explicit ClockOwner(ClockRecordReader read) : m_read(std::move(read)) {}
+    BYTE GetRealTime(RealTimeOffsets& record, BYTE force) override {
+        record = RealTimeOffsets{};
+        return m_read ? m_read(record, force) : 1;
+    }
+
+private:
+    ClockRecordReader m_read;
+};
+
+ConnectionService::ConnectionService(ClockRecordReader readClockRecord)
+    : m_clockOwner(std::make_unique<ClockOwner>(std::move(readClockRecord))),
+      m_clock(std::make_unique<TimeStampValue>(m_clockOwner.get(), 0, 0, 1)) {}
 
 ConnectionService::~ConnectionService() = default;
 

@@ -16,6 +16,7 @@
 
 class CUpdateDataStruct;
 class ObjectManagerH;
+struct RealTimeOffsets;
 class RkObjectConnection;
 class TimeStampValue;
 
@@ -26,7 +27,11 @@ public:
     static constexpr DWORD kVersionWordsSize = 76;
     static constexpr DWORD kTargetInfoTextSize = 240;
 
-    ConnectionService();
+    // How the target clock reads the offsets of the target clock record: the data layer's own
+    // getter of that record.
+    using ClockRecordReader = std::function<BYTE(RealTimeOffsets& offsets, BYTE force)>;
+
+    explicit ConnectionService(ClockRecordReader readClockRecord = {});
     ~ConnectionService();
     ConnectionService(const ConnectionService&) = delete;
     ConnectionService& operator=(const ConnectionService&) = delete;
@@ -86,6 +91,8 @@ private:
     mutable std::mutex m_blockLock;
     std::array<BYTE, kVersionWordsSize> m_versionWords{};
     std::array<BYTE, kTargetInfoTextSize> m_targetInfoTexts{};
+    class ClockOwner;
+    const std::unique_ptr<ClockOwner> m_clockOwner;
     const std::unique_ptr<TimeStampValue> m_clock;
     mutable std::mutex m_objectModelLock;
     std::unique_ptr<ObjectManagerH> m_objectModel;

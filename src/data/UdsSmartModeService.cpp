@@ -323,11 +323,7 @@ void SmartModeService::DemoHop() {
     namespace sm = uds_smart_mode_service;
     m_demoRunning.store(1);
     const bool sdh = ScanParameter() == 2;
-    // The status names the interface the scan was asked for, as a unit's does: with the 255 of
-    // an unscanned unit the page would read "n/a" while scanning and "Not Performed" after.
-    BYTE asked[kScanConfigSize] = {};
-    m_cache.Read(sm::kScanConfig, 0, asked, sizeof asked);
-    PlayStatus(2, 2, -1, asked[7]);
+    PlayStatus(2, 2, -1, -1);
     if (DemoWait(2000)) {
         BYTE port[kInterfacePortSize];
         InitInterfacePortInfo(port);
@@ -484,28 +480,16 @@ void SmartModeService::DemoTestCase() {
     const bool noPath = Word16(selection, 8) == kNoNumber && Word16(selection, 10) == kNoNumber &&
                         Word16(selection, 12) == kNoNumber;
     const bool sdh = port[7] == 10;
-    // A free test takes the scanned signal; only when both are defined does a stopped one give
-    // way (the page has asked first). A running test is never replaced.
-    const int test = ScanTestToReplace(testCase);
+    // The first test whose entry flag is clear takes the scanned signal.
+    const int test = testCase[16] == 0 ? 0 : testCase[16 + 17] == 0 ? 1 : -1;
     if (test >= 0) {
         const DWORD block = 17 * static_cast<DWORD>(test);
         testCase[16 + block] = 1;
         const DWORD type = noPath ? (sdh ? 145 : 23) : (sdh ? 144 : 21);
         PutWord32(testCase, 4 + block, type);
-        // A new test: its default name, and the clock starts from nothing.
-        BYTE* name = testCase + (test == 0 ? 56 : 77);
-        std::memset(name, 0, 21);
-        std::memcpy(name, test == 0 ? "Test 1" : "Test 2", 6);
-        std::memset(testCase + 8 + block, 0, 8);
-        PutWord32(testCase, 48 + 4 * static_cast<DWORD>(test), 0);
     }
     PutWord32(testCase, 0, 98);
-    if (m_needs.setTestCase && test >= 0) {
-        // As the test setup sets it: the test's clock starts now, the interfaces change owner.
-        m_needs.setTestCase(testCase);
-    } else {
-        PlayRecord(sm::kTestCase, testCase, sizeof testCase);
-    }
+    PlayRecord(sm::kTestCase, testCase, sizeof testCase);
     if (!noPath && test >= 0) {
         // The VT1.5 multiplex record names the selected tributary by its group and number and
         // by the sequential number of the interleaved groups, as the test setup writes them.

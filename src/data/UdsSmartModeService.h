@@ -34,9 +34,6 @@ public:
         // Reads a path or the path selection from the target (forced) into `record`, which
         // names the path asked for.
         std::function<BYTE(WORD structId, BYTE* record)> read;
-        // Sets the test case offline as the test setup does (clocks, ownership, notice); empty:
-        // the record is handed on as it arrived.
-        std::function<BYTE(const BYTE* record)> setTestCase;
     };
     SmartModeService(RecordCache& cache, const WriteJournal& journal, Needs needs);
     ~SmartModeService();

@@ -435,7 +435,7 @@ TEST_F(CommandLineTest, ShellFormsAreAcceptedOrRefusedAsAWhole) {
         if (!c.accepted) {
             ASSERT_EQ(boxes.seen.size(), 1u) << c.line;
             EXPECT_EQ(boxes.seen[0].text,
-                      "Invalid command line. The SUI must be started with a valid command line.");
+                      "Invalid command line.The SUI must be started with a valid command line.");
             continue;
         }
         EXPECT_EQ(app->m_strCaption, c.caption) << c.line;
@@ -492,7 +492,7 @@ TEST_F(CommandLineTest, AUdpPortOutsideItsRangeEndsTheProgram) {
         }
         ASSERT_EQ(boxes.seen.size(), 1u) << c.line;
         EXPECT_EQ(boxes.seen[0].text,
-                  "Invalid command line. The SUI must be started with a valid command line.");
+                  "Invalid command line.The SUI must be started with a valid command line.");
         EXPECT_EQ(app->ExitCode(), 1) << c.line;
     }
     // A bad address and a bad port: one message, the address's.
@@ -529,31 +529,19 @@ TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
     EXPECT_EQ(app->Connection()->m_ipAddress, "10.0.0.1");
 }
 
-// -ANC on its own: the list, then a normal end, without the invalid-line message.
-TEST_F(CommandLineTest, AncAloneListsTheOptionsAndEnds) {
-    std::vector<std::string> options;
-    ui::test::OnNextModal([&](CDialog& dialog) {
-        auto& list = dialog.Control<CListCtrl>(CCmdLineDlg::IDC_LIST);
-        for (int row = 0; row < list.GetItemCount(); ++row) {
-            options.push_back(list.GetItemText(row, 0));
-        }
-        EXPECT_TRUE(ui::test::Click(dialog, CCmdLineDlg::IDC_CLOSE));
-    });
-    boxes.seen.clear();
-    auto app = Prepared("-ANC", false);
-    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
-    EXPECT_TRUE(boxes.seen.empty());
-    EXPECT_EQ(app->ExitCode(), 0);
-    for (const char* option : {"-anc", "-ip<ip>", "-udpport<port>", "-unitid<number>",
-                               "-slotid<number>", "-pollingperiod<n>"}) {
-        EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+// -ANC on its own makes no valid line: it is refused with the invalid-line message, as any
+// other line that passes neither form, and no option list is shown.
+TEST_F(CommandLineTest, AncAloneIsARefusedLine) {
+    for (const char* line : {"-ANC", "-NOSUCHOPTION", "-ANC -NOSUCHOPTION"}) {
+        boxes.seen.clear();
+        ui::test::TakeModalLog();
+        auto refused = Prepared(line, false);
+        EXPECT_EQ(ui::test::TakeModalLog(), "") << line << ": no option list";
+        ASSERT_EQ(boxes.seen.size(), 1u) << line;
+        EXPECT_EQ(boxes.seen[0].text,
+                  "Invalid command line.The SUI must be started with a valid command line.");
+        EXPECT_EQ(refused->ExitCode(), 1) << line;
     }
-    // Anything else that makes no valid line is still refused, with its message.
-    auto refused = Prepared("-NOSUCHOPTION", false);
-    ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text,
-              "Invalid command line. The SUI must be started with a valid command line.");
-    EXPECT_EQ(refused->ExitCode(), 1);
 }
 
 // The demo keyword's row of the help list tells the demo module's rates: it is telecom only, so

@@ -457,4 +457,30 @@ TEST_F(DispatchTest, TheRebootNoticeClosesItselfAndEndsTheProgram) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(DispatchTest, TheRebootNoticeEndsAnOpenQuestionFirst) {
+    INT_PTR answer = 0;
+    bool endedBeforeTheNotice = false;
+    std::string notice;
+    const int status = Run("", [&](CTravik200Dlg& window) {
+        ui::test::OnNextModal([&](CDialog& question) {
+            ui::test::OnNextModal([&](CDialog& dialog) {
+                endedBeforeTheNotice = question.IsEnding();
+                notice = dynamic_cast<CPopupMessageErrorDlg&>(dialog).Text();
+                dialog.EndDialog(IDOK);
+            });
+            window.DispatchDataItem(182, nullptr);
+            if (!question.IsEnding()) {
+                question.EndDialog(IDNO); // the question would have stayed
+            }
+        });
+        finished = true;
+        answer = window.ShowMessage("\n \n Are you sure you want to quit?", 0x22);
+    });
+    EXPECT_TRUE(endedBeforeTheNotice);
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(notice, "\n The target unit is rebooting...      \r\nAll connected applications "
+                      "will be closed in a few seconds.");
+    EXPECT_EQ(status, 0);
+}
+
 } // namespace dispatch_test

@@ -209,10 +209,11 @@ TEST_F(OneProgramPerFolderTest, ARefusedCommandLineWritesNothing) {
     };
     const RefusedCase cases[] = {
         {{"-NOSUCHOPTION"},
-         "Invalid command line. The SUI must be started with a valid command line."},
+         "Invalid command line.The SUI must be started with a valid command line."},
+        {{"-ANC"}, "Invalid command line.The SUI must be started with a valid command line."},
         {{"-IP", "300.1.2.3"}, "Invalid ip address specified on command line"},
         {{"-IP", "10.1.2.3", "-UDPPORT", "0"},
-         "Invalid command line. The SUI must be started with a valid command line."},
+         "Invalid command line.The SUI must be started with a valid command line."},
     };
     ScopedEnv trace("SUI_TRACE", std::string("1"));
     int run = 0;
@@ -240,30 +241,6 @@ TEST_F(OneProgramPerFolderTest, ARefusedCommandLineWritesNothing) {
             }
         }
     }
-}
-
-// The list of options asked for alone is the whole run: no lock, no folder, no file.
-TEST_F(OneProgramPerFolderTest, TheOptionListAloneTakesNoLockAndWritesNothing) {
-    ui::test::EnsureApp();
-    app_test::MessageBoxes boxes;
-    const std::string fresh = m_home.Path() + "/fresh";
-    ScopedEnv home("SUI_HOME", fresh);
-    ScopedEnv trace("SUI_TRACE", std::string("1"));
-    // The program's own registry of the fresh folder, not the test's.
-    platform::ScopedRegistry fromHome(nullptr);
-    bool listed = false;
-    ui::test::OnNextModal([&](CDialog& dialog) {
-        listed = dialog.TemplateId() == CCmdLineDlg::IDD;
-        EXPECT_FALSE(fs::exists(fresh));
-        EXPECT_TRUE(ui::test::Click(dialog, CCmdLineDlg::IDC_CLOSE));
-    });
-    CTravik200App app("-ANC");
-    EXPECT_FALSE(app.Prepare());
-    ui::test::ClearModalAnswers();
-    EXPECT_TRUE(listed);
-    EXPECT_EQ(app.ExitCode(), 0);
-    EXPECT_TRUE(boxes.seen.empty());
-    EXPECT_FALSE(fs::exists(fresh));
 }
 
 // sui-settings and sui-macroplay write where the program does: while it runs they write nothing,

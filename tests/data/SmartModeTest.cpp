@@ -321,8 +321,9 @@ TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
         {10, 2, 3, 144, true, 15, 0, 0, 0},
         {9, 7, 4, 21, true, 27, 0, 0, 0},
         {9, 5, 3, 21, true, 18, 0, 0, 0},
-        // A stopped test that exists keeps its place while Test 2 is free.
-        {9, 5, 3, 21, true, 18, 1, 0, 1},
+        // The first test whose entry flag is clear takes it, a stopped one that exists too;
+        // a running Test 1 leaves it to Test 2.
+        {9, 5, 3, 21, true, 18, 1, 0, 0},
         {9, 0xFFFF, 0xFFFF, 23, false, 0, 1, 1, 1},
     };
     for (const Case& c : cases) {
@@ -383,10 +384,8 @@ TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
         const int t = c.taken;
         EXPECT_EQ(uds::Word32(testCase, 4 + 17 * t), c.type);
         EXPECT_EQ(testCase[16 + 17 * t], 1) << "the new test runs";
-        EXPECT_STREQ(reinterpret_cast<const char*>(testCase + (t == 0 ? 56 : 77)),
-                     t == 0 ? "Test 1" : "Test 2")
-            << "a new test has its default name";
-        EXPECT_NE(uds::Word32(testCase, 48 + 4 * t), 0u) << "its clock started";
+        // Only the entry flag and the type are written: Test 1 keeps the name it had.
+        EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 56), "DS1 field");
         if (t == 1) {
             EXPECT_EQ(uds::Word32(testCase, 4), c.test1Type) << "Test 1 stays";
             EXPECT_STREQ(reinterpret_cast<const char*>(testCase + 56), "DS1 field");

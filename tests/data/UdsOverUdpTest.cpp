@@ -9,6 +9,7 @@
 #include "sim/SystemModels.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
+#include "src/core/TimeStampValue.h"
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -194,6 +195,27 @@ TEST_F(UdsOpeningOverUdpTest, OpensBindsListsTheObjectsAndClosesAgainstTheSimula
     EXPECT_FALSE(uds.PollingRunning());
     EXPECT_EQ(CUDSDispatcher::GetInstance()->CountBindings(), 0u);
     EXPECT_TRUE(Eventually([&] { return !simulator.HasSession(); }));
+}
+
+TEST_F(UdsOpeningOverUdpTest, TheTargetClockFormatsTheUnitsReadingsWithTheUnitsOwnOffsets) {
+    Attach();
+    ASSERT_EQ(uds.OpenConnection(), 1);
+    REAL_TIME record{};
+    ASSERT_EQ(uds.GetRealTime(record, 0), 1);
+    const auto zone = static_cast<std::int16_t>(record.zoneOffset);
+    ASSERT_NE(zone, 0) << "the unit keeps a zone of its own";
+    TimeStampValue* clock = uds.GetTargetClock();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_EQ(clock->GetZoneOffset(), zone);
+    // A reading of the unit's clock, formatted in the unit's own zone, is shown as the unit
+    // read it.
+    const std::int64_t reading = 1700000000;
+    char shown[25] = {};
+    clock->FormatText(reading, shown);
+    char plain[25] = {};
+    TimeStampValue(nullptr).FormatSeconds(clock->GetDefaultForm(), 0, 0, reading, plain);
+    EXPECT_STREQ(shown, plain);
+    EXPECT_TRUE(uds.CloseConnection());
 }
 
 TEST_F(UdsOpeningOverUdpTest, TheInventoryNamesTheSimulatorsBoardsAndTellsTheSameTarget) {
