@@ -741,3 +741,23 @@ TEST_F(ConnectHandlersTest, ARefreshOfThePageLeavesTheMultiplexAsTheUnitHoldsIt)
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// A changed STM-1e connector record redraws the electrical row's receive mode at once.
+TEST_F(ConnectHandlersTest, AnStm1eConnectorChangeRedrawsTheElectricalRow) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(182, 0)); // STM-1e, AU-4
+    ASSERT_TRUE(p.SlotButton(diagram::kSlotElectrical).GetDown());
+    ASSERT_EQ(p.Choices().electrical, 4);
+    std::array<BYTE, 36> stm1e{};
+    uds.GetSTM1eConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*stm1e.data()));
+    const BYTE next = stm1e[6] == 1 ? 0 : 1;
+    stm1e[6] = next;
+    uds.SetSTM1eConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*stm1e.data()));
+    p.OnTargetEvent(194, nullptr);
+    EXPECT_EQ(p.Label(1143).GetCaption(),
+              diagram::RxModeText(diagram::RxModeTable::Stm1e, next, 0));
+}
+
+} // namespace connect_handlers_test
