@@ -761,3 +761,22 @@ TEST_F(ConnectHandlersTest, AnStm1eConnectorChangeRedrawsTheElectricalRow) {
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// The steps ask which test has a type of the page's own copies: a test case the unit changed that
+// the page has not yet taken does not answer, nor is it read into the page's copy.
+TEST_F(ConnectHandlersTest, FindTestWithTypeAnswersFromThePagesCopies) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(0, 32)); // a DS1 test as Test 2
+    ASSERT_EQ(p.TestType(1), 32);
+    EXPECT_EQ(p.FindTestWithType(32), 2);
+    EXPECT_EQ(p.FindTestWithType(1), 0);
+    // The unit's test case changes; the page has not been told yet.
+    uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(1, 0).data()));
+    EXPECT_EQ(p.FindTestWithType(32), 2);
+    EXPECT_EQ(p.FindTestWithType(1), 0);
+    EXPECT_EQ(p.TestType(1), 32);
+}
+
+} // namespace connect_handlers_test
