@@ -3,6 +3,7 @@
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
+#include "platform/ui/UiServices.h"
 #include "src/setup/ChannelLabels.h"
 #include "src/setup/DiagramCaptions.h"
 
@@ -777,6 +778,36 @@ TEST_F(ConnectHandlersTest, FindTestWithTypeAnswersFromThePagesCopies) {
     EXPECT_EQ(p.FindTestWithType(32), 2);
     EXPECT_EQ(p.FindTestWithType(1), 0);
     EXPECT_EQ(p.TestType(1), 32);
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// START/STOP and Clear write the test case under the wait cursor.
+TEST_F(ConnectHandlersTest, StartStopAndClearWriteUnderTheWaitCursor) {
+    // The offline clear's second of the unit's own pause passes at once.
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(32, 32));
+    struct Depths {
+        static int Callback(void* self, DWORD id, void*) {
+            if (id == 38) {
+                static_cast<Depths*>(self)->seen.push_back(ui::WaitCursorDepth());
+            }
+            return 1;
+        }
+        std::vector<int> seen;
+    } depths;
+    uds.SetUpdateCallback(&Depths::Callback, &depths);
+    p.Button(CConnectDlg::IDC_START2).SetValue(1);
+    p.SendEvent(CConnectDlg::IDC_START2, DISPID_CLICK);
+    p.SendEvent(CConnectDlg::IDC_CLEAR2, DISPID_CLICK);
+    uds.SetUpdateCallback(&connect_page_test_support::Items::Callback, &items);
+    ASSERT_EQ(depths.seen.size(), 2u);
+    EXPECT_GT(depths.seen[0], 0) << "START/STOP";
+    EXPECT_GT(depths.seen[1], 0) << "Clear";
+    EXPECT_EQ(ui::WaitCursorDepth(), 0);
 }
 
 } // namespace connect_handlers_test
