@@ -471,21 +471,41 @@ HighOrderRecord CCustomButtonSM::GetFocusedCellInfo() const {
 }
 
 void CCustomButtonSM::Paint(QPainter& painter) const {
-    for (const Cell& cell : m_cells) {
-        if (!cell.valid) {
-            continue;
+    // Row by row, column by column, stepping over each cell's span: a cell left valid from an
+    // earlier structure under a path that now covers it is not drawn over that path.
+    const int count = static_cast<int>(m_cells.size());
+    for (int row = 0; row < m_rows;) {
+        int rowStep = 1;
+        for (int column = 0; column < m_columns;) {
+            const int index = row * m_columns + column;
+            if (index >= count) {
+                break;
+            }
+            const Cell& cell = m_cells[static_cast<std::size_t>(index)];
+            const int span = std::max(1, cell.span);
+            if (cell.valid) {
+                PaintCell(painter, cell);
+            }
+            if (cell.valid && span >= m_columns) {
+                rowStep = std::max(1, span / m_columns);
+                break;
+            }
+            column += cell.valid ? span : 1;
         }
-        const QRect r(cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height());
-        painter.fillRect(r, ui::ToQColor(cell.fillColor));
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(QColor(105, 105, 105));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        painter.setFont(m_fonts[cell.font]);
-        painter.setPen(ui::ToQColor(cell.textColor));
-        painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
-                         QString::fromStdString(cell.name));
+        row += rowStep;
     }
+}
+
+void CCustomButtonSM::PaintCell(QPainter& painter, const Cell& cell) const {
+    const QRect r(cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height());
+    painter.fillRect(r, ui::ToQColor(cell.fillColor));
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(105, 105, 105));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setFont(m_fonts[cell.font]);
+    painter.setPen(ui::ToQColor(cell.textColor));
+    painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(cell.name));
 }

@@ -102,6 +102,7 @@ public:
 
 private:
     bool LowOrderView() const { return m_lowOrderView; }
+    void PaintCell(QPainter& painter, const Cell& cell) const;
     void Redraw() { Invalidate(); }
 
     std::vector<Cell> m_cells;

@@ -5,10 +5,10 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/DialogHosts.h"
+#include "src/controls/EditFields.h"
 #include "src/controls/PopupKeyboard.h"
 
 #include <QFont>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -148,12 +148,9 @@ BOOL CUserIdentification::OnInitDialog() {
     Control<CEdit>(IDC_USER).SetLimitText(25);
     Control<CEdit>(IDC_PASSWORD).SetLimitText(25);
     Control<CEdit>(IDC_KEY).SetLimitText(34);
-    CEdit& ip = Control<CEdit>(IDC_IP);
+    CMaskEdit& ip = Control<CMaskEdit>(IDC_IP);
     ip.SetFont(ui::MakeFont("Ms Sans Serif", 11));
-    // An IP address entry: four fields of three digits, blanks around the points.
-    if (auto* line = qobject_cast<QLineEdit*>(ip.Widget())) {
-        line->setInputMask(QStringLiteral("999 . 999 . 999 . 999;_"));
-    }
+    ip.SetMask("### . ### . ### . ###", '0', CMaskEdit::kAddress, "255 . 255 . 255 . 255");
 
     const bool loginSection = m_app.GetLoginFormFlag() == 1 || m_nMode == 1;
     Layout(loginSection);

@@ -195,9 +195,6 @@ void CzvtPowerScreenBase::UpdateRunState() {
     }
     std::array<BYTE, kTestCaseSize> fresh{};
     m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
-    if (m_profile.ownerEachRefresh) {
-        ReadOwner();
-    }
     if (!IsShown() || !OwnerKnown()) {
         return;
     }
@@ -211,9 +208,6 @@ void CzvtPowerScreenBase::UpdateRunState() {
 
 void CzvtPowerScreenBase::RefreshResults() {
     using namespace power_screen_base;
-    if (m_profile.ownerEachRefresh) {
-        ReadOwner();
-    }
     const bool owned = OwnerKnown() || m_profile.showWithoutTest;
     if (!IsShown() || !owned || m_pUDS == nullptr || !m_bEcho) {
         m_bEcho = true;

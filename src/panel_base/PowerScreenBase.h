@@ -38,7 +38,6 @@ struct PowerScreenControls {
 struct PowerScreenProfile {
     int pageId = 0;
     int ownershipSlot = 0;
-    bool ownerEachRefresh = false;      // the owner is read again by each refresh
     std::span<const DWORD> channels;    // subscribed (callback and polling off until shown)
     std::span<const DWORD> resultItems; // items that refresh the results
     DWORD switchedItem = 0;             // the subscription that follows the page's visibility

@@ -54,6 +54,7 @@ protected:
     int FinishStepId() const override { return 4; }
     void RestoreDefault() override;
     bool FinishOnEveryShow() const override { return true; }
+    bool FinishAfterRefresh() const override { return true; }
 
     static constexpr int kCode = 4; // 32-bit
     static constexpr int kAuMode = 8;

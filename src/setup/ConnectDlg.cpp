@@ -367,6 +367,16 @@ void CConnectDlg::ApplyFixedTexts() {
             SetDlgItemText(id, text);
         }
     }
+    // The Ethernet rows name the ports' kinds and their analyzers in the current language.
+    for (int port = 0; port < 2; ++port) {
+        const auto at = static_cast<std::size_t>(port);
+        SlotButton(port == 0 ? diagram::kSlotPort1 : diagram::kSlotPort2)
+            .SetCaption(diagram::EthernetPortCaption(m_choices.portKind[at], port, g_nLanguage));
+        Button(port == 0 ? 1207 : 1206)
+            .SetCaption(diagram::DiagramCaption(
+                diagram::DiagramChoice::EthernetAnalyzer, m_choices.portAnalyzer[at],
+                m_nRateFamilyMode == diagram::kSdhWording, true, g_nLanguage));
+    }
 }
 
 void CConnectDlg::ApplyInitialCaptions() {

@@ -244,6 +244,7 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
             record.size() == working.size()) {
             working = record;
         }
+        RefreshLabelsOfSlot(diagram::kSlotElectrical);
         break;
     }
     case EventSpecial::TestCase: {

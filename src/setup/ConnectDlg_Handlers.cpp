@@ -381,6 +381,7 @@ void CConnectDlg::OnClickStartTest2() {
 }
 
 void CConnectDlg::StartStop(int test) {
+    ui::CWaitCursor wait;
     CTvkBttn& button = Button(test == 0 ? IDC_START1 : IDC_START2);
     if (m_pUDS == nullptr) {
         button.SetValue(CachedRun(test));
@@ -410,6 +411,7 @@ void CConnectDlg::ClearTest2() {
 }
 
 void CConnectDlg::ClearTest(int test) {
+    ui::CWaitCursor wait;
     if (m_pUDS == nullptr) {
         return;
     }

@@ -301,9 +301,9 @@ int CConnectDlg::GetColumnTestType(int column, int index) {
 }
 
 int CConnectDlg::FindTestWithType(int testType) {
-    ReadTestCase();
+    // The page's own copies: the test case the page compares on its timer is not read here.
     for (int test : {0, 1}) {
-        if (static_cast<int>(CachedType(test)) == testType) {
+        if (static_cast<int>(m_testTypes[static_cast<std::size_t>(test)]) == testType) {
             return test + 1;
         }
     }

@@ -88,7 +88,6 @@ panels::PowerScreenProfile Profile(int variant) {
     const bool stm0e = variant == 1;
     profile.pageId = stm0e ? C::kPanelStm0e : C::kPanelSts1;
     profile.ownershipSlot = 8;
-    profile.ownerEachRefresh = true;
     profile.channels = kChannels;
     profile.resultItems = kChannels;
     profile.switchedItem = stm0e ? kStm0eItems[0] : kSts1Items[0];

@@ -85,6 +85,7 @@ protected:
     void RestoreDefault() override;
     void UpdateFinishEnable() override;
     bool FinishOnEveryShow() const override { return true; }
+    bool FinishAfterRefresh() const override { return true; }
 
     const Layout& m_layout;
 

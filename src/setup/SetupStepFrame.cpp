@@ -130,6 +130,9 @@ void CSetupStepFrame::ApplyFrameCaptions() {
 void CSetupStepFrame::OnShowWindow(BOOL show) {
     m_visible = show ? 1 : 0;
     if (!show) {
+        if (m_mode == 1 && FinishAfterRefresh()) {
+            UpdateFinishEnable();
+        }
         return;
     }
     if (g_nLanguage != m_captionLanguage || CaptionsOnEveryShow()) {
@@ -137,6 +140,13 @@ void CSetupStepFrame::OnShowWindow(BOOL show) {
         ApplyStepCaptions();
         ApplyFrameCaptions();
         UpdateData(FALSE);
+    }
+    if (FinishAfterRefresh()) {
+        RefreshFromTarget();
+        if (m_mode == 1) {
+            UpdateFinishEnable();
+        }
+        return;
     }
     if (m_mode == 1 && FinishOnEveryShow()) {
         UpdateFinishEnable();

@@ -80,6 +80,9 @@ protected:
     // FinishOnEveryShow answers true).
     virtual void UpdateFinishEnable() {}
     virtual bool FinishOnEveryShow() const { return false; }
+    // True: that rule runs after the show's read, so it judges the record just read, and on
+    // every hide too (steps whose Finish depends on a mode of their record).
+    virtual bool FinishAfterRefresh() const { return false; }
     // What Finish and Close keep of the working copy: by default the staged block, in mode 1.
     virtual void StoreOnFinish() {
         if (m_mode == 1) {

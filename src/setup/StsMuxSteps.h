@@ -61,6 +61,7 @@ protected:
     void RestoreDefault() override;
     void UpdateFinishEnable() override;
     bool FinishOnEveryShow() const override { return true; }
+    bool FinishAfterRefresh() const override { return true; }
 
 private:
     bool IsLive() const;

@@ -276,6 +276,8 @@ void CzvtVxMuxConfig::ReadRecord() {
     if (row == nullptr) {
         return;
     }
+    // The step always reads its own kind's record, also when the page tells it of another
+    // kind's item: that record's numbering, shown here, would go out with this kind's setter.
     // VT1.5 is live stand-alone; the others while the page's tributary button is down.
     const bool live = m_kind == 0
                           ? Mode() == 0

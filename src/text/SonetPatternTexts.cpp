@@ -10,7 +10,7 @@ constexpr const char* kSonetPatterns[] = {
     "PRBS 2E20-1", "PRBS 2E20-1",
     "PRBS 2E15-1", "PRBS 2E15-1",
     "1100", "1100",
-    "1010", "1010",
+    "1010", "0101",
     "1111", "1111",
     "0000", "0000",
     "QRSS", "QRSS",

@@ -2,6 +2,9 @@
 #include "platform/ui/Dialog.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QImage>
+#include <QPainter>
+
 namespace custom_button_sm_test {
 
 using namespace smgrid;
@@ -205,6 +208,29 @@ TEST_F(CustomButtonSMTest, LowOrderPathsArePlacedByGroupAndMember) {
 TEST_F(CustomButtonSMTest, WithoutCellsTheRecordsAreEmpty) {
     EXPECT_EQ(m_grid->GetFocusedCellInfo(), HighOrderRecord{});
     EXPECT_EQ(m_grid->GetSelectedPathInfo(), LowOrderRecord{});
+}
+
+} // namespace custom_button_sm_test
+
+namespace custom_button_sm_test {
+
+// A concatenated path placed over cells that held paths of an earlier structure is painted
+// alone: the old cells under its span are stepped over.
+TEST_F(CustomButtonSMTest, PaintingStepsOverTheCellsAPathSpans) {
+    m_grid->Create("OC-48", RECT{0, 0, 240, 80}); // 12 x 4 cells of 20 x 20
+    HighOrderRecord alarmed = High(4, 1, 4);
+    alarmed[91] = 1; // its fill is the alarm's red
+    m_grid->SetCell(alarmed);
+    ASSERT_TRUE(Cell(4).valid);
+    m_grid->SetCell(High(3, 3, 3)); // STS-3c over cells 3-5
+    QImage image(240, 80, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        m_grid->Paint(painter);
+    }
+    EXPECT_EQ(image.pixelColor(85, 3), QColor(0x22, 0xCC, 0x22)) << "cell 4 under the STS-3c";
+    EXPECT_EQ(image.pixelColor(65, 3), QColor(0x22, 0xCC, 0x22));
 }
 
 } // namespace custom_button_sm_test

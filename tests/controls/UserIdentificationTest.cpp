@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/DialogHosts.h"
+#include "src/controls/EditFields.h"
 #include "tests/controls/SmallDialogHosts.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -155,6 +156,29 @@ TEST_F(UserIdentificationTest, LoginFieldsCallUpTheTextKeyboard) {
         ui::test::Click(d, U::IDC_OK);
     });
     dlg.DoModal();
+}
+
+} // namespace user_identification_test
+
+namespace user_identification_test {
+
+// The address field is the program's address entry: a digit that would make a part exceed 255 is
+// refused, and the address that opens is the one shown.
+TEST_F(UserIdentificationTest, TheAddressFieldRefusesAPartAbove255) {
+    app.settings.ipAddress = "10.0.30.1";
+    U dlg(nullptr, nullptr, 0, app);
+    dlg.m_bShowIpAddress = 1;
+    ui::test::OnNextModal([&](CDialog& d) {
+        auto& ip = d.Control<CMaskEdit>(U::IDC_IP);
+        ip.SelectNextEditable(0);
+        ASSERT_TRUE(ui::test::TypeText(d, U::IDC_IP, "3"));
+        EXPECT_EQ(d.GetDlgItemText(U::IDC_IP), "010 . 000 . 030 . 001") << "310 is refused";
+        ASSERT_TRUE(ui::test::TypeText(d, U::IDC_IP, "2"));
+        EXPECT_EQ(d.GetDlgItemText(U::IDC_IP), "210 . 000 . 030 . 001");
+        ui::test::Click(d, U::IDC_OK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(app.settings.ipAddress, "210.0.30.1");
 }
 
 } // namespace user_identification_test

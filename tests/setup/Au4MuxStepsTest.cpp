@@ -166,3 +166,37 @@ TEST_F(Au4MuxStepsTest, Stm1HasOneTimeslotAndNoUnusedContent) {
 }
 
 } // namespace au4_mux_steps_test
+
+namespace au4_mux_steps_test {
+
+// In the wizard a multiplex step judges Finish by the mode of the staged record it has just
+// read, when shown and again when hidden: a staged concatenation or AU mode that the column's
+// code needs opens with Finish enabled.
+TEST_F(Au4MuxStepsTest, WizardFinishFollowsTheStagedModeReadOnShow) {
+    struct Case {
+        const char* what;
+        int dialog;
+        int variant;
+        std::size_t modeAt;
+        int finish;
+    };
+    const Case cases[] = {{"OC-48 STS-3c", 245, 2, 5, 1322}, {"STM-16 AU-4", 334, 9, 8, 3147}};
+    for (const Case& c : cases) {
+        std::vector<BYTE> staged(StagedBlocks::BlockSize(StagedBlocks::kSonetSdhMux, c.variant));
+        const DWORD size = static_cast<DWORD>(staged.size());
+        std::memcpy(staged.data(), &size, 4);
+        staged[c.modeAt] = 1;
+        host.blocks.SetWizardConfigBlock(StagedBlocks::kSonetSdhMux, staged.data(), staged.size(),
+                                         c.variant);
+        bool refuse = false;
+        host.allowedRule = [&](int, int, int level, int) { return !refuse && level == 1; };
+        CDialog& step = Open<CDialog>(c.dialog, 1, {});
+        EXPECT_TRUE(step.Control<CTvkBttn>(c.finish).IsEnabledLook()) << c.what;
+        refuse = true;
+        step.ShowWindow(SW_HIDE);
+        EXPECT_FALSE(step.Control<CTvkBttn>(c.finish).IsEnabledLook()) << c.what << ": on hide";
+        host.allowedRule = nullptr;
+    }
+}
+
+} // namespace au4_mux_steps_test

@@ -3,6 +3,7 @@
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
+#include "platform/ui/UiServices.h"
 #include "src/setup/ChannelLabels.h"
 #include "src/setup/DiagramCaptions.h"
 
@@ -738,6 +739,75 @@ TEST_F(ConnectHandlersTest, ARefreshOfThePageLeavesTheMultiplexAsTheUnitHoldsIt)
         EXPECT_EQ(au4Now[8], 2) << "code " << c.code;
         page.reset();
     }
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// A changed STM-1e connector record redraws the electrical row's receive mode at once.
+TEST_F(ConnectHandlersTest, AnStm1eConnectorChangeRedrawsTheElectricalRow) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(182, 0)); // STM-1e, AU-4
+    ASSERT_TRUE(p.SlotButton(diagram::kSlotElectrical).GetDown());
+    ASSERT_EQ(p.Choices().electrical, 4);
+    std::array<BYTE, 36> stm1e{};
+    uds.GetSTM1eConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*stm1e.data()));
+    const BYTE next = stm1e[6] == 1 ? 0 : 1;
+    stm1e[6] = next;
+    uds.SetSTM1eConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*stm1e.data()));
+    p.OnTargetEvent(194, nullptr);
+    EXPECT_EQ(p.Label(1143).GetCaption(),
+              diagram::RxModeText(diagram::RxModeTable::Stm1e, next, 0));
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// The steps ask which test has a type of the page's own copies: a test case the unit changed that
+// the page has not yet taken does not answer, nor is it read into the page's copy.
+TEST_F(ConnectHandlersTest, FindTestWithTypeAnswersFromThePagesCopies) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(0, 32)); // a DS1 test as Test 2
+    ASSERT_EQ(p.TestType(1), 32);
+    EXPECT_EQ(p.FindTestWithType(32), 2);
+    EXPECT_EQ(p.FindTestWithType(1), 0);
+    // The unit's test case changes; the page has not been told yet.
+    uds.SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(*MakeTestCase(1, 0).data()));
+    EXPECT_EQ(p.FindTestWithType(32), 2);
+    EXPECT_EQ(p.FindTestWithType(1), 0);
+    EXPECT_EQ(p.TestType(1), 32);
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// START/STOP and Clear write the test case under the wait cursor.
+TEST_F(ConnectHandlersTest, StartStopAndClearWriteUnderTheWaitCursor) {
+    // The offline clear's second of the unit's own pause passes at once.
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(32, 32));
+    struct Depths {
+        static int Callback(void* self, DWORD id, void*) {
+            if (id == 38) {
+                static_cast<Depths*>(self)->seen.push_back(ui::WaitCursorDepth());
+            }
+            return 1;
+        }
+        std::vector<int> seen;
+    } depths;
+    uds.SetUpdateCallback(&Depths::Callback, &depths);
+    p.Button(CConnectDlg::IDC_START2).SetValue(1);
+    p.SendEvent(CConnectDlg::IDC_START2, DISPID_CLICK);
+    p.SendEvent(CConnectDlg::IDC_CLEAR2, DISPID_CLICK);
+    uds.SetUpdateCallback(&connect_page_test_support::Items::Callback, &items);
+    ASSERT_EQ(depths.seen.size(), 2u);
+    EXPECT_GT(depths.seen[0], 0) << "START/STOP";
+    EXPECT_GT(depths.seen[1], 0) << "Clear";
+    EXPECT_EQ(ui::WaitCursorDepth(), 0);
 }
 
 } // namespace connect_handlers_test

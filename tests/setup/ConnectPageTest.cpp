@@ -4,6 +4,7 @@
 #include "tests/setup/ConnectPageTestSupport.h"
 
 #include "src/setup/SetupStepFactory.h"
+#include "src/text/TextTable.h"
 
 namespace connect_page_test {
 
@@ -39,6 +40,21 @@ TEST_F(ConnectPageTest, SonetNamingStartsOnTheNorthAmericanChoices) {
     EXPECT_EQ(p.Choices().opticalRate, 0);
     EXPECT_EQ(p.RateFamily(), diagram::kSonetWording);
     EXPECT_EQ(p.SlotButton(diagram::kSlotPdhMux).GetCaption(), "M13");
+}
+
+// The Ethernet rows name each port's kind and its analyzer from the first set-up on, and again
+// in the new language when the page is refreshed.
+TEST_F(ConnectPageTest, TheEthernetRowsNameThePortKindsAndAnalyzers) {
+    CConnectDlg& p = MakePage();
+    EXPECT_EQ(p.SlotButton(diagram::kSlotPort1).GetCaption(), "10/100 BT #1");
+    EXPECT_EQ(p.SlotButton(diagram::kSlotPort2).GetCaption(), "10/100 BT #2");
+    EXPECT_EQ(p.Button(1207).GetCaption(), "Packet Analyzer");
+    EXPECT_EQ(p.Button(1206).GetCaption(), "Packet Analyzer");
+    g_nLanguage = 1;
+    p.RefreshPage();
+    EXPECT_EQ(p.Button(1207).GetCaption(), "Analyseur Packet");
+    EXPECT_EQ(p.Button(1206).GetCaption(), "Analyseur Packet");
+    g_nLanguage = 0;
 }
 
 TEST_F(ConnectPageTest, NoTestLeavesStartAndClearOfBothTestsDisabled) {

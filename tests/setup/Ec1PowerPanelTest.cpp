@@ -251,3 +251,24 @@ TEST_F(Ec1PowerPanelTest, Shots) {
 }
 
 } // namespace ec1_power_panel_test
+
+namespace ec1_power_panel_test {
+
+// The panel keeps the owning test it found when it was made: the line given up afterwards does
+// not freeze its values.
+TEST_F(Ec1PowerPanelTest, ThePanelKeepsTheOwnerItWasMadeWith) {
+    Make();
+    Put(Analyzer{});
+    ASSERT_EQ(Text(C::IDC_LEVEL_VALUE), "-3.5");
+    uds.UpdateResourceOwnership(0, 0, lineType);
+    uds::ResourceOwnership table{};
+    uds.GetResourceOwnership(table);
+    ASSERT_EQ(table[8], -1);
+    Analyzer next;
+    next.level = -7.5;
+    Put(next);
+    EXPECT_EQ(panel->OwningTest(), 0);
+    EXPECT_EQ(Text(C::IDC_LEVEL_VALUE), "-7.5");
+}
+
+} // namespace ec1_power_panel_test

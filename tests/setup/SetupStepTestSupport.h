@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,8 +38,11 @@ public:
     std::span<const BYTE> GetElectricalInterfaceBytes() override { return electricalBytes; }
     int GetEthernetAnalyzerKind(int port) override { return port == 0 ? 0 : 2; }
 
-    BOOL IsChoiceAllowed(int column_, int index, int, int) override {
+    BOOL IsChoiceAllowed(int column_, int index, int level, int context) override {
         calls.push_back("allowed " + std::to_string(column_) + " " + std::to_string(index));
+        if (allowedRule) {
+            return allowedRule(column_, index, level, context) ? TRUE : FALSE;
+        }
         return allowed ? TRUE : FALSE;
     }
     int GetColumnTestType(int, int) override { return columnTestType; }
@@ -129,6 +133,8 @@ public:
     std::array<bool, 20> down{};
     int column = 3;
     bool allowed = true;
+    // When set, answers IsChoiceAllowed in place of `allowed`.
+    std::function<bool(int column, int index, int level, int context)> allowedRule;
     int payloadKind = 0;
     int columnTestType = 0;
     std::array<int, 2> testTypes{-1, -1}; // the type of Test 1 and Test 2

@@ -24,9 +24,9 @@ const texttest::TableCount kCounts[] = {
 };
 
 const texttest::GoldenIn kGoldens[] = {
-    // Pattern 4 is the 1010 pattern in every language (the French text used to invert it).
+    // The alternating pattern is written from its other end in French.
     {&g_strSonetPatterns, 4, 0, "1010"},
-    {&g_strSonetPatterns, 4, 1, "1010"},
+    {&g_strSonetPatterns, 4, 1, "0101"},
     {&g_strSonetPatterns, 12, 0, "PRBS 2E31-1"},
     {&g_strSonetPatterns, 13, 1, "[variable]"},
     // Path overhead bytes in both languages.
@@ -79,10 +79,11 @@ TEST(SonetPatternTexts, PatternListsByIndex) {
     EXPECT_EQ(SonetPatternIds(-1), nullptr);
 }
 
-TEST(SonetPatternTexts, BinaryPatternsReadTheSameInBothLanguages) {
-    for (std::size_t item = 3; item <= 6; ++item) {
+TEST(SonetPatternTexts, BinaryPatternsReadTheSameInBothLanguagesButTheAlternatingOne) {
+    for (std::size_t item : {3u, 5u, 6u}) {
         EXPECT_STREQ(g_strSonetPatterns.TextIn(item, 0), g_strSonetPatterns.TextIn(item, 1));
     }
+    EXPECT_STREQ(g_strSonetPatterns.TextIn(4, 1), "0101");
 }
 
 } // namespace sonet_pattern_texts_test

@@ -5,6 +5,7 @@
 #include "src/ethernet/EthernetAddress.h"
 #include "src/ethernet/HelpTable.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
+#include "src/text/DialogTexts.h"
 #include "src/text/TextTable.h"
 
 #include <cstring>
@@ -68,11 +69,11 @@ CDetectRemote::~CDetectRemote() {
 }
 
 void CDetectRemote::SetCaptions() {
-    SetDlgItemText(1808, "Broadcast destination");
-    SetDlgItemText(1807, "Remote test set detected");
-    SetDlgItemText(IDC_DETECT, g_nLanguage == 1 ? "Détecter" : "Detect");
-    SetDlgItemText(IDC_SELECT, g_nLanguage == 1 ? "Choisir" : "Select");
-    SetDlgItemText(IDC_BACK, g_nLanguage == 1 ? "Retour" : "Back");
+    const int ids[] = {1808, 1807, IDC_DETECT, IDC_SELECT, IDC_BACK};
+    std::size_t item = 0;
+    for (int id : ids) {
+        SetDlgItemText(id, g_strRemoteDetectCaptions.Text(item++));
+    }
 }
 
 BOOL CDetectRemote::OnInitDialog() {

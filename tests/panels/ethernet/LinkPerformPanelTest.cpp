@@ -266,6 +266,33 @@ TEST_F(LinkPerformPanelTest, DetectionOpensOnceAndHandsBackTheChosenSet) {
     EXPECT_EQ(Panel().DetectDialog(), nullptr);
 }
 
+// The detection dialog's two labels and three buttons read their bilingual table.
+TEST_F(LinkPerformPanelTest, TheDetectionDialogTakesItsCaptionsInTheLanguage) {
+    struct Case {
+        int language;
+        const char* texts[5];
+    };
+    const Case cases[] = {
+        {0, {"Broadcast destination", "Remote test set detected", "Detect", "Select", "Back"}},
+        {1, {"Destination d'émission", "Test set détecté", "Détecter", "Sélectionner", "Revenir"}}};
+    const int ids[] = {1808, 1807, CDetectRemote::IDC_DETECT, CDetectRemote::IDC_SELECT,
+                       CDetectRemote::IDC_BACK};
+    for (const Case& c : cases) {
+        g_nLanguage = c.language;
+        Open(61, 0);
+        ASSERT_TRUE(test_support::ClickOnScreen(Panel(), P::IDC_DETECT));
+        CDetectRemote* detect = Panel().DetectDialog();
+        ASSERT_NE(detect, nullptr);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(detect->GetDlgItemText(ids[i]), c.texts[i]) << ids[i];
+        }
+        panel_test_support::ExpectTidyDialog(*detect, "detection " + std::to_string(c.language));
+        ASSERT_TRUE(test_support::ClickOnScreen(*detect, CDetectRemote::IDC_BACK));
+        page.reset();
+    }
+    g_nLanguage = 0;
+}
+
 TEST_F(LinkPerformPanelTest, TheElevenFieldsBringTheHexadecimalKeyboard) {
     Open(61, 0);
     // The main window stands at (1000, 2000): the keyboard goes to its left + 230, top + 75.
