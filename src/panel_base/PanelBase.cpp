@@ -240,7 +240,7 @@ void CzvtPanelBase::EnableControl(int id, bool enable, bool labelLook) {
 
 void CzvtPanelBase::MapResultButtons(const ResultButtons& buttons) {
     const auto ask = [this](const auto& request) {
-        if (HasTest() && m_pUDS != nullptr) {
+        if (m_pUDS != nullptr) {
             RunRequest(request);
         }
     };
