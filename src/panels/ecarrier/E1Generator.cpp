@@ -376,7 +376,7 @@ void CzvtE1Generator::RefreshFromRecord(const E1_GENERATOR_CONFIG& record) {
     correction |=
         Control<CCustomComboBox>(IDC_ERROR_TYPE).SelectByItemData(m_config.manualErrorType) != 1;
     const int amount = m_config.manualErrorAmount;
-    Control<CCustomComboBox>(IDC_AMOUNT).SetCurSel(amount >= 1 && amount <= 50 ? amount - 1 : 0);
+    Control<CCustomComboBox>(IDC_AMOUNT).SetCurSel(amount >= 1 && amount <= 50 ? amount - 1 : -1);
     auto& lineCoding = Control<CCustomComboBox>(IDC_LINE_CODING);
     if (m_bLineTest) {
         lineCoding.SetCurSel(m_config.lineCoding < 2 ? m_config.lineCoding : -1);

@@ -215,6 +215,27 @@ TEST_F(E1GeneratorPageTest, TheLiveListsFollowTestFractionalAndFraming) {
     }
 }
 
+// The amount list shows the record's amount; one it does not hold (0 after an offline
+// "Default") selects nothing, and "Send Error" sends the amount the record holds.
+TEST_F(E1GeneratorPageTest, TheAmountListShowsTheRecordsAmountOrNothing) {
+    SetTestCase(0, kLineTest, 1);
+    struct Case {
+        DWORD amount;
+        const char* shown;
+    };
+    for (const Case& c : {Case{4, "4"}, Case{50, "50"}, Case{0, ""}, Case{51, ""}}) {
+        Store([&](E1_GENERATOR_CONFIG& g) { g.manualErrorAmount = static_cast<BYTE>(c.amount); });
+        auto page = Make();
+        EXPECT_EQ(Selected(*page, IDC_AMOUNT), c.shown) << c.amount;
+    }
+    Store([](E1_GENERATOR_CONFIG& g) { g.manualErrorAmount = 0; });
+    auto page = Make();
+    log.sets.clear();
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_SEND_ERROR));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].manualErrorAmount, 0);
+}
+
 TEST_F(E1GeneratorPageTest, EveryActionSendsItsWordAndOnlySendErrorFiresTheBurst) {
     SetTestCase(0, kLineTest, 1);
     Store([](E1_GENERATOR_CONFIG& g) {
