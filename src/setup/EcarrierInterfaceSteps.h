@@ -59,6 +59,8 @@ public:
 protected:
     void InitStep() override;
     void ApplyStepCaptions() override;
+    // Its Cancel leaves the connection page's wizard running.
+    bool CancelEndsWizard() const override { return false; }
 };
 
 class CzvtE4Config : public CInterfaceFieldStep {
@@ -81,6 +83,8 @@ public:
 protected:
     void InitStep() override;
     void ApplyStepCaptions() override;
+    // Its Cancel leaves the connection page's wizard running, as the E3 step's does.
+    bool CancelEndsWizard() const override { return false; }
 };
 
 } // namespace setup
