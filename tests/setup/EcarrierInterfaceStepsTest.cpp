@@ -393,6 +393,11 @@ TEST_F(EcarrierInterfaceStepsTest, TitlesHelpAndLayoutInBothModesAndNamings) {
                 step = &Open<CzvtE4Config>(c.id, mode, {});
             }
             EXPECT_EQ(step->Control<CTvkStatic>(c.title).GetCaption(), c.text) << mode;
+            // "Default" reads so in both languages.
+            const int defaults = c.id == CzvtE1Config::IDD   ? CzvtE1Config::IDC_DEFAULT
+                                 : c.id == CzvtE3Config::IDD ? CzvtE3Config::IDC_DEFAULT
+                                                             : CzvtE4Config::IDC_DEFAULT;
+            EXPECT_EQ(step->Control<CTvkBttn>(defaults).GetCaption(), "Default") << c.language;
             EXPECT_EQ(step->GetWindowContextHelpId(), static_cast<DWORD>(c.id));
             if (Shown(*step, c.helpControl)) {
                 EXPECT_EQ(step->FindHelpId(ui::test::CenterOf(*step, c.helpControl)), c.help)
