@@ -129,7 +129,7 @@ void CzvtPanelBase::UpdateTestCase() {
     if (m_pUDS != nullptr) {
         m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
     }
-    if (!HasTest() || !m_bEnabled || !IsShown()) {
+    if (!HasTest() || (!m_bEnabled && !TakesTestCaseWhileLocked()) || !IsShown()) {
         return;
     }
     if (!TakesTestCase(m_params.rule, m_testCase, fresh, m_nTestIndex)) {
