@@ -78,6 +78,17 @@ constexpr Error kSonetErrors[] = {{7, 12, 34, 26, 307},      {8, 13, 38, 30, -1}
 constexpr AnalyserLayout kSonet{
     155520000.0, 426, kSonetAlarms, kSonetErrors, {5, 267, true, 277, 285, 382, 390, 398, 406}};
 
+// M13_MUX_ANALYSER_CONFIG (the DS3 layer of an M13 test): LOS, LOC, LOF, RAI, AIS, DS3 Idle; the
+// errors in the order of the generator's rate kinds (BPV, C-Bit, P-Bit, F-Bit), then FEBE.
+constexpr Alarm kM13Alarms[] = {{4, 82}, {14, 94}, {5, 86}, {6, 74}, {8, 90}, {7, 78}};
+constexpr Error kM13Errors[] = {{10, 21, 26, 50, 98},
+                                {11, 22, 38, 58, 106},
+                                {12, 23, 42, 62, 114},
+                                {13, 24, 46, 66, 122},
+                                {9, 20, 30, 54, -1}};
+constexpr AnalyserLayout kM13{
+    44736000.0, 217, kM13Alarms, kM13Errors, {4, 130, false, 136, 140, 187, 195, 203, 207}};
+
 template <typename T> T At(const std::vector<BYTE>& record, std::size_t at) {
     T value{};
     std::memcpy(&value, record.data() + at, sizeof(T));
@@ -120,6 +131,9 @@ const AnalyserLayout& E3AnalyserLayout() {
 }
 const AnalyserLayout& E4AnalyserLayout() {
     return analyser_seconds::kE4;
+}
+const AnalyserLayout& M13AnalyserLayout() {
+    return analyser_seconds::kM13;
 }
 const AnalyserLayout& SonetAnalyserLayout() {
     return analyser_seconds::kSonet;

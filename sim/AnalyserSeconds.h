@@ -56,6 +56,7 @@ const AnalyserLayout& E1AnalyserLayout();
 const AnalyserLayout& E3AnalyserLayout();
 const AnalyserLayout& E4AnalyserLayout();
 const AnalyserLayout& SonetAnalyserLayout();
+const AnalyserLayout& M13AnalyserLayout();
 
 // An error-rate word: leading digit in bits 31 to 24, tenths in bits 23 to 16 and the negative
 // power of ten in the low bits (`exponentMask`).

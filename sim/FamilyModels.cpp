@@ -147,7 +147,11 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     DatacomModel* datacomModel = datacom.get();
     target.AddModel(7, std::move(datacom));
     target.AddModel(9, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(9)));
-    target.AddModel(10, std::make_unique<RecordFamilyModel>(M13MuxSpec()));
+    // The DS3 layer of an M13 test: the M13 generator looped to its analyser.
+    auto m13 = std::make_unique<LoopedFamilyModel>(M13MuxSpec(), M13Loop(), BYTE{8});
+    m13->Analyser()->offsetPpm = offsetPpm;
+    LoopedFamilyModel* m13Model = m13.get();
+    target.AddModel(10, std::move(m13));
     // The unit's test clocks read its real-time clock for their start times.
     auto clock = std::make_unique<RtsModel>();
     RtsModel* clockModel = clock.get();
@@ -201,6 +205,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     E4Model* e4Model = e4.get();
     ds1Model->logged = logOf(analysers::kDs1);
     ds3Model->logged = logOf(analysers::kDs3);
+    m13Model->logged = logOf(analysers::kDs3);
     sonetModel->logged = logOf(analysers::kSonet);
     e1Model->logged = logOf(analysers::kE1);
     e3Model->logged = logOf(analysers::kE3);
@@ -220,6 +225,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         }
         if ((used & analysers::kDs3) != 0) {
             ds3Model->RestartAnalyser();
+            m13Model->RestartAnalyser();
         }
         if ((used & analysers::kE1) != 0) {
             e1Model->RestartAnalyser();
@@ -239,7 +245,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         testcase->nowMs = unitClock;
         ds1Model->analyserSeconds.SetClock(unitClock);
         for (RecordFamilyModel* model : std::initializer_list<RecordFamilyModel*>{
-                 ds3Model, sonetModel, e1Model, e3Model, e4Model}) {
+                 ds3Model, m13Model, sonetModel, e1Model, e3Model, e4Model}) {
             model->Analyser()->SetClock(unitClock);
         }
     }

@@ -53,6 +53,24 @@ constexpr Error kE4Errors[] = {
 constexpr Alarm kE3Alarms[] = {
     {0, 4, ev::kAis}, {1, 2, ev::kLof}, {2, 3, ev::kRdi}, {3, 0, ev::kLos}};
 
+// DS3_M13_GENERATOR_CONFIG: manual types F-Bit, C-Bit, P-Bit, BPV, FEBE; alarms AIS, RAI, DS3
+// Idle; rate kinds BPV, C-Bit, P-Bit, F-Bit (the analyser's error rows in that order, then FEBE).
+constexpr int kM13RateRows[] = {0, 1, 2, 3};
+constexpr Error kM13Errors[] = {
+    {0, 3, ev::kFrameError}, {1, 1, ev::kCrcError}, {2, 2, ev::kCrcError},
+    {3, 0, ev::kCodeError},  {4, 4, ev::kRei},
+};
+constexpr Alarm kM13Alarms[] = {{0, 4, ev::kAis}, {1, 3, ev::kRdi}, {2, 5, kNotLogged}};
+
+// The history states of each analyser record: its alarm and error rows, and the frequency's.
+using History = GeneratorLoopSpec::History;
+constexpr History kDs3History[] = {{18, 14}, {169, 1}};
+constexpr History kE1History[] = {{20, 16}, {185, 1}};
+constexpr History kE3History[] = {{14, 10}, {121, 1}};
+constexpr History kE4History[] = {{5, 1},  {13, 1}, {21, 1}, {29, 1},  {37, 1},  {45, 1},
+                                  {53, 1}, {69, 1}, {89, 1}, {109, 1}, {129, 1}, {201, 1}};
+constexpr History kM13History[] = {{15, 11}, {135, 1}};
+
 DWORD WordAt(const std::vector<BYTE>& record, std::size_t at) {
     DWORD value = 0;
     std::memcpy(&value, record.data() + at, 4);
@@ -84,6 +102,7 @@ const GeneratorLoopSpec& Ds3Loop() {
         .errors = generator_loop::kDs3Errors,
         .alarms = generator_loop::kDs3Alarms,
         .layout = Ds3AnalyserLayout(),
+        .history = generator_loop::kDs3History,
     };
     return spec;
 }
@@ -111,6 +130,7 @@ const GeneratorLoopSpec& E1Loop() {
         .errors = generator_loop::kE1Errors,
         .alarms = generator_loop::kE1Alarms,
         .layout = E1AnalyserLayout(),
+        .history = generator_loop::kE1History,
     };
     return spec;
 }
@@ -138,6 +158,7 @@ const GeneratorLoopSpec& E3Loop() {
         .errors = generator_loop::kE3Errors,
         .alarms = generator_loop::kE3Alarms,
         .layout = E3AnalyserLayout(),
+        .history = generator_loop::kE3History,
     };
     return spec;
 }
@@ -166,6 +187,36 @@ const GeneratorLoopSpec& E4Loop() {
         .errors = generator_loop::kE4Errors,
         .alarms = generator_loop::kE3Alarms,
         .layout = E4AnalyserLayout(),
+        .history = generator_loop::kE4History,
+    };
+    return spec;
+}
+
+// DS3_M13_GENERATOR_CONFIG to M13_MUX_ANALYSER_CONFIG, the DS3 layer of an M13 test; the
+// logger's DS3 layer.
+const GeneratorLoopSpec& M13Loop() {
+    static const GeneratorLoopSpec spec{
+        .generatorId = 19,
+        .analyserId = 20,
+        .layer = 2,
+        .changeAt = 27,
+        .manualBits = 0xE,
+        .alarmBits = 0xC0,
+        .manualAt = 8,
+        .manualTypeAt = 9,
+        .amountAt = 13,
+        .amountWidth = 4,
+        .alarmOnAt = 22,
+        .alarmAt = 23,
+        .alarmHistoryDistance = 11,
+        .rateOnAt = 33,
+        .rateKindAt = 34,
+        .ratesAt = 35,
+        .rateRows = generator_loop::kM13RateRows,
+        .errors = generator_loop::kM13Errors,
+        .alarms = generator_loop::kM13Alarms,
+        .layout = M13AnalyserLayout(),
+        .history = generator_loop::kM13History,
     };
     return spec;
 }
@@ -262,6 +313,20 @@ void LoopedFamilyModel::RestartAnalyser() {
 
 std::vector<ModelOut> LoopedFamilyModel::Handle(const OpcodeMessage& request) {
     std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
+    if (lastCommand == m_loop.historyReset && replyStatus == opstatus::kSuccess &&
+        !m_loop.history.empty()) {
+        std::vector<BYTE>& analyser = Record(m_loop.analyserId);
+        for (const GeneratorLoopSpec::History& bytes : m_loop.history) {
+            if (analyser.size() >= bytes.at + bytes.count) {
+                std::fill_n(analyser.begin() + static_cast<std::ptrdiff_t>(bytes.at), bytes.count,
+                            BYTE{0});
+            }
+        }
+        if (std::optional<ModelOut> push = PushOf(m_loop.analyserId)) {
+            out.push_back(*push);
+        }
+        return out;
+    }
     bool generatorSet = false;
     for (const CMeasurementOpcode::CommandEntry& c : Spec().commands) {
         generatorSet =

@@ -39,6 +39,11 @@ struct LoopEvent {
 using LoopEventSink = std::function<void(BYTE layer, const LoopEvent& event)>;
 
 struct GeneratorLoopSpec {
+    // A run of history state bytes of the analyser record.
+    struct History {
+        std::size_t at;
+        std::size_t count;
+    };
     struct Error {
         BYTE type;      // the generator's manual error type
         int row;        // the analyser's error row (AnalyserLayout::errors) it adds to
@@ -70,12 +75,16 @@ struct GeneratorLoopSpec {
     std::span<const Error> errors;
     std::span<const Alarm> alarms;
     const AnalyserLayout& layout;
+    // The history reset command puts every history state out: these bytes.
+    std::span<const History> history;
+    BYTE historyReset = 9;
 };
 
 const GeneratorLoopSpec& Ds3Loop();
 const GeneratorLoopSpec& E1Loop();
 const GeneratorLoopSpec& E3Loop();
 const GeneratorLoopSpec& E4Loop();
+const GeneratorLoopSpec& M13Loop();
 
 // Applies a generator record (host order) to the analyser record; answers whether the analyser
 // changed and tells `sink` what it received.
@@ -84,7 +93,8 @@ bool LoopGenerator(const GeneratorLoopSpec& spec, const std::vector<BYTE>& gener
 // The rates per error row the generator sends (AnalyserSeconds::errorRates).
 std::vector<double> LoopedRates(const GeneratorLoopSpec& spec, const std::vector<BYTE>& generator);
 
-// A record family whose generator is looped to its analyser, which counts as a unit's does.
+// A record family whose generator is looped to its analyser, which counts as a unit's does; its
+// history reset puts out the analyser's history states and pushes the record.
 class LoopedFamilyModel : public RecordFamilyModel {
 public:
     LoopedFamilyModel(const RecordFamilySpec& family, const GeneratorLoopSpec& loop,

@@ -368,8 +368,10 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
                                         item ? FromQ(item->text(0)) : std::string());
                              NotifyCommand(w, LVN_SELCHANGE);
                          });
-        QObject::connect(w, &QTreeWidget::itemDoubleClicked, w,
-                         [w](QTreeWidgetItem*, int) { NotifyCommand(w, LVN_DBLCLK); });
+        QObject::connect(w, &QTreeWidget::itemDoubleClicked, w, [w](QTreeWidgetItem* item, int) {
+            w->notifyRow = w->indexOfTopLevelItem(item);
+            NotifyCommand(w, LVN_DBLCLK);
+        });
         return w;
     }
     case Ctl::TreeView: {

@@ -285,10 +285,11 @@ public:
     explicit ListViewWidget(QWidget* parent);
     ListViewState state;
     ListRowDelegate* delegate;
-    int notifyRow = -1; // the row of the last begin-drag or click notification
+    int notifyRow = -1; // the row of the last begin-drag, click or double-click notification
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

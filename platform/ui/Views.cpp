@@ -94,6 +94,19 @@ void ListViewWidget::mousePressEvent(QMouseEvent* e) {
     QTreeWidget::mousePressEvent(e);
 }
 
+// A double click on the space below the rows is reported too, with no row: like the click on
+// blank space before it, it leaves no row selected.
+void ListViewWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    const bool blank = e->button() == Qt::LeftButton && !indexAt(e->position().toPoint()).isValid();
+    QTreeWidget::mouseDoubleClickEvent(e);
+    if (blank) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        notifyRow = -1;
+        NotifyCommand(this, LVN_DBLCLK);
+    }
+}
+
 void ListViewWidget::mouseMoveEvent(QMouseEvent* e) {
     if ((e->buttons() & Qt::LeftButton) && m_pressRow >= 0 && !m_dragStarted &&
         (e->position().toPoint() - m_pressAt).manhattanLength() >=

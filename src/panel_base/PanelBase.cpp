@@ -129,7 +129,7 @@ void CzvtPanelBase::UpdateTestCase() {
     if (m_pUDS != nullptr) {
         m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(fresh), 0);
     }
-    if (!HasTest() || !m_bEnabled || !IsShown()) {
+    if (!HasTest() || (!m_bEnabled && !TakesTestCaseWhileLocked()) || !IsShown()) {
         return;
     }
     if (!TakesTestCase(m_params.rule, m_testCase, fresh, m_nTestIndex)) {
@@ -240,7 +240,7 @@ void CzvtPanelBase::EnableControl(int id, bool enable, bool labelLook) {
 
 void CzvtPanelBase::MapResultButtons(const ResultButtons& buttons) {
     const auto ask = [this](const auto& request) {
-        if (HasTest() && m_pUDS != nullptr) {
+        if (m_pUDS != nullptr) {
             RunRequest(request);
         }
     };

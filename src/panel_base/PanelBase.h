@@ -78,6 +78,8 @@ protected:
     virtual void OnStartedFlagChanged(std::uint8_t started) { (void)started; }
     // The lock was lifted: redo what the lock froze (enable rules, labels).
     virtual void OnLockReleased() {}
+    // The panel takes test-case changes while the round-trip-delay lock holds it.
+    virtual bool TakesTestCaseWhileLocked() const { return false; }
 
     // Step 2: test and wording from the resource-ownership table (the panel's slot and the
     // naming mode, or the SONET/SDH owner and standard); the window help id follows.

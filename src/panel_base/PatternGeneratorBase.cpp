@@ -65,9 +65,6 @@ void CzvtPatternGeneratorBase::OnRateType() {
 }
 
 void CzvtPatternGeneratorBase::OnRateClick() {
-    if (!HasTest()) {
-        return;
-    }
     const std::optional<RateLimits> limits = RateLimitsFor(SelectedCode(m_rateAlarm.rateTypeId));
     if (!m_rate.Edit(limits ? &*limits : nullptr)) {
         return;

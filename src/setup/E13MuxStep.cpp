@@ -161,6 +161,12 @@ void CzvtE13MuxConfig::ApplyStepCaptions() {
     }
 }
 
+// "Default" is the multiplex dialogs' own caption ("Defaut" in French).
+void CzvtE13MuxConfig::ApplyFrameCaptions() {
+    CSetupStepFrame::ApplyFrameCaptions();
+    Control<CTvkBttn>(IDC_DEFAULT).SetCaption(g_strMuxStepCaptions.Text(6));
+}
+
 // A refresh follows the diagram: live while the multiplex button is down, else the staged block.
 void CzvtE13MuxConfig::ReadRecord() {
     Read(Live());

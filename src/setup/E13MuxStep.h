@@ -62,6 +62,7 @@ protected:
     void ReadRecord() override;
     void ShowRecord() override;
     void ApplyStepCaptions() override;
+    void ApplyFrameCaptions() override;
     void StoreStaged() override;
     bool OpenBackTarget() override;
     bool OpenNextTarget() override;

@@ -256,6 +256,12 @@ void CzvtE1Config::ApplyStepCaptions() {
                                             IDC_LOOP_LABEL);
 }
 
+// "Default" is this dialog's own caption, the same in both languages.
+void CzvtE1Config::ApplyFrameCaptions() {
+    CInterfaceFieldStep::ApplyFrameCaptions();
+    Control<CTvkBttn>(IDC_DEFAULT).SetCaption(g_strE1ConfigCaptions.Text(4));
+}
+
 // Stand-alone beside an E1 signal measurement, "Bridge" is not offered.
 void CzvtE1Config::FillField(std::size_t index) {
     using namespace ecarrier_interface_steps;
@@ -303,6 +309,12 @@ void CzvtE3Config::ApplyStepCaptions() {
                                             IDC_LOOP_LABEL);
 }
 
+// "Default" is this dialog's own caption, the same in both languages.
+void CzvtE3Config::ApplyFrameCaptions() {
+    CInterfaceFieldStep::ApplyFrameCaptions();
+    Control<CTvkBttn>(IDC_DEFAULT).SetCaption(g_strE3ConfigCaptions.Text(4));
+}
+
 CzvtE4Config::CzvtE4Config(const StepArgs& args)
     : CInterfaceFieldStep(ecarrier_interface_steps::kE4Template, args,
                           ecarrier_interface_steps::kE4Profile,
@@ -322,6 +334,12 @@ void CzvtE4Config::ApplyStepCaptions() {
     CInterfaceFieldStep::ApplyStepCaptions();
     ecarrier_interface_steps::LabelCaptions(*this, g_strE4ConfigCaptions, IDC_LBO_LABEL,
                                             IDC_LOOP_LABEL);
+}
+
+// "Default" is this dialog's own caption, the same in both languages.
+void CzvtE4Config::ApplyFrameCaptions() {
+    CInterfaceFieldStep::ApplyFrameCaptions();
+    Control<CTvkBttn>(IDC_DEFAULT).SetCaption(g_strE4ConfigCaptions.Text(4));
 }
 
 } // namespace setup

@@ -35,6 +35,7 @@ public:
 protected:
     void InitStep() override;
     void ApplyStepCaptions() override;
+    void ApplyFrameCaptions() override;
     void FillField(std::size_t index) override;
     void AfterChange(std::size_t index, bool byUser) override;
 };
@@ -59,6 +60,9 @@ public:
 protected:
     void InitStep() override;
     void ApplyStepCaptions() override;
+    void ApplyFrameCaptions() override;
+    // Its Cancel leaves the connection page's wizard running.
+    bool CancelEndsWizard() const override { return false; }
 };
 
 class CzvtE4Config : public CInterfaceFieldStep {
@@ -81,6 +85,9 @@ public:
 protected:
     void InitStep() override;
     void ApplyStepCaptions() override;
+    void ApplyFrameCaptions() override;
+    // Its Cancel leaves the connection page's wizard running, as the E3 step's does.
+    bool CancelEndsWizard() const override { return false; }
 };
 
 } // namespace setup

@@ -214,7 +214,9 @@ void CSetupStepFrame::OnCancelButton() {
         return;
     }
     host->EnablePageAndSwitching(TRUE);
-    host->SetWizardMode(0);
+    if (CancelEndsWizard()) {
+        host->SetWizardMode(0);
+    }
     if (m_mode == 1) {
         host->ResetDiagramHighlight();
     }

@@ -95,6 +95,8 @@ protected:
     virtual bool StoresOnBack() const { return true; }
     // The wizard's navigation buttons move left as the step is laid out.
     virtual bool ShiftsWizardButtons() const { return true; }
+    // Cancel (and the close command) also ends the connection page's wizard.
+    virtual bool CancelEndsWizard() const { return true; }
     // A dialog that shows, hides and places its buttons itself: the frame only centres it and
     // gives the buttons their captions.
     virtual bool KeepsOwnButtons() const { return false; }

@@ -298,12 +298,13 @@ TEST_F(E13MuxStepTest, TidyInBothModesLanguagesAndNamings) {
         const char* e2;
         const char* finish;
         const char* close;
+        const char* defaults;
     };
     const Case cases[] = {
-        {0, 0, "E13 MUX Configuration", "E2 #", "Finish", "Close"},
-        {0, 1, "E13 MUX Configuration", "8M #", "Finish", "Close"},
-        {1, 0, "Configuration du E13 MUX", "E2 #", "Terminer", "Fermer"},
-        {1, 1, "Configuration du E13 MUX", "8M #", "Terminer", "Fermer"},
+        {0, 0, "E13 MUX Configuration", "E2 #", "Finish", "Close", "Default"},
+        {0, 1, "E13 MUX Configuration", "8M #", "Finish", "Close", "Default"},
+        {1, 0, "Configuration du E13 MUX", "E2 #", "Terminer", "Fermer", "Defaut"},
+        {1, 1, "Configuration du E13 MUX", "8M #", "Terminer", "Fermer", "Defaut"},
     };
     for (const Case& c : cases) {
         for (int mode : {0, 1}) {
@@ -321,6 +322,7 @@ TEST_F(E13MuxStepTest, TidyInBothModesLanguagesAndNamings) {
             EXPECT_EQ(step.Control<CTvkBttn>(C::IDC_FINISH).GetCaption(),
                       mode != 0 ? c.finish : c.close)
                 << name;
+            EXPECT_EQ(step.Control<CTvkBttn>(C::IDC_DEFAULT).GetCaption(), c.defaults) << name;
             panel_test_support::ExpectTidyDialog(step, name);
             if (!ui::test::ShotsDir().empty()) {
                 ui::test::SaveShot(step.Widget(), name);

@@ -322,6 +322,24 @@ TEST_F(EcarrierInterfaceStepsTest, EveryWayOutNamesItsKindBlockAndStep) {
         host.closed.clear();
         host.owned.reset();
     }
+    // Cancel of the E3 and E4 steps leaves the connection page's wizard running; the E1 step's
+    // ends it.
+    for (const auto& [id, ends] :
+         {std::pair{CzvtE1Config::IDD, true}, std::pair{CzvtE3Config::IDD, false},
+          std::pair{CzvtE4Config::IDD, false}}) {
+        CDialog* step =
+            id == CzvtE1Config::IDD   ? static_cast<CDialog*>(&Open<CzvtE1Config>(id, 1, {}))
+            : id == CzvtE3Config::IDD ? static_cast<CDialog*>(&Open<CzvtE3Config>(id, 1, {}))
+                                      : static_cast<CDialog*>(&Open<CzvtE4Config>(id, 1, {}));
+        Click(*step, 1330);
+        const Strings calls = host.Take();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "enable"), calls.end()) << id;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "reset highlight"), calls.end()) << id;
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "wizard 0") != calls.end(), ends) << id;
+        EXPECT_FALSE(host.closed.empty()) << id;
+        host.closed.clear();
+        host.owned.reset();
+    }
     // Finish's look asks the page with each step's column and index.
     for (const auto& [id, asked] :
          {std::pair{CzvtE1Config::IDD, "allowed 0 1"}, std::pair{CzvtE3Config::IDD, "allowed 1 1"},
@@ -375,6 +393,11 @@ TEST_F(EcarrierInterfaceStepsTest, TitlesHelpAndLayoutInBothModesAndNamings) {
                 step = &Open<CzvtE4Config>(c.id, mode, {});
             }
             EXPECT_EQ(step->Control<CTvkStatic>(c.title).GetCaption(), c.text) << mode;
+            // "Default" reads so in both languages.
+            const int defaults = c.id == CzvtE1Config::IDD   ? CzvtE1Config::IDC_DEFAULT
+                                 : c.id == CzvtE3Config::IDD ? CzvtE3Config::IDC_DEFAULT
+                                                             : CzvtE4Config::IDC_DEFAULT;
+            EXPECT_EQ(step->Control<CTvkBttn>(defaults).GetCaption(), "Default") << c.language;
             EXPECT_EQ(step->GetWindowContextHelpId(), static_cast<DWORD>(c.id));
             if (Shown(*step, c.helpControl)) {
                 EXPECT_EQ(step->FindHelpId(ui::test::CenterOf(*step, c.helpControl)), c.help)

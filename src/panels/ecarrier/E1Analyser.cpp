@@ -297,9 +297,6 @@ BOOL CzvtE1Analyser::OnInitDialog() {
     UpdateCaptions();
     m_bRunning = HasTest() && panels::StartedFlag(testCase, TestIndex()) != 0;
     ApplyRows();
-    if (!HasTest()) {
-        SetDataControlsEnabled(false);
-    }
     SubscribeChannels();
     return TRUE;
 }
@@ -349,7 +346,7 @@ void CzvtE1Analyser::ApplyRows() {
         }
     }
     const bool pattern = m_config.receiveLive == 0 && m_config.fractional2M == 0;
-    EnableControl(IDC_INVERT_RX, pattern && IsPanelEnabled() && HasTest());
+    EnableControl(IDC_INVERT_RX, pattern && IsPanelEnabled());
     if (pattern) {
         // The last values read, as the pattern rows come back.
         RefreshStatus();
@@ -542,7 +539,7 @@ void CzvtE1Analyser::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtE1Analyser::Send(std::uint32_t mask) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     // The send-error byte fires a burst whenever its field group is named; never from here.

@@ -267,10 +267,6 @@ BOOL CzvtE1Generator::OnInitDialog() {
     for (int n = 1; n <= 50; ++n) {
         amount.AddString(std::to_string(n));
     }
-    if (!HasTest()) {
-        // Nobody's generator: nothing here may be sent.
-        SetDataControlsEnabled(false);
-    }
     return TRUE;
 }
 
@@ -380,7 +376,7 @@ void CzvtE1Generator::RefreshFromRecord(const E1_GENERATOR_CONFIG& record) {
     correction |=
         Control<CCustomComboBox>(IDC_ERROR_TYPE).SelectByItemData(m_config.manualErrorType) != 1;
     const int amount = m_config.manualErrorAmount;
-    Control<CCustomComboBox>(IDC_AMOUNT).SetCurSel(amount >= 1 && amount <= 50 ? amount - 1 : 0);
+    Control<CCustomComboBox>(IDC_AMOUNT).SetCurSel(amount >= 1 && amount <= 50 ? amount - 1 : -1);
     auto& lineCoding = Control<CCustomComboBox>(IDC_LINE_CODING);
     if (m_bLineTest) {
         lineCoding.SetCurSel(m_config.lineCoding < 2 ? m_config.lineCoding : -1);
@@ -411,7 +407,7 @@ void CzvtE1Generator::UpdateControlStates() {
     using namespace e1_generator;
     const bool fractional = m_config.fractional2M != 0;
     const bool user = !fractional && m_config.testPattern == e1_generator_dlg::kUserPattern;
-    const bool enabled = IsPanelEnabled() && HasTest();
+    const bool enabled = IsPanelEnabled();
     for (int id : {IDC_WORD, IDC_HEX, IDC_BINARY}) {
         EnableControl(id, user && enabled);
     }
@@ -434,7 +430,7 @@ void CzvtE1Generator::SetDataControlsEnabled(bool enable) {
 
 // Byte 54 fires a burst whenever its field group is named: it is 1 only in "Send Error"'s send.
 void CzvtE1Generator::Send(std::uint32_t mask, bool sendError) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     m_config.manualError = sendError ? 1 : 0;
@@ -584,7 +580,7 @@ void CzvtE1Generator::OnSendError() {
 }
 
 void CzvtE1Generator::OnDefault() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultE1GeneratorConfig(); });
     }
 }

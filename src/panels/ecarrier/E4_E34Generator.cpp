@@ -252,10 +252,6 @@ BOOL CzvtE4_E34Generator::OnInitDialog() {
     }
     m_config = E4_GENERATOR_CONFIG{};
     UpdateCaptions();
-    if (!HasTest()) {
-        // Nobody's generator: nothing here may be sent.
-        SetDataControlsEnabled(false);
-    }
     return TRUE;
 }
 
@@ -308,7 +304,11 @@ bool CzvtE4_E34Generator::SelectChecked(int comboId, std::int32_t code, int stat
 void CzvtE4_E34Generator::RefreshFromRecord(const E4_GENERATOR_CONFIG& record) {
     using namespace e4_generator;
     using pdh_controls::FillOfferedCodes;
-    if (!PassEchoSkip()) {
+    // The record is drawn whoever owns the generator: only the echo skip, the shown state and the
+    // lock hold it back.
+    const bool armed = EchoSkipArmed();
+    PassEchoSkip();
+    if (!armed || !IsShown() || !IsPanelEnabled()) {
         return;
     }
     const bool first = m_config.size == 0;
@@ -337,8 +337,7 @@ void CzvtE4_E34Generator::RefreshFromRecord(const E4_GENERATOR_CONFIG& record) {
         ApplyControlMasks(record.controlMaskHigh, record.controlMaskLow);
     }
     m_config = record;
-    // The fills above enable the lists by their contents: the states decide.
-    ApplyControlStates();
+    ApplyListStates();
     bool correction = SelectChecked(IDC_FRAMING, m_config.framing, kStateFraming);
     correction |= SelectChecked(IDC_PATTERN, m_config.testPattern, kStatePattern);
     correction |= SelectChecked(IDC_WORD, m_config.userPatternInUse, kStateWord);
@@ -389,32 +388,39 @@ void CzvtE4_E34Generator::ApplyControlMasks(std::uint32_t high, std::uint32_t lo
     for (unsigned i = 0; i < m_states.size(); ++i) {
         m_states[i] = static_cast<int>(panels::ControlStateOf(high, low, i));
     }
+    for (const auto& [state, id] : e4_generator_dlg::kStateControls) {
+        EnableControl(id, Usable(state));
+    }
 }
 
-// Each control by its state, the lists' contents, the run of the test and the lock.
-void CzvtE4_E34Generator::ApplyControlStates() {
+// After each refresh the injection controls are usable by what their lists offer.
+void CzvtE4_E34Generator::ApplyListStates() {
     using namespace e4_generator;
-    const bool unlocked = IsPanelEnabled() && HasTest();
-    for (const auto& [state, id] : e4_generator_dlg::kStateControls) {
-        EnableControl(id, unlocked && Usable(state));
-    }
     const bool manual = Control<CCustomComboBox>(IDC_ERROR_TYPE).GetCount() > 0;
     const bool rates = Control<CCustomComboBox>(IDC_RATE_TYPE).GetCount() > 0;
     const bool alarms = Control<CCustomComboBox>(IDC_ALARM).GetCount() > 0;
-    EnableControl(IDC_AMOUNT, unlocked && manual && Usable(kStateAmount));
-    EnableControl(IDC_SEND_ERROR, unlocked && manual && m_bRunning && Usable(kStateSendError));
-    EnableControl(IDC_RATE, unlocked && rates && Usable(kStateRate));
-    EnableControl(IDC_RATE_ON, unlocked && rates && m_bRunning && Usable(kStateRateOn));
-    EnableControl(IDC_ALARM_ON, unlocked && alarms && m_bRunning);
-    EnableControl(IDC_DEFAULT, unlocked);
-    UpdateUserPatternControls();
+    EnableControl(IDC_AMOUNT, manual);
+    EnableControl(IDC_SEND_ERROR, manual);
+    EnableControl(IDC_RATE_ON, rates);
+    EnableControl(IDC_RATE, rates);
+    EnableControl(IDC_ALARM_ON, alarms);
+}
+
+// A start or stop of the test: the three injection buttons follow the run and their lists.
+void CzvtE4_E34Generator::ApplyRunningState() {
+    using namespace e4_generator;
+    EnableControl(IDC_SEND_ERROR,
+                  m_bRunning && Control<CCustomComboBox>(IDC_ERROR_TYPE).GetCount() > 0);
+    EnableControl(IDC_RATE_ON,
+                  m_bRunning && Control<CCustomComboBox>(IDC_RATE_TYPE).GetCount() > 0);
+    EnableControl(IDC_ALARM_ON, m_bRunning && Control<CCustomComboBox>(IDC_ALARM).GetCount() > 0);
 }
 
 void CzvtE4_E34Generator::UpdateUserPatternControls() {
     using namespace e4_generator;
     const bool user = m_config.testPattern == e4_generator_dlg::kUserPattern &&
                       (m_config.controlMaskHigh & 0x2u) != 0;
-    const bool unlocked = IsPanelEnabled() && HasTest();
+    const bool unlocked = IsPanelEnabled();
     for (int id : {IDC_WORD, IDC_HEX, IDC_BINARY}) {
         EnableControl(id, user && unlocked);
     }
@@ -428,20 +434,16 @@ void CzvtE4_E34Generator::UpdateUserPatternControls() {
 
 void CzvtE4_E34Generator::SetDataControlsEnabled(bool enable) {
     using namespace e4_generator;
-    if (enable) {
-        ApplyControlStates();
-        return;
-    }
     for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_WORD, IDC_ERROR_TYPE, IDC_AMOUNT, IDC_RATE_TYPE,
                    IDC_ALARM, IDC_HEX, IDC_BINARY, IDC_RATE, IDC_ALARM_ON, IDC_DEFAULT, IDC_RATE_ON,
                    IDC_SEND_ERROR, IDC_INVERT_TX}) {
-        EnableControl(id, false);
+        EnableControl(id, enable);
     }
 }
 
 void CzvtE4_E34Generator::OnStartedFlagChanged(std::uint8_t started) {
     m_bRunning = started != 0;
-    ApplyControlStates();
+    ApplyRunningState();
 }
 
 // The lock's end draws the page again from an empty copy.
@@ -457,7 +459,7 @@ int CzvtE4_E34Generator::SelectedItemData(int comboId) {
 }
 
 void CzvtE4_E34Generator::Send(std::uint32_t mask, bool armEcho) {
-    if (!HasTest() || !IsPanelEnabled() || m_pUDS == nullptr) {
+    if (!IsPanelEnabled() || m_pUDS == nullptr) {
         return;
     }
     m_config.changeWord = mask;
@@ -555,7 +557,7 @@ void CzvtE4_E34Generator::OnSendError() {
 }
 
 void CzvtE4_E34Generator::OnDefault() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultE4GeneratorConfig(); });
     }
 }

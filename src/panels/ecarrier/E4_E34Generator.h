@@ -121,7 +121,8 @@ protected:
 private:
     void RefreshFromRecord(const E4_GENERATOR_CONFIG& record);
     void ApplyControlMasks(std::uint32_t high, std::uint32_t low);
-    void ApplyControlStates();
+    void ApplyListStates();
+    void ApplyRunningState();
     void UpdateUserPatternControls();
     bool Usable(int index) const { return StateOf(index) == 3; }
     bool SelectChecked(int comboId, std::int32_t code, int state);

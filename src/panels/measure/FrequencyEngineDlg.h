@@ -79,6 +79,9 @@ protected:
     void RefreshFromRecord() override;
     void SetDataControlsEnabled(bool enable) override;
     void OnStartedFlagChanged(std::uint8_t started) override;
+    // The "C" LED follows the test's start and stop even while a round-trip delay holds the
+    // page.
+    bool TakesTestCaseWhileLocked() const override { return true; }
     void SetSubscriptionsActive(bool active) override;
 
 private:

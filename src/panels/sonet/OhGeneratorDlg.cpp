@@ -528,7 +528,8 @@ void CzvtOHGenerator::OnDelete() {
     Echo(oh_generator::IDC_DELETE, oh_generator_dlg::LineWord() + std::to_string(s + 1));
 }
 
-// The platform reports double clicks on rows only: a row selected edits it, none adds a line.
+// A double click on a row edits it; one on the empty space below the rows (which leaves no row
+// selected) adds a line.
 void CzvtOHGenerator::OnListDoubleClick() {
     if (m_engine.generatorPlaying != 0 || !IsPanelEnabled()) {
         return;

@@ -247,8 +247,14 @@ BOOL CzvtSonetPOHTransmitDlg::OnInitDialog() {
     UpdateCaptions();
     UseByteFieldKeyboard(m_fields.get(), IDC_HO_TRACE, IDC_LO_TRACE);
     if (!HasTest()) {
-        // Without a test the working copy is never read: nothing may be sent from it.
+        // Without a test the working copy is never read: nothing may be sent from it. "Default"
+        // sends no record and the display mode is the page's own, so those stay usable.
         SetDataControlsEnabled(false);
+        for (int id : {IDC_BINARY, IDC_HEX, IDC_DEFAULT}) {
+            auto& button = Control<CTvkBttn>(id);
+            button.EnableWindow(TRUE);
+            button.Enable(true);
+        }
     }
     return TRUE;
 }
@@ -556,7 +562,7 @@ void CzvtSonetPOHTransmitDlg::OnUpdateTx() {
 }
 
 void CzvtSonetPOHTransmitDlg::OnDefault() {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     RunRequest([this] { m_pUDS->RestoreDefaultSonetTxOverheadConfig(); });

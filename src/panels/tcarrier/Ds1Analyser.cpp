@@ -355,9 +355,11 @@ void CzvtDS1Analyser::ShowValues() {
     }
 }
 
+// The round-trip-delay lock greys the page but does not stop its drawing: an item that still
+// arrives is shown.
 void CzvtDS1Analyser::StatusDisplay() {
     using namespace ds1_analyser;
-    if (!CanRefresh() || m_pUDS == nullptr) {
+    if (!IsShown() || !HasTest() || m_pUDS == nullptr) {
         return;
     }
     m_pUDS->GetDS1AnalyserConfig(m_results, 0);
@@ -407,7 +409,7 @@ void CzvtDS1Analyser::RefreshFromRecord() {
 
 void CzvtDS1Analyser::RefreshReceiver() {
     using namespace ds1_analyser;
-    if (!CanRefresh() || !m_echo || m_pUDS == nullptr) {
+    if (!IsShown() || !HasTest() || !m_echo || m_pUDS == nullptr) {
         m_echo = true;
         return;
     }

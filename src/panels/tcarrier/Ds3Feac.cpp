@@ -515,8 +515,16 @@ void CzvtDS3FEAC::OnStatus() {
     SetDlgItemText(IDC_VALUE, value);
 }
 
+// The operator's switch of mode changes the layout only: the latched "On/Off", "Burst" and the
+// code list keep what the last send left.
 void CzvtDS3FEAC::OnMode(bool continuous) {
-    ApplyModeLayout(continuous, Running());
+    using namespace ds3_feac;
+    Control<CTvkBttn>(IDC_CONTINUOUS).SetValue(continuous ? 1 : 0);
+    Control<CTvkBttn>(IDC_BURST).SetValue(continuous ? 0 : 1);
+    GetDlgItem(IDC_CYCLES)->EnableWindow(continuous ? FALSE : TRUE);
+    GetDlgItem(IDC_ON)->ShowWindow(continuous ? SW_SHOW : SW_HIDE);
+    GetDlgItem(IDC_BURST_SEND)->ShowWindow(continuous ? SW_HIDE : SW_SHOW);
+    EnableControl(continuous ? IDC_ON : IDC_BURST_SEND, Running());
 }
 
 void CzvtDS3FEAC::SendStatus(BYTE on) {

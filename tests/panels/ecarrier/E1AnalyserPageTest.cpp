@@ -304,13 +304,20 @@ TEST_F(E1AnalyserPageTest, TheRoundTripDelayLocksTextsCombosAndButtons) {
     EXPECT_EQ(Subscription(73, page.get()), 1);
 }
 
-TEST_F(E1AnalyserPageTest, WithoutATestNothingIsSentOrDetected) {
+// A page whose E1 no test owns still sets the receiver and takes its buttons.
+TEST_F(E1AnalyserPageTest, WithoutATestTheReceiverIsSetAndItsButtonsTakeClicks) {
     SetTestCase(-1, 0, 0);
     auto page = Make();
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_AUTO_DETECTION));
-    page->SendEvent(IDC_AUTO_DETECTION, DISPID_CLICK);
-    page->SendEvent(IDC_RECEIVE_LIVE, DISPID_CLICK);
-    EXPECT_TRUE(log.sets.empty());
+    for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_RECEIVE_LIVE, IDC_RESET, IDC_HISTORY_RESET,
+                   IDC_AUTO_DETECTION}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+    }
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_RECEIVE_LIVE));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].receiveLive, 1);
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_RESET));
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_HISTORY_RESET));
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_AUTO_DETECTION));
 }
 
 TEST_F(E1AnalyserPageTest, HelpIdsAndWindowHelp) {

@@ -215,6 +215,27 @@ TEST_F(E1GeneratorPageTest, TheLiveListsFollowTestFractionalAndFraming) {
     }
 }
 
+// The amount list shows the record's amount; one it does not hold (0 after an offline
+// "Default") selects nothing, and "Send Error" sends the amount the record holds.
+TEST_F(E1GeneratorPageTest, TheAmountListShowsTheRecordsAmountOrNothing) {
+    SetTestCase(0, kLineTest, 1);
+    struct Case {
+        DWORD amount;
+        const char* shown;
+    };
+    for (const Case& c : {Case{4, "4"}, Case{50, "50"}, Case{0, ""}, Case{51, ""}}) {
+        Store([&](E1_GENERATOR_CONFIG& g) { g.manualErrorAmount = static_cast<BYTE>(c.amount); });
+        auto page = Make();
+        EXPECT_EQ(Selected(*page, IDC_AMOUNT), c.shown) << c.amount;
+    }
+    Store([](E1_GENERATOR_CONFIG& g) { g.manualErrorAmount = 0; });
+    auto page = Make();
+    log.sets.clear();
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_SEND_ERROR));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].manualErrorAmount, 0);
+}
+
 TEST_F(E1GeneratorPageTest, EveryActionSendsItsWordAndOnlySendErrorFiresTheBurst) {
     SetTestCase(0, kLineTest, 1);
     Store([](E1_GENERATOR_CONFIG& g) {
@@ -465,15 +486,20 @@ TEST_F(E1GeneratorPageTest, TheRoundTripDelayLocksEveryControl) {
     EXPECT_EQ(Selected(*page, IDC_FRAMING), "PCM31");
 }
 
-TEST_F(E1GeneratorPageTest, WithoutATestNothingIsSent) {
+// A page whose E1 no test owns still sets the generator: only its refresh waits for an owner.
+TEST_F(E1GeneratorPageTest, WithoutATestEveryControlActsAndSends) {
     SetTestCase(-1, 0, 0);
     auto page = Make();
-    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_FRAMING, IDC_DEFAULT}) {
-        EXPECT_FALSE(Enabled(*page, id)) << id;
+    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_FRAMING, IDC_ALARM_ON, IDC_DEFAULT}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
     }
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_SEND_ERROR));
-    page->SendEvent(IDC_SEND_ERROR, DISPID_CLICK);
-    EXPECT_TRUE(log.sets.empty());
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_SEND_ERROR));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].manualError, 1);
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_ALARM_ON));
+    ASSERT_EQ(log.sets.size(), 2u);
+    EXPECT_EQ(log.sets[1].alarmOn, 1);
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_DEFAULT));
 }
 
 TEST_F(E1GeneratorPageTest, CaptionsHelpAndPanelConfig) {

@@ -312,16 +312,17 @@ TEST_F(E3AnalyzerPageTest, WithoutATestTheResultsStillRefreshWhileShown) {
     EXPECT_EQ(page->GetDlgItemText(1261), "9");
 }
 
-TEST_F(E3AnalyzerPageTest, WithoutATestNothingIsSentOrDetected) {
+// Without an owner test the settings are not sent, but "Auto Detection" still asks for the
+// detection, as its button always does.
+TEST_F(E3AnalyzerPageTest, WithoutATestNothingIsSentButTheDetectionIsAskedFor) {
     SetTestCase(-1, 0, 0);
     auto page = Make();
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_AUTO_DETECTION));
-    page->SendEvent(IDC_AUTO_DETECTION, DISPID_CLICK);
     page->SendEvent(IDC_RECEIVE_LIVE, DISPID_CLICK);
     EXPECT_TRUE(log.sets.empty());
+    page->SendEvent(IDC_AUTO_DETECTION, DISPID_CLICK);
     AUTOMATIC_DETECTION_RESULT result{};
     uds.GetAutoDetectionResult(result, 0);
-    EXPECT_NE(result.result, 1);
+    EXPECT_EQ(result.result, 1);
 }
 
 TEST_F(E3AnalyzerPageTest, HelpIdsCaptionsAndWindowHelp) {

@@ -165,10 +165,13 @@ TEST_F(E4GeneratorPageTest, TheListsFollowTheMasks) {
         EXPECT_EQ(Items(*page, IDC_ALARM), c.alarmItems);
         EXPECT_EQ(Items(*page, IDC_FRAMING), (Strings{"Unframed", "Framed"}));
         EXPECT_TRUE(log.sets.empty());
-        for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_SEND_ERROR, IDC_RATE, IDC_ALARM}) {
+        for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_ALARM}) {
             EXPECT_FALSE(Enabled(*page, id)) << id;
         }
-        // An empty alarm list leaves nothing to switch on.
+        // The injection controls follow their lists after the states: an empty list leaves
+        // nothing to send or switch on.
+        EXPECT_EQ(Enabled(*page, IDC_SEND_ERROR), !c.manualItems.empty());
+        EXPECT_EQ(Enabled(*page, IDC_RATE), !c.rateItems.empty());
         EXPECT_EQ(Enabled(*page, IDC_ALARM_ON), !c.alarmItems.empty());
     }
 }
@@ -347,19 +350,45 @@ TEST_F(E4GeneratorPageTest, ATypedWordGoesOutWhenTheFocusLeavesBothFields) {
     EXPECT_FALSE(Enabled(*other, IDC_HEX));
 }
 
-TEST_F(E4GeneratorPageTest, AStoppedTestCannotInject) {
+// The refresh after the show leaves the injection buttons usable by their lists, the test
+// stopped or not; a stop that comes later greys them, a start makes them usable again.
+TEST_F(E4GeneratorPageTest, TheInjectionButtonsFollowTheirListsAndThenTheTestsRun) {
     SetTestCase(0, kE4Test, 0);
     Store([](E4_GENERATOR_CONFIG&) {});
     auto page = Make();
-    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_ALARM_ON}) {
-        EXPECT_FALSE(Enabled(*page, id)) << id;
+    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_ALARM_ON, IDC_AMOUNT, IDC_RATE}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
     }
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_SEND_ERROR));
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_SEND_ERROR));
+    EXPECT_EQ(log.sets.size(), 1u);
     SetTestCase(0, kE4Test, 1);
     page->OnTargetEvent(38, nullptr);
     for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_ALARM_ON}) {
         EXPECT_TRUE(Enabled(*page, id)) << id;
     }
+    SetTestCase(0, kE4Test, 0);
+    page->OnTargetEvent(38, nullptr);
+    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_ALARM_ON}) {
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    }
+    EXPECT_TRUE(Enabled(*page, IDC_AMOUNT));
+}
+
+// A page whose E4 no test owns draws the generator's record and sets it.
+TEST_F(E4GeneratorPageTest, WithoutATestTheRecordIsDrawnAndSent) {
+    SetTestCase(-1, 0, 0);
+    Store([](E4_GENERATOR_CONFIG&) {});
+    auto page = Make();
+    EXPECT_FALSE(Items(*page, IDC_ALARM).empty());
+    EXPECT_FALSE(Items(*page, IDC_PATTERN).empty());
+    EXPECT_EQ(Items(*page, IDC_FRAMING), (Strings{"Unframed", "Framed"}));
+    for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_SEND_ERROR, IDC_ALARM_ON, IDC_DEFAULT}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+    }
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_ALARM_ON));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].alarmOn, 1);
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_DEFAULT));
 }
 
 TEST_F(E4GeneratorPageTest, TheRoundTripDelayLocksAndItsEndRedrawsFromAClearedCopy) {

@@ -313,6 +313,13 @@ TEST_F(FrequencyEngineDlgTest, TheCurrentLedLooksEnabledWhileTheTestRuns) {
     SetTestCase(0, 1, 0);
     panel->OnTargetEvent(38, nullptr);
     EXPECT_FALSE(panel->Control<CTvkBttn>(ids::IDC_CURRENT_LED).IsEnabledLook());
+    // While a round-trip delay holds the page the LED still follows a start.
+    SetRoundTripDelay(0, 1);
+    panel->OnTargetEvent(202, nullptr);
+    ASSERT_FALSE(panel->IsPanelEnabled());
+    SetTestCase(0, 1, 1);
+    panel->OnTargetEvent(38, nullptr);
+    EXPECT_TRUE(panel->Control<CTvkBttn>(ids::IDC_CURRENT_LED).IsEnabledLook());
 }
 
 TEST_F(FrequencyEngineDlgTest, HelpColumnsFollowTheSignalFamily) {

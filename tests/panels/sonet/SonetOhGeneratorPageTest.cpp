@@ -16,6 +16,7 @@
 #include "src/panels/sonet/SonetPanels.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 #include "tests/panels/sonet/SonetResultPanelsTestSupport.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <functional>
 #include <memory>
@@ -129,6 +130,23 @@ TEST_F(SonetOhGeneratorPageTest, TheSequenceIsListedAndAddSendsANewLine) {
     EXPECT_EQ(notices.back().text, "00h - 00h");
     panel->OnTargetEvent(152, nullptr);
     EXPECT_EQ(Rows(*panel).size(), 3u);
+}
+
+// A double click on the empty space under the rows adds a line, even with a row selected
+// before: the click on blank space leaves none selected.
+TEST_F(SonetOhGeneratorPageTest, ADoubleClickUnderTheRowsAddsALine) {
+    SetTestCase(0, kOc3Bulk, 1);
+    SetSequence(2, 16);
+    auto panel = Make();
+    panel->Control<CListCtrl>(IDC_LIST).SetSelectionMark(1);
+    panel->OnTargetEvent(153, nullptr);
+    AnswerEditor("7");
+    ASSERT_TRUE(sui::test::DoubleClickOnScreen(*panel, IDC_LIST));
+    const SONET_OH_ENGINE_CONFIG_STRUCT sent = Cached();
+    EXPECT_EQ(sent.entryCount, 3);
+    EXPECT_EQ(sent.entryDurations[2], 7);
+    EXPECT_EQ(sent.entryDurations[1], 2) << "the selected line is not edited";
+    EXPECT_EQ(panel->Control<CListCtrl>(IDC_LIST).GetSelectionMark(), -1);
 }
 
 TEST_F(SonetOhGeneratorPageTest, InsertMovesTheLinesDownAndDeleteUp) {

@@ -453,16 +453,27 @@ TEST_F(SonetPohTransmitPageTest, RoundTripDelayLocksTheDataControls) {
     EXPECT_TRUE(Enabled(*panel, D::IDC_UPDATE));
 }
 
-TEST_F(SonetPohTransmitPageTest, WithoutATestNothingIsDrawnOrSent) {
+// Without a test nothing is drawn and "Update Tx" sends nothing; "Default" still restores the
+// transmitted overhead and the display mode can be chosen.
+TEST_F(SonetPohTransmitPageTest, WithoutATestNothingIsDrawnOrSentButDefaultRestores) {
     auto panel = Shown();
     EXPECT_FALSE(panel->HasTest());
     EXPECT_FALSE(Enabled(*panel, D::IDC_UPDATE));
-    EXPECT_FALSE(Enabled(*panel, D::IDC_DEFAULT));
+    EXPECT_TRUE(Enabled(*panel, D::IDC_DEFAULT));
+    EXPECT_TRUE(Enabled(*panel, D::IDC_BINARY));
+    EXPECT_TRUE(Enabled(*panel, D::IDC_HEX));
     items.clear();
     panel->OnTargetEvent(5, nullptr);
     panel->OnTargetEvent(38, nullptr);
     EXPECT_TRUE(items.empty());
     EXPECT_EQ(panel->Control<CTvkStatic>(D::IDC_TITLE).GetCaption(), "POH TX");
+    link.online = true;
+    requests.Clear();
+    Click(*panel, D::IDC_DEFAULT);
+    EXPECT_EQ(requests.Count(uds::Request::RestoreDefaultSonetTxOverheadConfigAPI), 1U);
+    EXPECT_FALSE(ui::test::Click(*panel, D::IDC_UPDATE));
+    EXPECT_EQ(requests.Count(uds::Request::SendToTargetSonetTxOverheadConfigAPI), 0U);
+    link.online = false;
 }
 
 TEST_F(SonetPohTransmitPageTest, EveryStructureRefreshReadsTheTcmRecordFromTheTarget) {

@@ -150,6 +150,23 @@ TEST_F(Ds1AnalyserTest, RunningSfShowsValuesAndCrc6ComesWithEsf) {
     EXPECT_EQ(panel->GetDlgItemText(IDC_OFFSET_MAX), "25");
 }
 
+// While a round-trip delay runs the page is greyed, but results and receiver settings that
+// still arrive are drawn.
+TEST_F(Ds1AnalyserTest, TheRoundTripDelayLockStillDrawsWhatArrives) {
+    Own(0, kDs1Line, 1);
+    Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 1; });
+    auto panel = Make();
+    SetRoundTripDelay(0, 1);
+    panel->OnTargetEvent(202, nullptr);
+    EXPECT_FALSE(panel->GetDlgItem(IDC_FRAMING)->IsWindowEnabled());
+    Push([](BYTE* r) { Put32(r, 56, 34); }); // bit error seconds
+    panel->OnTargetEvent(2, nullptr);
+    EXPECT_EQ(panel->GetDlgItemText(1278), "34");
+    Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 2; });
+    panel->OnTargetEvent(1, nullptr);
+    EXPECT_EQ(panel->Control<CCustomComboBox>(IDC_FRAMING).GetCurSel(), 2);
+}
+
 TEST_F(Ds1AnalyserTest, AStoppedTestDisablesEveryCurrentLed) {
     Own(0, kDs1Line, 0);
     Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 2; });

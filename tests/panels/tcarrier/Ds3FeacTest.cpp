@@ -315,8 +315,17 @@ TEST_F(Ds3FeacTest, ContinuousAndBurstSendTheStatusWithItsMask) {
     EXPECT_EQ(sent.setting5, 1);
     EXPECT_EQ(sent.setting12, 0);
     EXPECT_EQ(sent.word13, 4);
+    // Back to continuous: only the layout changes, the burst sent is not taken for continuous
+    // sending, and nothing is sent.
+    const std::size_t sends = Sets();
     ASSERT_TRUE(ClickAtPoint(*page, IDC_CONTINUOUS));
     EXPECT_TRUE(page->GetDlgItem(IDC_ON)->IsWindowVisible());
+    EXPECT_FALSE(page->GetDlgItem(IDC_BURST_SEND)->IsWindowVisible());
+    EXPECT_FALSE(Enabled(*page, IDC_CYCLES));
+    EXPECT_EQ(page->Control<CTvkBttn>(IDC_ON).GetValue(), 0);
+    EXPECT_TRUE(Enabled(*page, IDC_BURST));
+    EXPECT_TRUE(Enabled(*page, IDC_STATUS));
+    EXPECT_EQ(Sets(), sends);
 }
 
 TEST_F(Ds3FeacTest, AStoppedTestGreysTheCurrentLedsAndTheSends) {

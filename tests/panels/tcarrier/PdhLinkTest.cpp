@@ -8,6 +8,7 @@
 #include "platform/ui/Views.h"
 #include "sim/ChannelFamilyModels.h"
 #include "sim/Ds1Model.h"
+#include "sim/GeneratorLoop.h"
 #include "sim/HousekeepingModels.h"
 #include "src/app/HalfPageBase.h"
 #include "src/controls/CustomComboBox.h"
@@ -23,6 +24,8 @@
 #include "src/panels/tcarrier/Ds3Feac.h"
 #include "src/panels/tcarrier/Ds3Generator.h"
 #include "src/panels/tcarrier/DsnAutoDetection.h"
+#include "src/panels/tcarrier/M13Analyser.h"
+#include "src/panels/tcarrier/M13Generator.h"
 #include "src/panels/tcarrier/PrmReportBits.h"
 #include "tests/panels/sonet/SonetResultLinkSupport.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
@@ -159,6 +162,57 @@ TEST_F(PdhLinkTest, AStopThenStartCountsTheResultsFromZeroAgain) {
 
 TEST_F(M13Ds1LinkTest, AStopThenStartCountsTheDs1ResultsFromZeroAgain) {
     StopStartCountsFromZero();
+}
+
+// The DS3 layer of an M13 test counts as the unit's analyser does: an F-Bit error sent from the
+// M13 generator page comes back on the M13 analyzer page with its history lamp, the DS3
+// frequency is received, and "Hist R" puts the lamp out and keeps the count.
+TEST_F(M13Ds1LinkTest, TheM13DsThreeLayerCountsWhatItsGeneratorSends) {
+    using tcarrier_test_support::ClickAtPoint;
+    constexpr DWORD kM13Opcode = 10;
+    const auto m13 = [&](WORD id) {
+        std::vector<BYTE> record;
+        target.WithModel<sim::LoopedFamilyModel>(
+            kM13Opcode, [&](sim::LoopedFamilyModel& model) { record = model.Record(id); });
+        return record;
+    };
+    const auto fBits = [&] {
+        const std::vector<BYTE> record = m13(20);
+        DWORD count = 0;
+        std::memcpy(&count, record.data() + 46, 4);
+        return count;
+    };
+    auto generator = std::make_unique<CzvtM13Generator>(&host, &uds);
+    generator->ShowWindow(SW_SHOW);
+    DS3_M13_GENERATOR_CONFIG sent{};
+    std::memcpy(&sent, m13(19).data(), sizeof sent);
+    ASSERT_EQ(sent.manualErrorType, 0u) << "F-Bit";
+    ASSERT_TRUE(ClickAtPoint(*generator, m13_generator::IDC_SEND_ERROR));
+    ASSERT_TRUE(Eventually([&] { return fBits() == 1; })) << fBits();
+    ASSERT_TRUE(target.PushPeriodic());
+    generator.reset();
+
+    CzvtM13Analyser analyser(&host, &uds);
+    analyser.ShowWindow(SW_SHOW);
+    const auto shows = [&](int id, const std::string& text) {
+        return Eventually([&] {
+            ui::test::PumpEvents(5);
+            analyser.OnTargetEvent(20, nullptr);
+            return analyser.GetDlgItemText(id) == text;
+        });
+    };
+    EXPECT_TRUE(shows(1285, "1")) << analyser.GetDlgItemText(1285);
+    EXPECT_TRUE(shows(2317, "44736000")) << analyser.GetDlgItemText(2317);
+    EXPECT_EQ(analyser.Control<CTvkBttn>(1341).GetValue(), 1);
+
+    ASSERT_TRUE(ClickAtPoint(analyser, m13_analyser::IDC_HISTORY_RESET));
+    ASSERT_TRUE(Eventually([&] { return m13(20)[24] == 0; }));
+    EXPECT_TRUE(Eventually([&] {
+        ui::test::PumpEvents(5);
+        analyser.OnTargetEvent(20, nullptr);
+        return analyser.Control<CTvkBttn>(1341).GetValue() == 0;
+    }));
+    EXPECT_EQ(analyser.GetDlgItemText(1285), "1");
 }
 
 void PdhLinkTest::StopStartCountsFromZero() {
