@@ -1,5 +1,6 @@
 #include "src/panels/ethernet/DetectRemoteDlg.h"
 
+#include "src/text/DialogTexts.h"
 #include "platform/ui/Views.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/EthernetAddress.h"
@@ -68,11 +69,11 @@ CDetectRemote::~CDetectRemote() {
 }
 
 void CDetectRemote::SetCaptions() {
-    SetDlgItemText(1808, "Broadcast destination");
-    SetDlgItemText(1807, "Remote test set detected");
-    SetDlgItemText(IDC_DETECT, g_nLanguage == 1 ? "Détecter" : "Detect");
-    SetDlgItemText(IDC_SELECT, g_nLanguage == 1 ? "Choisir" : "Select");
-    SetDlgItemText(IDC_BACK, g_nLanguage == 1 ? "Retour" : "Back");
+    SetDlgItemText(1808, g_strRemoteDetectCaptions.Text(0));
+    SetDlgItemText(1807, g_strRemoteDetectCaptions.Text(1));
+    SetDlgItemText(IDC_DETECT, g_strRemoteDetectCaptions.Text(2));
+    SetDlgItemText(IDC_SELECT, g_strRemoteDetectCaptions.Text(3));
+    SetDlgItemText(IDC_BACK, g_strRemoteDetectCaptions.Text(4));
 }
 
 BOOL CDetectRemote::OnInitDialog() {
