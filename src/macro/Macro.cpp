@@ -110,8 +110,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
             Show("Fail to Set File Name");
             outcome = PlayOutcome::Unreadable;
         } else if (!reader.Open()) {
-            Show("Fail to Open File: <<" + reader.GetFilePath() + ">>: " + reader.OpenFault() +
-                 ". Playing of macro aborted");
+            Show("Fail to Open File: <<" + reader.GetFilePath() + ">>  Playing of macro aborted");
             outcome = PlayOutcome::Unreadable;
         } else if (!reader.Translate(variables.get())) {
             Show("Fail to Translate File");

@@ -442,10 +442,8 @@ TEST_F(TabScriptTest, AFileThatIsNotAScriptIsRefusedAtLoad) {
     ReleasePlayTips();
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
-    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
-                                "Fail to Open File: <<" + Script("good.scp") +
-                                ">>: it is not a script (it holds binary data). Playing of macro "
-                                "aborted"}));
+    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{"Fail to Open File: <<" + Script("good.scp") +
+                                                      ">>  Playing of macro aborted"}));
     EXPECT_EQ(ReadFile(Script("good.scp")), garbage);
     EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::Unreadable);
 }
