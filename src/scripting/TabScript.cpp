@@ -596,7 +596,7 @@ bool CTabScript::LoadScriptFile(const std::string& path) {
         }
         if (tab_script::HasValueAfterFirst(line)) {
             const std::size_t equal = line.find('=');
-            const std::string name = tab_script::Lower(line.substr(0, equal));
+            const std::string name = line.substr(0, equal);
             const std::string value = line.substr(equal + 1);
             if ((name.find("advancedfeature.environmentvariable.declare") != std::string::npos ||
                  name.find("advancedfeature.variabledefine") != std::string::npos) &&
