@@ -1195,6 +1195,20 @@ TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
     EXPECT_EQ(tab->StateDialog(), nullptr);
 }
 
+// On a unit whose link status word is 5106 the tab opens without "1 -> 2".
+TEST_F(TabScriptTest, TheSingleTestUnitStatusHidesOneToTwo) {
+    for (WORD status : {WORD{0}, WORD{5106}}) {
+        CTabScript::SetLinkStatusSource([status] { return status; });
+        CTabScript other(nullptr, macro.get(), &data);
+        other.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents();
+        EXPECT_EQ(other.GetDlgItem(CTabScript::IDC_ONE_TO_TWO)->IsWindowVisible() != FALSE,
+                  status != 5106)
+            << status;
+    }
+    CTabScript::SetLinkStatusSource({});
+}
+
 // The state dialog's Play sets the line delay: none with a unit and no Auto Pause, 200 ms
 // offline or with Auto Pause; Auto Pause shows the indicator, releasing it hides it.
 TEST_F(TabScriptTest, StateDialogPlaySetsTheLineDelay) {
