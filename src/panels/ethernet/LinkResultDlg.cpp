@@ -335,8 +335,6 @@ constexpr int kUnitData[] = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr int kLayerData[] = {0, 1, 2};
 
 // Caption items of the throughput table by control.
-// The ports are named by number: a fixed "Port 10/100" beside a port set to 1000 Mbit/s would
-// read as if the ports were swapped.
 constexpr std::pair<int, std::size_t> kCaptions[] = {
     {1757, 0},  {1137, 1},  {1925, 2},  {1732, 6},  {1926, 3},  {1930, 4},  {1937, 5},
     {1927, 7},  {1931, 8},  {1934, 9},  {1715, 10}, {1718, 11}, {1939, 20}, {1697, 21},

@@ -115,9 +115,9 @@ TEST_F(LinkResultThroughputTest, ColumnsSummaryAndTestFollowTheModeTypesAndOwner
             EXPECT_EQ(Shown(result, 1947 + static_cast<int>(row)), c.directionB) << c.what << row;
         }
         EXPECT_EQ(result.Control<CTvkStatic>(1938).GetCaption(), c.titleA) << c.what;
-        // The ports by number, whatever their speeds.
-        EXPECT_EQ(result.Control<CTvkStatic>(1925).GetCaption(), "Port #1") << c.what;
-        EXPECT_EQ(result.Control<CTvkStatic>(1732).GetCaption(), "Port #2") << c.what;
+        // The port names of the caption table.
+        EXPECT_EQ(result.Control<CTvkStatic>(1925).GetCaption(), "Port 10/100") << c.what;
+        EXPECT_EQ(result.Control<CTvkStatic>(1732).GetCaption(), "Port 1000") << c.what;
         LINK_RESULT_ENTRY status{};
         status.size = 35;
         status.ResultKey = 0x10;
