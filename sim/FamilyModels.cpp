@@ -162,7 +162,18 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     // The unit logs each test's start and stop, and what the analysers of a running test receive.
     auto logger = std::make_unique<LoggerModel>();
     LoggerModel* loggerModel = logger.get();
-    const auto logOf = [loggerModel, testcaseModel, clockModel](unsigned analyser) {
+    // The connectors' activity: bytes 22 and 23 are the history of test 1 and test 2 (1: what
+    // the test's analysers received has been logged since its start; 0: nothing yet).
+    auto activity = std::make_unique<RecordFamilyModel>(ConnectorActivitySpec());
+    RecordFamilyModel* activityModel = activity.get();
+    const auto setHistory = [activityModel](int test, BYTE value) {
+        std::vector<BYTE>& record = activityModel->Record(39);
+        const std::size_t at = test == 0 ? 22 : 23;
+        if (at < record.size()) {
+            record[at] = value;
+        }
+    };
+    const auto logOf = [loggerModel, testcaseModel, clockModel, setHistory](unsigned analyser) {
         return [=](BYTE layer, const LoopEvent& event) {
             const family_models::Tests tests = family_models::TestsOf(*testcaseModel);
             for (int test = 0; test < 2; ++test) {
@@ -175,6 +186,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
                                        ? static_cast<BYTE>(layer + 1) // STM-1
                                        : layer;
                 loggerModel->LogAnalyserEvent(test, named, event, clockModel->Reading());
+                setHistory(test, 1);
             }
         };
     };
@@ -218,6 +230,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         if (!started) {
             return;
         }
+        setHistory(test, 0);
         const unsigned used =
             AnalysersOfTestType(family_models::TestsOf(*testcaseModel).types[test == 0 ? 0 : 1]);
         if ((used & analysers::kDs1) != 0) {
@@ -253,7 +266,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(14, std::move(sonet));
     target.AddModel(15, std::make_unique<RecordFamilyModel>(BitsSpec()));
     target.AddModel(16, std::make_unique<SmBusModel>());
-    target.AddModel(18, std::make_unique<RecordFamilyModel>(ConnectorActivitySpec()));
+    target.AddModel(18, std::move(activity));
     target.AddModel(19, std::make_unique<DigitizerModel>());
     target.AddModel(21, std::move(logger));
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));

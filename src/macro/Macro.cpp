@@ -12,6 +12,8 @@
 #include "src/text/TextTable.h"
 #include "src/variables/core/ScriptPath.h"
 
+#include <algorithm>
+
 namespace macro_object {
 
 std::string SyntaxError(int number, const std::string& line) {
@@ -68,6 +70,21 @@ bool CMacro::SetFile(const std::string& name, const std::string& folder) {
     if (name.empty()) {
         return false;
     }
+    if (m_scriptFolder.empty() && folder.empty() && name.front() == '/') {
+        // A host path inside the data folder: its folder, in the unit's name of the data folder,
+        // is the script folder, so a sub-script named without a folder is found beside it.
+        const std::string& root = m_environment.dataRoot;
+        if (!root.empty() && name.size() > root.size() + 1 && name.compare(0, root.size(), root) == 0 &&
+            name[root.size()] == '/') {
+            std::string inside = name.substr(root.size() + 1);
+            const std::size_t last = inside.rfind('/');
+            inside = last == std::string::npos ? std::string() : inside.substr(0, last + 1);
+            std::replace(inside.begin(), inside.end(), '/', '\\');
+            m_scriptFolder = "c:\\rudivuv\\data\\" + inside;
+        }
+        m_scriptPath = name;
+        return true;
+    }
     if (m_scriptFolder.empty()) {
         if (!folder.empty()) {
             m_scriptFolder = folder;
@@ -110,8 +127,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
             Show("Fail to Set File Name");
             outcome = PlayOutcome::Unreadable;
         } else if (!reader.Open()) {
-            Show("Fail to Open File: <<" + reader.GetFilePath() + ">>: " + reader.OpenFault() +
-                 ". Playing of macro aborted");
+            Show("Fail to Open File: <<" + reader.GetFilePath() + ">>  Playing of macro aborted");
             outcome = PlayOutcome::Unreadable;
         } else if (!reader.Translate(variables.get())) {
             Show("Fail to Translate File");

@@ -335,7 +335,8 @@ int CMacroFile::SelectLineVariable(CStringToStringDictionary* variables, LineSel
             ReplaceAll(name, bare, text);
             ReplaceAll(line, bare, text);
         }
-        value = split().second;
+        // The declarations below take the value as the line held it before the defines were
+        // replaced.
         lookupName = name;
 
         const std::string placeholder = script_vocabulary::g_strVariablePlaceholder.TextIn(0, 0);

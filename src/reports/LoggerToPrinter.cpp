@@ -147,28 +147,14 @@ std::vector<std::string> CLoggerToPrinter::PrintLines(const std::string& content
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        // A longer line continues on the next line, broken at its last blank within the piece
-        // (after the line's own indent), so a word is never split; a piece without such a blank
-        // is cut at its full length.
-        // Characters are counted, not bytes: a character of several bytes takes one column.
+        // A longer line continues as the next line, after its first 85 characters.
+        // Characters are counted, not bytes: a character of several bytes takes one column and
+        // is never split.
         std::size_t at = 0;
         do {
             const std::size_t limit = logger_to_printer::CharactersEnd(line, at, kLineChunk);
-            std::size_t take = limit - at;
-            bool atBlank = false;
-            if (limit < line.size()) {
-                const std::size_t text = line.find_first_not_of(' ', at);
-                const std::size_t blank = line.rfind(' ', limit);
-                if (text != std::string::npos && blank != std::string::npos && blank > text) {
-                    take = blank - at;
-                    atBlank = true;
-                }
-            }
-            lines.push_back(line.substr(at, take));
-            at += take;
-            if (atBlank) {
-                at = std::min(line.find_first_not_of(' ', at), line.size());
-            }
+            lines.push_back(line.substr(at, limit - at));
+            at = limit;
         } while (at < line.size());
         if (end == std::string::npos) {
             break;

@@ -9,6 +9,7 @@
 #include "src/text/ApsTexts.h"
 #include "src/text/OverheadCommandTexts.h"
 #include "src/text/PanelTitleTexts.h"
+#include "src/text/SettingReportTexts.h"
 #include "src/text/SonetSdhAlarmTexts.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ Common Read(CUpdateDataStruct& data, DWORD test) {
 }
 
 std::string SyncStatus(bool sdh, BYTE s1) {
-    return ValueText(sdh ? g_strS1MessagesSdh : g_strS1MessagesSonet, s1 & 0x0FU);
+    return ValueText(sdh ? g_strSdhSyncStatusNames : g_strS1MessagesSonet, s1 & 0x0FU);
 }
 
 std::string SignalLabel(bool sdh, BYTE c2) {

@@ -12,6 +12,8 @@
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomLists.h"
 #include "src/controls/EditLine.h"
+#include "src/app/Travik200App.h"
+#include "src/link/RkConnection.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/MacroApi.h"
@@ -198,6 +200,30 @@ private:
     std::shared_ptr<bool> m_alive;
 };
 
+namespace tab_script {
+
+// A unit whose link status word is this runs one test: no line is turned into Test 2's.
+constexpr WORD kSingleTestStatus = 5106;
+
+std::function<WORD()>& LinkStatusSource() {
+    static std::function<WORD()> source;
+    return source;
+}
+
+WORD LinkStatus() {
+    if (const auto& source = LinkStatusSource()) {
+        return source();
+    }
+    CTravik200App* app = AfxGetTravikApp();
+    return app != nullptr && app->Connection() != nullptr ? app->Connection()->GetLinkStatus() : 0;
+}
+
+} // namespace tab_script
+
+void CTabScript::SetLinkStatusSource(std::function<WORD()> source) {
+    tab_script::LinkStatusSource() = std::move(source);
+}
+
 CTabScript::CTabScript(CWnd* parent, CMacro* macro, CUpdateDataStruct* data)
     : ToolsTab(tab_script::kTemplate, parent), m_hMacro(macro), m_pData(data),
       m_dataLayer(std::make_unique<UpdateDataScriptLayer>(data)),
@@ -240,6 +266,9 @@ BOOL CTabScript::OnInitDialog() {
     menuType.SetItemData(menuType.AddString("SONET"), 0);
     menuType.SetItemData(menuType.AddString("SDH"), 1);
     menuType.SetCurSel(0);
+    if (tab_script::LinkStatus() == tab_script::kSingleTestStatus) {
+        GetDlgItem(IDC_ONE_TO_TWO)->ShowWindow(SW_HIDE);
+    }
     PressButton(IDC_PLAY_TIPS, true);
     EnableButton(IDC_PLAY_TIPS, false);
     EnableButton(IDC_STOP, false);
@@ -596,7 +625,7 @@ bool CTabScript::LoadScriptFile(const std::string& path) {
         }
         if (tab_script::HasValueAfterFirst(line)) {
             const std::size_t equal = line.find('=');
-            const std::string name = tab_script::Lower(line.substr(0, equal));
+            const std::string name = line.substr(0, equal);
             const std::string value = line.substr(equal + 1);
             if ((name.find("advancedfeature.environmentvariable.declare") != std::string::npos ||
                  name.find("advancedfeature.variabledefine") != std::string::npos) &&

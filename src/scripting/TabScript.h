@@ -87,6 +87,9 @@ public:
 
     // Starts the play thread on its body; throws std::system_error when the system cannot start
     // one. The default starts a std::thread; a test puts in one that holds or refuses the start.
+    // Where every script tab reads the connection's link status word when it opens (none
+    // given: the program's connection; 0 without one).
+    static void SetLinkStatusSource(std::function<WORD()> source);
     using PlayThreadStarter = std::function<std::thread(std::function<void()>)>;
     void SetPlayThreadStarter(PlayThreadStarter starter);
 

@@ -272,8 +272,9 @@ void CTabScript::OnMacroNotice(std::int32_t value) {
         return;
     }
     if (value == MACRO_NOTICE_VARIABLE_CHANGED) {
+        // The Watch list was filled when the play started: only the watched value is shown
+        // again, so the variable chosen there stays chosen.
         if (m_pStateDlg != nullptr) {
-            m_pStateDlg->FillWatchList();
             m_pStateDlg->ShowWatchedValue();
         }
         return;

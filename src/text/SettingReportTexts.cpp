@@ -27,11 +27,17 @@ constexpr auto kE3Termination = texttable::BothLanguages({"Term", "Monitor"});
 constexpr auto kE3BuildOut = texttable::BothLanguages({"HIGH", "NORMAL", "LOW"});
 constexpr auto kElectricalTermination = texttable::BothLanguages({"Term", "MON"});
 constexpr const char* kClockModes[] = {
-    "Internal",   "Interne",      // 0
+    "Internal",   "Internal",     // 0
     "Loop Timed", "Loop Timed",   // 1
     "Ext. Clock", "Horloge Ext.", // 2
 };
 constexpr auto kBitsReference = texttable::BothLanguages({"T1", "E1", "2MHz (TRIG)"});
+// The report's S1 texts of an SDH line, by the four-bit code.
+constexpr auto kSdhSyncStatus = texttable::BothLanguages(
+    {"Quality Unknown (0000)", "Reserved (0001)", "Rec. G.811 (0010)", "Reserved (0011)",
+     "SSU-A (0100)", "Reserved (0101)", "Reserved (0110)", "Reserved (0111)", "SSU-B (1000)",
+     "Reserved (1001)", "Reserved (1010)", "Rec.G.813 (1011)", "Reserved (1100)",
+     "Reserved (1101)", "Reserved (1110)", "DON'T USE for Synchronization (1111)"});
 
 constexpr auto kOc3Modes = texttable::BothLanguages({"STS-1", "STS-3c"});
 constexpr auto kStsModes =
@@ -190,6 +196,7 @@ SUI_SETTING_TABLE(g_strE3BuildOutNames, kE3BuildOut.entries);
 SUI_SETTING_TABLE(g_strElectricalTerminationNames, kElectricalTermination.entries);
 SUI_SETTING_TABLE(g_strClockModeNames, kClockModes);
 SUI_SETTING_TABLE(g_strBitsReferenceNames, kBitsReference.entries);
+SUI_SETTING_TABLE(g_strSdhSyncStatusNames, kSdhSyncStatus.entries);
 SUI_SETTING_TABLE(g_strOC3ModeNames, kOc3Modes.entries);
 SUI_SETTING_TABLE(g_strSTSModeNames, kStsModes.entries);
 SUI_SETTING_TABLE(g_strOC3TimeslotNames, kOc3Timeslots.entries);

@@ -20,6 +20,7 @@ extern const TextTable g_strE3BuildOutNames;            // "HIGH", "NORMAL", "LO
 extern const TextTable g_strElectricalTerminationNames; // "Term", "MON"
 extern const TextTable g_strClockModeNames;             // "Internal", "Loop Timed", "Ext. Clock"
 extern const TextTable g_strBitsReferenceNames;         // "T1", "E1", "2MHz (TRIG)"
+extern const TextTable g_strSdhSyncStatusNames;         // the S1 texts of an SDH line
 
 // Optical interface and STS multiplex settings.
 extern const TextTable g_strOC3ModeNames;          // "STS-1", "STS-3c"

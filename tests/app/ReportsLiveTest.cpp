@@ -5,6 +5,7 @@
 // path and its tributaries.
 
 #include "platform/ui/TestSeam.h"
+#include "sim/Ds1Model.h"
 #include "sim/EpmsModel.h"
 #include "src/app/AppSettings.h"
 #include "src/app/ReportPrinting.h"
@@ -116,6 +117,44 @@ TEST_F(ReportsLiveTest, ThePrintedReportHoldsTheUnitsFiguresLocationAndSeveritie
     // The four contacts at the severity the unit holds.
     EXPECT_EQ(Count(text, "Warning Closed"), 4u) << text;
     EXPECT_EQ(Count(text, "Indeterminate"), 0u) << text;
+}
+
+// The header's "History:" line says what the unit's connector activity holds for the test: no
+// events while the DS1 of Test 1 has received nothing, events once its analyser received errors.
+TEST_F(ReportsLiveTest, TheReportHeadersHistoryLineFollowsTheUnitsRecordedEvents) {
+    ASSERT_TRUE(StartTest(1));
+    const auto historyLine = [this] {
+        const std::string path = m_home.Path() + "/setting.prn";
+        std::remove(path.c_str());
+        SaveReportToFile writer{&uds};
+        ReportRequest request;
+        request.kind = ReportKind::Setting;
+        request.test = 1;
+        request.path = path;
+        EXPECT_TRUE(writer.SaveReport(request));
+        std::ifstream stream(path, std::ios::binary);
+        std::string line;
+        while (std::getline(stream, line)) {
+            if (line.rfind("History:", 0) == 0) {
+                return line.substr(0, line.find_last_not_of('\r') + 1);
+            }
+        }
+        return std::string("no History line");
+    };
+    const auto pushed = [this] {
+        EXPECT_TRUE(target.PushPeriodic());
+        ui::test::PumpEvents(20);
+    };
+    pushed();
+    EXPECT_EQ(historyLine(), "History:" + std::string(15, ' ') + "No Events ");
+    target.WithDs1([](sim::Ds1Model& ds1) {
+        ASSERT_TRUE(static_cast<bool>(ds1.logged));
+        ds1.logged(0, {sim::LoopEvent::Kind::Errors, 1, 3});
+    });
+    EXPECT_TRUE(sui::test::Eventually([&] {
+        pushed();
+        return historyLine() == "History:" + std::string(15, ' ') + "Events";
+    })) << historyLine();
 }
 
 // The unit's input carries an STS-1 with one VT-structured STS-1 path and 28 VT1.5: after a

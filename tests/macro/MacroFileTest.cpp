@@ -255,6 +255,22 @@ TEST(MacroFileTest, MacroVariablesStandForVariableAndGoBackWhereTheyStood) {
     EXPECT_EQ(value.GetScope(), 2);
 }
 
+// A declaration after a define names the variable as the line wrote it: the define replaces the
+// name part of the line, not the value the declaration takes.
+TEST(MacroFileTest, ADeclarationTakesItsValueAsWrittenBeforeTheDefines) {
+    CStringToStringDictionary store;
+    CMacroValue counter;
+    counter.SetText("counter");
+    store.Insert("[%n]", counter);
+    CMacroFile file(Dictionary(), nullptr);
+    file.SetLine("advancedfeature.variabledefine=%n");
+    LineSelection selection;
+    file.SelectLineVariable(&store, selection);
+    CMacroValue value;
+    EXPECT_FALSE(store.Get("[counter]", value));
+    EXPECT_TRUE(store.Get("[%n]", value));
+}
+
 TEST(MacroFileTest, LegacyRenameTablesHoldTheOldAndNewNames) {
     const std::pair<const char*, const char*> m13[] = {
         {"telecom.m13.framming", "telecom.m13.generator.framing"},

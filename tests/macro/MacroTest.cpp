@@ -76,6 +76,26 @@ TEST(MacroPathTest, SetFileTakesTheFolderOfAFullName) {
     EXPECT_EQ(macro.GetScriptPath(), "C:\\scripts\\sub.scp");
 }
 
+// A host path inside the data folder gives the script folder too: a sub-script named without a
+// folder then resolves beside the calling script, inside the data folder.
+TEST(MacroPathTest, SetFileTakesTheFolderOfAHostPathInTheDataFolder) {
+    CMacro macro(nullptr, Dictionary(), nullptr);
+    ScriptEnvironment environment;
+    environment.dataRoot = "/home/op/data";
+    macro.SetEnvironment(environment);
+    EXPECT_TRUE(macro.SetFile("/home/op/data/Scripts/main.scp", ""));
+    EXPECT_EQ(macro.GetScriptPath(), "/home/op/data/Scripts/main.scp");
+    EXPECT_EQ(macro.GetScriptFolder(), "c:\\rudivuv\\data\\Scripts\\");
+    const std::string sub = CMacro::ResolveScriptPath(macro.GetScriptFolder(), "sub.scp");
+    EXPECT_EQ(sub, "c:\\rudivuv\\data\\Scripts\\sub.scp");
+    // Outside the data folder no folder is taken.
+    CMacro other(nullptr, Dictionary(), nullptr);
+    other.SetEnvironment(environment);
+    EXPECT_TRUE(other.SetFile("/tmp/elsewhere/main.scp", ""));
+    EXPECT_EQ(other.GetScriptFolder(), "");
+    EXPECT_EQ(other.GetScriptPath(), "/tmp/elsewhere/main.scp");
+}
+
 class MacroPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {

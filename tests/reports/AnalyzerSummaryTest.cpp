@@ -571,6 +571,26 @@ TEST_F(OhBlocksTest, CommandsTxAndRx) {
     }
 }
 
+// An SDH line's S1 texts in the report: codes 11 and 15 as the report's own table has them.
+TEST_F(OhBlocksTest, TheSdhSyncMessagesReadAsTheReportsTable) {
+    SetTestTypes(88, 0);
+    const struct {
+        BYTE s1;
+        const char* text;
+    } cases[] = {{0x0B, "     Rec.G.813 (1011)"},
+                 {0x0F, "     DON'T USE for Synchronization (1111)"},
+                 {0x02, "     Rec. G.811 (0010)"}};
+    for (const auto& c : cases) {
+        Bytes oh = Of<SONET_OVERHEAD_STRUCT>();
+        oh.At<BYTE>(33, c.s1);
+        Put(kTxOverhead, oh);
+        const TextLines tx =
+            Block([this](std::ostream& s) { writer.WriteOhCommandsTxBlock(s, 0); });
+        ASSERT_GE(tx.size(), 3u);
+        EXPECT_EQ(tx[2], c.text) << int{c.s1};
+    }
+}
+
 // --- PDH spare bits
 
 class SpareBitsTest : public AnalyzerSummaryTest {

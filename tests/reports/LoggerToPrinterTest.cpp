@@ -241,9 +241,8 @@ TEST_F(LoggerToPrinterTest, ALongLineContinuesOnTheNextLine) {
     EXPECT_EQ(body, (std::vector<std::string>{std::string(85, 'b'), "b"}));
 }
 
-// A longer line with blanks continues after its last blank within the piece: no word is split,
-// the blank at the break is not printed, and a line's own indent is no place to break.
-TEST_F(LoggerToPrinterTest, ALongLineContinuesAtABlank) {
+// A longer line continues as the next line after its first 85 characters, blanks or not.
+TEST_F(LoggerToPrinterTest, ALongLineContinuesAfterEightyFiveCharacters) {
     const std::string pad = std::string(23 - 11, ' ');
     struct Case {
         std::string line;
@@ -254,14 +253,13 @@ TEST_F(LoggerToPrinterTest, ALongLineContinuesAtABlank) {
         "Span B acceptance after the repair: check that going back to DS3 works at once";
     const Case cases[] = {
         {label + value,
-         {label + "Span B acceptance after the repair: check that going back to",
-          "DS3 works at once"}},
-        // The 86th character is a blank: the first 85 print whole.
-        {std::string(85, 'x') + " yy", {std::string(85, 'x'), "yy"}},
-        // Blanks only in the indent: cut at 85.
+         {label + "Span B acceptance after the repair: check that going back to D",
+          "S3 works at once"}},
+        // The 86th character is a blank: it begins the next line.
+        {std::string(85, 'x') + " yy", {std::string(85, 'x'), " yy"}},
         {"   " + std::string(90, 'z'), {"   " + std::string(82, 'z'), std::string(8, 'z')}},
         {std::string(84, 'w') + "  " + std::string(10, 'v'),
-         {std::string(84, 'w') + " ", std::string(10, 'v')}},
+         {std::string(84, 'w') + " ", " " + std::string(10, 'v')}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = PrintedPieces(c.line);
@@ -293,10 +291,10 @@ TEST_F(LoggerToPrinterTest, ALongLineIsCutBetweenCharactersNotBytes) {
         {times(e, 85), {times(e, 85)}},
         {std::string(84, 'a') + e + "bbb", {std::string(84, 'a') + e, "bbb"}},
         {times(euro, 90), {times(euro, 85), times(euro, 5)}},
-        // The blank is the 86th character: the first 85 print whole.
-        {times(e, 85) + " " + e, {times(e, 85), e}},
+        // The blank is the 86th character: it begins the next line.
+        {times(e, 85) + " " + e, {times(e, 85), " " + e}},
         {"User Field: " + times(e, 70) + " " + times(e, 10),
-         {"User Field: " + times(e, 70), times(e, 10)}},
+         {"User Field: " + times(e, 70) + " " + times(e, 2), times(e, 8)}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PrintedPieces(c.line), c.printed) << c.line;

@@ -118,7 +118,8 @@ TEST(ReportRateLineTest, FrequencyLinesByRateVerdictPowerAndOffsets) {
 }
 
 // A running analyser that measures no rate (0 bps) has not passed: the line says "n/a", as for an
-// analyser without a signal; with a power value the power stands in place of a verdict anyway.
+// analyser without a signal, unless the analyser marks it failed ("0 bps (FAIL)"); with a power
+// value the power stands in place of a verdict anyway.
 TEST(ReportRateLineTest, AZeroRateIsNoMeasurementAndNoPass) {
     const struct {
         const char* name;
@@ -130,7 +131,7 @@ TEST(ReportRateLineTest, AZeroRateIsNoMeasurementAndNoPass) {
              Offset("RX Offset Cur.", "-10 bps, 3 ppm") +
              Offset("RX Offset Min.", "-20 bps, -4 ppm") +
              Offset("RX Offset Max.", "30 bps, 5 ppm") + "\r\n"},
-        {"failed", RateLines(0, 1, 0, 0, 0, 0.0), Frequency("n/a") + "\r\n"},
+        {"failed", RateLines(0, 1, 0, 0, 0, 0.0), Frequency("0 bps (FAIL)") + "\r\n"},
         {"with power", RateLines(0, 0, 0, 0, 1, -3.0), Frequency("0 bps (-3.0 dBm)") + "\r\n"},
     };
     for (const auto& c : cases) {

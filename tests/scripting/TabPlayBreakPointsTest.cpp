@@ -10,6 +10,7 @@
 
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/PopupFileDialog.h"
@@ -165,6 +166,54 @@ TEST_F(TabPlayBreakPointsTest, TheRunPausesAtTheBreakPointsSourceRowsAndStopsCle
     EXPECT_EQ(tab->StateDialog(), nullptr);
     EXPECT_LE(clears.load(), 8) << "the stop ends the run after the current line";
     EXPECT_EQ(tab->RowCount(), 30) << "no line was refused";
+}
+
+// The variable chosen in Watch stays chosen while the script changes it, and its value follows.
+TEST_F(TabPlayBreakPointsTest, TheWatchedVariableStaysChosenAndFollowsItsChanges) {
+    std::filesystem::create_directories(CTabScript::ScriptsFolder());
+    {
+        std::ofstream out(CTabScript::ScriptsFolder() + "watch.scp", std::ios::binary);
+        out << "advancedfeature.variabledefine=n\r\nadvancedfeature.[n].setvalue=1\r\n"
+               "advancedfeature.[n].setvalue=2\r\n"
+            << kClear << "\r\n";
+    }
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, "watch.scp");
+        ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
+    });
+    Click(*tab, CTabScript::IDC_LOAD);
+    ASSERT_EQ(tab->RowCount(), 4);
+    Click(*tab, CTabScript::IDC_PLAY);
+    ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
+    CMacroStateDlg& state = *tab->StateDialog();
+    ASSERT_TRUE(state.IsAutoPause());
+    auto& watch = state.Control<CComboBox>(CMacroStateDlg::IDC_WATCH);
+    int chosen = -1;
+    for (int i = 0; i < watch.GetCount(); ++i) {
+        if (watch.GetLBText(i) == "[n]") {
+            chosen = i;
+        }
+    }
+    ASSERT_GE(chosen, 0) << "the declared variable is offered";
+    watch.SetCurSel(chosen);
+    state.SendCommand(CMacroStateDlg::IDC_WATCH, CBN_SELCHANGE);
+    // Auto Pause: one line per Play, until the second value is shown.
+    const auto shows = [&](const char* value) {
+        return state.GetDlgItemText(CMacroStateDlg::IDC_WATCH_VALUE) == value;
+    };
+    for (int step = 0; step < 3 && !shows("2"); ++step) {
+        ASSERT_NE(tab->StateDialog(), nullptr);
+        const std::string before = state.GetDlgItemText(CMacroStateDlg::IDC_WATCH_VALUE);
+        Click(state, CMacroStateDlg::IDC_PLAY);
+        ui::test::PumpUntil(
+            [&] { return state.GetDlgItemText(CMacroStateDlg::IDC_WATCH_VALUE) != before; }, 2000);
+        SCOPED_TRACE(before);
+    }
+    EXPECT_TRUE(shows("2")) << state.GetDlgItemText(CMacroStateDlg::IDC_WATCH_VALUE);
+    EXPECT_EQ(watch.GetCurSel(), chosen);
+    Click(*tab, CTabScript::IDC_STOP);
+    ASSERT_TRUE(
+        ui::test::PumpUntil([this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
 }
 
 } // namespace tab_play_break_points_test

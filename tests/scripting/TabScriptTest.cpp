@@ -442,10 +442,8 @@ TEST_F(TabScriptTest, AFileThatIsNotAScriptIsRefusedAtLoad) {
     ReleasePlayTips();
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
-    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
-                                "Fail to Open File: <<" + Script("good.scp") +
-                                ">>: it is not a script (it holds binary data). Playing of macro "
-                                "aborted"}));
+    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{"Fail to Open File: <<" + Script("good.scp") +
+                                                      ">>  Playing of macro aborted"}));
     EXPECT_EQ(ReadFile(Script("good.scp")), garbage);
     EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::Unreadable);
 }
@@ -651,6 +649,10 @@ TEST_F(TabScriptTest, LoadedFilesGiveTheirRowsAndVariables) {
          "advancedfeature.variabledefine=speed\r\n",
          {"advancedfeature.variabledefine=speed"},
          {"[speed]"}},
+        {"a definition in mixed case is no definition",
+         "AdvancedFeature.VariableDefine=speed\r\n",
+         {"AdvancedFeature.VariableDefine=speed"},
+         {}},
         {"a definition without a name",
          "advancedfeature.variabledefine=\r\n",
          {"advancedfeature.variabledefine="},
@@ -1191,6 +1193,20 @@ TEST_F(TabScriptTest, AutoPauseRunsOneLinePerPlayAndWatchShowsNotSet) {
     ASSERT_TRUE(test_support::ClickOnScreen(state, CMacroStateDlg::IDC_STOP));
     WaitForEnd();
     EXPECT_EQ(tab->StateDialog(), nullptr);
+}
+
+// On a unit whose link status word is 5106 the tab opens without "1 -> 2".
+TEST_F(TabScriptTest, TheSingleTestUnitStatusHidesOneToTwo) {
+    for (WORD status : {WORD{0}, WORD{5106}}) {
+        CTabScript::SetLinkStatusSource([status] { return status; });
+        CTabScript other(nullptr, macro.get(), &data);
+        other.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents();
+        EXPECT_EQ(other.GetDlgItem(CTabScript::IDC_ONE_TO_TWO)->IsWindowVisible() != FALSE,
+                  status != 5106)
+            << status;
+    }
+    CTabScript::SetLinkStatusSource({});
 }
 
 // The state dialog's Play sets the line delay: none with a unit and no Auto Pause, 200 ms

@@ -308,6 +308,13 @@ CEthernetPortSetupBase::CEthernetPortSetupBase(const ui::DialogTemplate& dialogT
     MapClick(IDC_BINARY, [this] { OnBinary(); });
 }
 
+// Back, Next and Cancel keep their template captions in both languages; only Finish (Close
+// when stand-alone) follows the language.
+void CEthernetPortSetupBase::ApplyFrameCaptions() {
+    Control<CTvkBttn>(IDC_CLOSE).SetCaption(Mode() == 1 ? g_strConfigDialogCaptions.Text(13)
+                                                        : g_strCloseCaption.Text(0));
+}
+
 void CEthernetPortSetupBase::EnableControl(int id, bool enable) {
     CWnd* w = GetDlgItem(id);
     if (w == nullptr) {

@@ -86,6 +86,7 @@ public:
     int GatewayId() const { return m_gatewayId; }
 
 protected:
+    void ApplyFrameCaptions() override;
     CEthernetPortSetupBase(const ui::DialogTemplate& dialogTemplate, const setup::StepArgs& args,
                            int gatewayId);
 

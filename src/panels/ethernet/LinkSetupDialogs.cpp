@@ -652,8 +652,10 @@ void CEthernetLatencyDlg::RefreshFromRecord() {
     case 2: {
         // The count is taken within the seven slots.
         const std::size_t n = std::min<std::size_t>(r.FrameSizeCount, 7);
+        // The size fields from slot n - 1 on read "n/a"; the load fields past the sizes keep
+        // their text.
         for (std::size_t slot = n == 0 ? 0 : n - 1; slot < 7; ++slot) {
-            show(slot, "n/a", "n/a");
+            SetDlgItemText(IDC_SIZES[slot], "n/a");
         }
         for (std::size_t slot = 0; slot < n; ++slot) {
             show(slot, std::to_string(r.UserFrameSizes[slot]),
@@ -675,12 +677,8 @@ void CEthernetLatencyDlg::OnUtilizationChanged(std::size_t slot) {
         return;
     }
     const std::string text = GetDlgItemText(IDC_LOADS[slot]);
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    // "n/a" (or any text that is no number) is no edit: the slot keeps its load.
-    if (end == text.c_str()) {
-        return;
-    }
+    // The text as a number: an emptied field, or one that holds no digits, is a load of 0.
+    const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value < 0 || value > 100) {
         m_filling = true;
         SetDlgItemText(IDC_LOADS[slot], m_loadTexts[slot]);

@@ -3,6 +3,7 @@
 // mouse.
 
 #include "src/panels/ethernet/EthernetPortSetup.h"
+#include "src/text/ConfigDialogTexts.h"
 #include "src/panels/ethernet/EthernetPages.h"
 #include "src/panels/ethernet/EthernetRateStep.h"
 #include "tests/panels/ethernet/EthernetStepHost.h"
@@ -702,6 +703,21 @@ TEST_F(EthernetPortSetupTest, TheAddressAndVlanFieldsBringTheirKeyboard) {
     host.owned.reset();
     ethernet_setup::SetServicesFinder(nullptr);
     g_window = nullptr;
+}
+
+// In French the port dialog and the interface step keep "Back", "Next" and "Cancel" as their
+// template has them; only Finish follows the language.
+TEST_F(EthernetPortSetupTest, TheMoveButtonsKeepTheirCaptionsInFrench) {
+    g_nLanguage = 1;
+    const auto caption = [this](int id) { return Step().Control<CTvkBttn>(id).GetCaption(); };
+    Open<D>(252, 0, {1, 1, 0});
+    EXPECT_EQ(caption(B::IDC_CANCEL), "Cancel");
+    Open<W>(411, 1, {1, 1});
+    EXPECT_EQ(caption(B::IDC_BACK), "Back");
+    EXPECT_EQ(caption(B::IDC_NEXT), "Next");
+    EXPECT_EQ(caption(B::IDC_CANCEL), "Cancel");
+    EXPECT_EQ(caption(B::IDC_CLOSE), g_strConfigDialogCaptions.Text(13));
+    host.owned.reset();
 }
 
 TEST_F(EthernetPortSetupTest, LayoutOfTheThreeDialogsInBothLanguages) {

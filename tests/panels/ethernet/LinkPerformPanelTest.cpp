@@ -220,6 +220,21 @@ TEST_F(LinkPerformPanelTest, ThePanelLocksWhileATestRunsOrTheUnitAnswersAnother)
     }
 }
 
+// The detection dialog takes its five captions from its bilingual table.
+TEST_F(LinkPerformPanelTest, TheDetectionDialogsCaptionsFollowTheLanguage) {
+    g_nLanguage = 1;
+    Open(61, 0);
+    EXPECT_TRUE(test_support::ClickOnScreen(Panel(), P::IDC_DETECT));
+    CDetectRemote* detect = Panel().DetectDialog();
+    ASSERT_NE(detect, nullptr);
+    EXPECT_EQ(detect->GetDlgItemText(1808), "Destination d'émission");
+    EXPECT_EQ(detect->GetDlgItemText(1807), "Test set détecté");
+    EXPECT_EQ(detect->GetDlgItemText(CDetectRemote::IDC_DETECT), "Détecter");
+    EXPECT_EQ(detect->GetDlgItemText(CDetectRemote::IDC_SELECT), "Sélectionner");
+    EXPECT_EQ(detect->GetDlgItemText(CDetectRemote::IDC_BACK), "Revenir");
+    g_nLanguage = 0;
+}
+
 TEST_F(LinkPerformPanelTest, DetectionOpensOnceAndHandsBackTheChosenSet) {
     Open(61, 0);
     EXPECT_TRUE(test_support::ClickOnScreen(Panel(), P::IDC_DETECT));

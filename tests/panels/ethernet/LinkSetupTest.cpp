@@ -166,6 +166,37 @@ TEST_F(LinkSetupTest, LatencyLoadsAcceptZeroTo100AndCopyTakesTheThroughput) {
     EXPECT_EQ(Panel().LinkPerform().LatencyUtilization[1], 0u);
 }
 
+// A user list of three sizes: the other size fields read "n/a" and their load fields keep what
+// they showed; a load field the user empties stores a load of 0.
+TEST_F(LinkSetupTest, LatencyUserSizesKeepTheOtherLoadsAndAnEmptiedLoadIsZero) {
+    Open();
+    LINK_PERFORM link = Panel().LinkPerform();
+    link.FrameSizeMode = 1;
+    for (std::size_t slot = 0; slot < 7; ++slot) {
+        link.LatencyUtilization[slot] = static_cast<DWORD>(10 + slot);
+    }
+    Store(link);
+    auto& dialog = Setup<CEthernetLatencyDlg>(3);
+    link = Panel().LinkPerform();
+    link.FrameSizeMode = 2;
+    link.FrameSizeCount = 3;
+    link.UserFrameSizes[0] = 64;
+    link.UserFrameSizes[1] = 512;
+    link.UserFrameSizes[2] = 1518;
+    Store(link);
+    EXPECT_EQ(dialog.GetDlgItemText(CEthernetLatencyDlg::IDC_SIZES[2]), "1518");
+    EXPECT_EQ(dialog.GetDlgItemText(CEthernetLatencyDlg::IDC_LOADS[2]), "12");
+    for (std::size_t slot = 3; slot < 7; ++slot) {
+        EXPECT_EQ(dialog.GetDlgItemText(CEthernetLatencyDlg::IDC_SIZES[slot]), "n/a") << slot;
+        EXPECT_EQ(dialog.GetDlgItemText(CEthernetLatencyDlg::IDC_LOADS[slot]),
+                  std::to_string(10 + slot))
+            << slot;
+    }
+    dialog.SetDlgItemText(CEthernetLatencyDlg::IDC_LOADS[1], "");
+    dialog.SendCommand(CEthernetLatencyDlg::IDC_LOADS[1], EN_CHANGE);
+    EXPECT_EQ(Panel().LinkPerform().LatencyUtilization[1], 0u);
+}
+
 TEST_F(LinkSetupTest, BertTestTimesAreQuarterSeconds) {
     Open();
     auto& dialog = Setup<CEthernetEtherbertDlg>(4);
