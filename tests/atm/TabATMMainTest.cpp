@@ -88,22 +88,20 @@ TEST_F(TabATMMainTest, TheTestGoingAwayRemovesTheTabsAndKeepsTheStrip) {
     EXPECT_EQ(tab->CurrentTab(), 2);
 }
 
-// Without an ATM test each tab says so, also after a click, and the line goes with the test.
-TEST_F(TabATMMainTest, ATabWithoutItsTestSaysSo) {
+// Without an ATM test a tab has no page: the area under the strip stays empty, also after a
+// click, and nothing but the strip, its labels and the tab pages is shown on the tab.
+TEST_F(TabATMMainTest, ATabWithoutItsTestStaysEmpty) {
     MakeTab();
     SetTests(0, 0);
-    CWnd* line = tab->GetDlgItem(CTabATMMain::IDC_NO_TEST);
-    ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->IsWindowVisible());
-    EXPECT_EQ(tab->GetDlgItemText(CTabATMMain::IDC_NO_TEST),
-              "No ATM test in the test case for this tab.");
+    EXPECT_EQ(tab->TxView(), nullptr);
     ASSERT_TRUE(Click(*tab, CTabATMMain::IDC_TAB1 + 2));
     EXPECT_EQ(tab->CurrentTab(), 3);
-    EXPECT_TRUE(line->IsWindowVisible());
+    EXPECT_EQ(tab->GetDlgItem(1451), nullptr);
     SetTests(1, 1);
-    EXPECT_FALSE(line->IsWindowVisible());
+    ASSERT_NE(tab->TxView(), nullptr);
     SetTests(0, 1);
-    EXPECT_TRUE(line->IsWindowVisible());
+    EXPECT_EQ(tab->TxView(), nullptr);
+    EXPECT_EQ(tab->GetDlgItem(1451), nullptr);
 }
 
 TEST_F(TabATMMainTest, ABoundTestOfAnotherTypeKeepsItsKind) {
