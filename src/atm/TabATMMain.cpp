@@ -261,8 +261,6 @@ void CTabATMMain::ShowCurrentTab() {
         if (label) {
             label->ShowWindow(SW_HIDE);
             label->ShowWindow(SW_SHOW);
-            label->SetSelected(label.get() ==
-                               m_labels[static_cast<std::size_t>(m_currentTab - 1)].get());
         }
     }
 }

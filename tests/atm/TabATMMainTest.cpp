@@ -1,6 +1,7 @@
 // The ATM main tab: binding, interface kind, child tabs and their registration, data items, tab
 // clicks, pop-ups and their end.
 
+#include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageBase.h"
 #include "src/atm/PopUpATMCellStreamConfig.h"
 #include "src/atm/PopUpATMRxCellStreamConfig.h"
@@ -86,6 +87,22 @@ TEST_F(TabATMMainTest, TheTestGoingAwayRemovesTheTabsAndKeepsTheStrip) {
     EXPECT_TRUE(tab->RxView()->IsWindowVisible());
     EXPECT_FALSE(tab->TxView()->IsWindowVisible());
     EXPECT_EQ(tab->CurrentTab(), 2);
+}
+
+// The strip's picture shows which tab is chosen; the four labels keep one look whatever is chosen.
+TEST_F(TabATMMainTest, TheLabelsKeepTheirLookWhenATabIsChosen) {
+    MakeTab();
+    SetTests(1, 1);
+    for (int chosen = 0; chosen < 4; ++chosen) {
+        ASSERT_TRUE(Click(*tab, CTabATMMain::IDC_TAB1 + chosen));
+        ASSERT_EQ(tab->CurrentTab(), chosen + 1);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(tab->TabLabel(i), nullptr);
+            EXPECT_EQ(tab->TabLabel(i)->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL).GetTextColor(),
+                      0x000000u)
+                << "tab " << chosen + 1 << " chosen, label " << i + 1;
+        }
+    }
 }
 
 // Without an ATM test a tab has no page: the area under the strip stays empty, also after a
