@@ -85,7 +85,7 @@ constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row
             echo,
             family_rows::Lookup::InCase,
             rows,
-            handler_frame::DataLayerMessage::WhileShowing,
+            handler_frame::DataLayerMessage::Always,
             nullptr,
             true};
 }

@@ -146,4 +146,41 @@ TEST_F(AuMuxHandlersTest, TheEchoComesBeforeTheSet) {
     }
 }
 
+// Without a data layer the AU multiplex, transmit overhead and injection lines say so whatever
+// the show-messages flag, and fail.
+TEST_F(AuMuxHandlersTest, WithoutADataLayerTheMessageIsAlwaysShown) {
+    const struct {
+        HandlerId id;
+        std::int32_t slot;
+        const char* line;
+    } cases[] = {
+        {handler_ids::kSTM4AU3MuxConfigurationVariable, 7492,
+         "connection1.telecom.stm4.au3muxconfiguration.setalloff=on"},
+        {handler_ids::kSonetTransmitPathVariable, 4581,
+         "connection1.telecom.sonet.transmit.path.c2=12"},
+        {handler_ids::kSonetInjectAlarmSectionVariable, 4488,
+         "connection1.telecom.sonet.inject.alarm.section.los=on"},
+    };
+    for (const auto& c : cases) {
+        CFunctionCaller context(nullptr, nullptr);
+        context.m_pMessages = &sink;
+        context.m_bShowMessages = 0;
+        CVariableEntry entry;
+        entry.SetSlot(c.slot);
+        const std::size_t before = sink.Shown().size();
+        std::uint8_t answer = 1;
+        for (const HandlerBinding& binding : FamilyHandlerBindings()) {
+            if (binding.id == c.id) {
+                answer = binding.handler(context, c.line, entry);
+            }
+        }
+        EXPECT_EQ(answer, 0) << c.line;
+        const auto all = sink.Shown();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                           all.end()),
+                  std::vector<std::string>{"Pointer to UpdateStructData is NULL or Invalid"})
+            << c.line;
+    }
+}
+
 } // namespace au_mux_handlers_test
