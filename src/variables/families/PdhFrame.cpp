@@ -113,7 +113,6 @@ void Send(CUpdateDataStruct& data, const HandlerTable& table, const void* record
     data.RunAccessor(table.set, set);
 }
 
-
 // The rate types 0 and 1 copy a rate word or a switch to the error-generation fields.
 void Mirror(const Frame& frame, const Row& row, std::uint8_t* record, std::size_t size,
             std::uint32_t& change) {

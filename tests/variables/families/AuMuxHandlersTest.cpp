@@ -121,11 +121,11 @@ TEST_F(AuMuxHandlersTest, DefaultRestoresWithoutEcho) {
 // goes to the unit.
 TEST_F(AuMuxHandlersTest, TheEchoComesBeforeTheSet) {
     std::vector<std::size_t> shownAtWrite;
-    offline.SetWriteObserver([&](std::string_view member, WORD structId,
-                                 std::span<const BYTE> bytes) {
-        shownAtWrite.push_back(sink.Shown().size());
-        written.push_back({std::string(member), structId, {bytes.begin(), bytes.end()}});
-    });
+    offline.SetWriteObserver(
+        [&](std::string_view member, WORD structId, std::span<const BYTE> bytes) {
+            shownAtWrite.push_back(sink.Shown().size());
+            written.push_back({std::string(member), structId, {bytes.begin(), bytes.end()}});
+        });
     const struct {
         HandlerId id;
         std::int32_t slot;
@@ -176,9 +176,9 @@ TEST_F(AuMuxHandlersTest, WithoutADataLayerTheMessageIsAlwaysShown) {
         }
         EXPECT_EQ(answer, 0) << c.line;
         const auto all = sink.Shown();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before),
-                                           all.end()),
-                  std::vector<std::string>{"Pointer to UpdateStructData is NULL or Invalid"})
+        EXPECT_EQ(
+            std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+            std::vector<std::string>{"Pointer to UpdateStructData is NULL or Invalid"})
             << c.line;
     }
 }
