@@ -108,13 +108,16 @@ void UserPatternPair::OnBinaryChanged() {
 }
 
 void FollowKeyboard(int controlId, bool gained, const ui::FocusPeer& other,
-                    std::span<const int> edits, int binaryEdit, int offsetX, int offsetY) {
+                    std::span<const int> edits, std::span<const int> keptBy, int binaryEdit,
+                    int offsetX, int offsetY) {
     CTravik200App* app = AfxGetTravikApp();
     if (app == nullptr || !app->UseLocalKeyboard()) {
         return;
     }
-    const bool isEdit = std::find(edits.begin(), edits.end(), controlId) != edits.end();
-    if (!isEdit) {
+    const auto in = [](std::span<const int> ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    if (!in(gained ? edits : keptBy, controlId)) {
         return;
     }
     if (gained) {
@@ -130,8 +133,7 @@ void FollowKeyboard(int controlId, bool gained, const ui::FocusPeer& other,
         app->CreateKeyboard(kind, main.left + offsetX, main.top + offsetY, 1);
         return;
     }
-    const bool toEdit =
-        other.sameDialog && std::find(edits.begin(), edits.end(), other.controlId) != edits.end();
+    const bool toEdit = other.sameDialog && in(keptBy, other.controlId);
     if (!toEdit && other.sameThread && !other.keyboard) {
         app->DestroyKeyboard(app->GetDisplayedKeyboard());
     }

@@ -55,8 +55,10 @@ private:
 };
 
 // The on-screen keyboard of a pop-up's edits: kind 1 for the binary field, kind 2 for the
-// others, at the main window's corner plus `offset`; taken away when the focus leaves them.
+// others, at the main window's corner plus `offset`, when one of `edits` takes the focus; taken
+// away when the focus goes from one of `keptBy` to a window of the program that is none of them.
 void FollowKeyboard(int controlId, bool gained, const ui::FocusPeer& other,
-                    std::span<const int> edits, int binaryEdit, int offsetX, int offsetY);
+                    std::span<const int> edits, std::span<const int> keptBy, int binaryEdit,
+                    int offsetX, int offsetY);
 
 } // namespace atm

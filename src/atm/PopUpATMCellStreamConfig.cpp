@@ -22,6 +22,9 @@ constexpr int kCombos[] = {P::IDC_CATEGORY, P::IDC_PTI,    P::IDC_PAYLOAD, P::ID
                            P::IDC_PCR_UNIT, P::IDC_PATTERN};
 constexpr int kEdits[] = {P::IDC_NAME, P::IDC_VPI, P::IDC_VCI,    P::IDC_SCR,
                           P::IDC_PCR,  P::IDC_MBS, P::IDC_BINARY, P::IDC_HEX};
+// The stream name's keyboard stays when the focus leaves it for a control that is no edit.
+constexpr int kKeyboardKeptBy[] = {P::IDC_VPI, P::IDC_VCI,    P::IDC_SCR, P::IDC_PCR,
+                                   P::IDC_MBS, P::IDC_BINARY, P::IDC_HEX};
 constexpr atm::PatternControls kPatternIds{
     P::IDC_PATTERN, P::IDC_HEX, P::IDC_BINARY, {3913, 3914, 3911}};
 
@@ -217,6 +220,6 @@ void CPopUpATMCellStreamConfig::OnClose() {
 
 void CPopUpATMCellStreamConfig::OnFocusChange(int controlId, bool gained,
                                               const ui::FocusPeer& other) {
-    atm::FollowKeyboard(controlId, gained, other, popup_atm_cell_stream::kEdits, IDC_BINARY, 350,
-                        250);
+    atm::FollowKeyboard(controlId, gained, other, popup_atm_cell_stream::kEdits,
+                        popup_atm_cell_stream::kKeyboardKeptBy, IDC_BINARY, 350, 250);
 }

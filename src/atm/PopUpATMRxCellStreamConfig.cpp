@@ -148,6 +148,6 @@ void CPopUpATMRxCellStreamConfig::OnClose() {
 
 void CPopUpATMRxCellStreamConfig::OnFocusChange(int controlId, bool gained,
                                                 const ui::FocusPeer& other) {
-    atm::FollowKeyboard(controlId, gained, other, popup_atm_rx_cell_stream::kEdits, IDC_BINARY, 150,
-                        200);
+    atm::FollowKeyboard(controlId, gained, other, popup_atm_rx_cell_stream::kEdits,
+                        popup_atm_rx_cell_stream::kEdits, IDC_BINARY, 150, 200);
 }

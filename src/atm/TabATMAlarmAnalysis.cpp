@@ -365,8 +365,8 @@ void CTabATMAlarmAnalysis::ClearPage() {
     for (int id : tab_atm_alarm_analysis::ResultTexts()) {
         SetDlgItemText(id, "");
     }
+    // The error-rate text is no result: it keeps the rate last shown.
     m_timerText.clear();
-    m_rateText.clear();
     EnableIndicators(false);
     UpdateData(FALSE);
 }

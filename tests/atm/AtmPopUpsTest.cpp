@@ -2,7 +2,10 @@
 // dropping edits, the pattern controls greyed for a PRBS payload, and the filter form.
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "src/app/Travik200App.h"
 #include "src/atm/PopUpATMCellStreamConfig.h"
 #include "src/atm/PopUpATMRxCellStreamConfig.h"
 #include "src/atm/PopUpATMRxFilterConfig.h"
@@ -10,7 +13,9 @@
 #include "tests/atm/AtmTestSupport.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace atm_pop_ups_test {
 
@@ -260,6 +265,47 @@ TEST_F(AtmPopUpsTest, TheFilterFormChangesNothingAndStartsFromItsTexts) {
     }
     const ATM_CONFIG after = Config();
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
+// What the pop-up asks of the on-screen keyboard.
+class KeyboardLog : public ui::KeyboardBackend {
+public:
+    int Create(int kind, int, int, int, int, int) override {
+        log.push_back("create " + std::to_string(kind));
+        displayed = kind;
+        return 1;
+    }
+    int Destroy(int kind) override {
+        log.push_back("destroy " + std::to_string(kind));
+        displayed &= ~kind;
+        return 1;
+    }
+    int Displayed() override { return displayed; }
+    bool IsKeyboard(const QWidget*) override { return false; }
+
+    std::vector<std::string> log;
+    int displayed = 0;
+};
+
+// Every edit brings its keyboard; leaving one of the seven header, rate and pattern edits for a
+// control that is none of them takes it away, leaving the stream name keeps it.
+TEST_F(AtmPopUpsTest, TheKeyboardGoesWhenTheFocusLeavesTheSevenEdits) {
+    CTravik200App app{""};
+    auto keyboard = std::make_shared<KeyboardLog>();
+    ui::SetKeyboardBackend(keyboard);
+    ui::SetLocalKeyboardInUse(true);
+    P& popup = OpenTx(0);
+    ASSERT_TRUE(ui::test::FocusControl(popup, P::IDC_NAME));
+    EXPECT_EQ(keyboard->displayed, 2);
+    ASSERT_TRUE(ui::test::FocusControl(popup, P::IDC_CATEGORY));
+    EXPECT_EQ(keyboard->displayed, 2) << "the name edit is not one of the seven";
+    ASSERT_TRUE(ui::test::FocusControl(popup, P::IDC_VPI));
+    EXPECT_EQ(keyboard->displayed, 2);
+    ASSERT_TRUE(ui::test::FocusControl(popup, P::IDC_CATEGORY));
+    EXPECT_EQ(keyboard->displayed, 0);
+    EXPECT_EQ(keyboard->log, (std::vector<std::string>{"destroy 0", "create 2", "destroy 2"}));
+    ui::SetLocalKeyboardInUse(false);
+    ui::SetKeyboardBackend(nullptr);
 }
 
 } // namespace atm_pop_ups_test

@@ -223,6 +223,25 @@ TEST_F(AtmResultTabsTest, ARateOf2point5E7IsStoredAs0x02050007) {
     EXPECT_EQ(stored.changeCode, 0x1C00u);
 }
 
+// Clearing the page when its test goes empties the results and the timer; the error-rate text
+// keeps the rate last shown.
+TEST_F(AtmResultTabsTest, TheRateTextOutlivesAClearedPage) {
+    Bind();
+    A& alarms = ShowAlarms();
+    ui::test::OnNextModal([](CDialog& open) {
+        ui::test::Click(open, CChangeRateDlg::IDC_PRESET_FIRST + 5);
+        ui::test::Click(open, CChangeRateDlg::IDC_OK);
+    });
+    ASSERT_TRUE(Click(alarms, A::IDC_RATE));
+    const std::string rate = alarms.GetDlgItemText(A::IDC_RATE);
+    ASSERT_FALSE(rate.empty());
+    TEST_CASE_CONFIG gone = alarms.TestCaseCopy();
+    gone.test1Type = 0;
+    alarms.OnTestCaseChanged(gone);
+    EXPECT_FALSE(alarms.IsWindowEnabled());
+    EXPECT_EQ(alarms.GetDlgItemText(A::IDC_RATE), rate);
+}
+
 TEST_F(AtmResultTabsTest, TheRateTextStoresUnderTheCopysTypeAndAClearedComboKeepsIt) {
     ATM_CONFIG config = Config();
     config.errorRateOn = 1;

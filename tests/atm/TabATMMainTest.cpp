@@ -1,6 +1,7 @@
 // The ATM main tab: binding, interface kind, child tabs and their registration, data items, tab
 // clicks, pop-ups and their end.
 
+#include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageBase.h"
 #include "src/atm/PopUpATMCellStreamConfig.h"
 #include "src/atm/PopUpATMRxCellStreamConfig.h"
@@ -88,22 +89,36 @@ TEST_F(TabATMMainTest, TheTestGoingAwayRemovesTheTabsAndKeepsTheStrip) {
     EXPECT_EQ(tab->CurrentTab(), 2);
 }
 
-// Without an ATM test each tab says so, also after a click, and the line goes with the test.
-TEST_F(TabATMMainTest, ATabWithoutItsTestSaysSo) {
+// The strip's picture shows which tab is chosen; the four labels keep one look whatever is chosen.
+TEST_F(TabATMMainTest, TheLabelsKeepTheirLookWhenATabIsChosen) {
+    MakeTab();
+    SetTests(1, 1);
+    for (int chosen = 0; chosen < 4; ++chosen) {
+        ASSERT_TRUE(Click(*tab, CTabATMMain::IDC_TAB1 + chosen));
+        ASSERT_EQ(tab->CurrentTab(), chosen + 1);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(tab->TabLabel(i), nullptr);
+            EXPECT_EQ(tab->TabLabel(i)->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL).GetTextColor(),
+                      0x000000u)
+                << "tab " << chosen + 1 << " chosen, label " << i + 1;
+        }
+    }
+}
+
+// Without an ATM test a tab has no page: the area under the strip stays empty, also after a
+// click, and nothing but the strip, its labels and the tab pages is shown on the tab.
+TEST_F(TabATMMainTest, ATabWithoutItsTestStaysEmpty) {
     MakeTab();
     SetTests(0, 0);
-    CWnd* line = tab->GetDlgItem(CTabATMMain::IDC_NO_TEST);
-    ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->IsWindowVisible());
-    EXPECT_EQ(tab->GetDlgItemText(CTabATMMain::IDC_NO_TEST),
-              "No ATM test in the test case for this tab.");
+    EXPECT_EQ(tab->TxView(), nullptr);
     ASSERT_TRUE(Click(*tab, CTabATMMain::IDC_TAB1 + 2));
     EXPECT_EQ(tab->CurrentTab(), 3);
-    EXPECT_TRUE(line->IsWindowVisible());
+    EXPECT_EQ(tab->GetDlgItem(1451), nullptr);
     SetTests(1, 1);
-    EXPECT_FALSE(line->IsWindowVisible());
+    ASSERT_NE(tab->TxView(), nullptr);
     SetTests(0, 1);
-    EXPECT_TRUE(line->IsWindowVisible());
+    EXPECT_EQ(tab->TxView(), nullptr);
+    EXPECT_EQ(tab->GetDlgItem(1451), nullptr);
 }
 
 TEST_F(TabATMMainTest, ABoundTestOfAnotherTypeKeepsItsKind) {

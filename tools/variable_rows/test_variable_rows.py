@@ -161,6 +161,17 @@ class ValueCellTest(unittest.TestCase):
     def test_a_word_without_code_or_name_is_refused(self):
         self.assertIn("cannot read values", refusal(self, lambda: vr.parse_value_cell('"off", "on"')))
 
+    def test_long_code_lists_with_and_without_gaps_get_their_own_names(self):
+        emitter = vr.Emitter({}, None, {})
+        full = list(range(29))
+        gapped = list(range(21)) + [-1] * 7 + [28]
+        self.assertEqual(emitter.codes(full), "kCodes0To28_29")
+        self.assertEqual(emitter.codes(gapped), "kCodes0To28_29_7Gaps")
+        self.assertEqual(emitter.code_lists["kCodes0To28_29"], tuple(full))
+        self.assertEqual(emitter.code_lists["kCodes0To28_29_7Gaps"], tuple(gapped))
+        other = list(range(20)) + [-1] * 7 + [27, 28]
+        self.assertIn("both named", refusal(self, lambda: emitter.codes(other)))
+
     def test_skipped_codes_keep_their_position(self):
         values = Values(["PRBS 2E23-1", "PRBS 2E20-1", "PRBS 2E15-1"], [0, -1, 2])
         self.assertEqual(values.pairs(), [("PRBS 2E23-1", 0), ("PRBS 2E15-1", 2)])

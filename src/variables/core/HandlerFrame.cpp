@@ -95,6 +95,14 @@ void WaitOnPlayThread(const CFunctionCaller& context, std::uint64_t ms) {
     }
 }
 
+void SleepOnPlayThread(std::uint64_t ms) {
+    platform::Clock& clock = platform::CurrentClock();
+    const std::uint64_t start = clock.NowMs();
+    while (clock.NowMs() - start < ms) {
+        platform::SleepMs(1);
+    }
+}
+
 std::uint8_t Echo(const CFunctionCaller& context, EchoForm form, const char* fixedText) {
     if (context.m_bEcho == 0) {
         return 1;

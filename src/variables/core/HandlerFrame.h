@@ -76,6 +76,9 @@ enum class EchoForm {
 // Waits `ms` on the play thread in steps of 1 ms of the platform clock; a stop of the play ends
 // the wait at the next step.
 void WaitOnPlayThread(const CFunctionCaller& context, std::uint64_t ms);
+// Sleeps `ms` on the play thread in steps of 1 ms of the platform clock. A stop does not end it:
+// a handler that is running is not interrupted, the play stops after it.
+void SleepOnPlayThread(std::uint64_t ms);
 
 // Shows the echo of an applied line while the echo flag is set; answers 1.
 std::uint8_t Echo(const CFunctionCaller& context, EchoForm form, const char* fixedText = nullptr);

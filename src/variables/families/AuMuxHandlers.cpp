@@ -125,7 +125,9 @@ constexpr HandlerTable Table(const char* group, HandlerId id, const char* name, 
             handler_frame::EchoForm::NameEqualValue,
             family_rows::Lookup::InCase,
             rows,
-            handler_frame::DataLayerMessage::Always};
+            handler_frame::DataLayerMessage::Always,
+            nullptr,
+            true};
 }
 
 using A = uds::Accessor;

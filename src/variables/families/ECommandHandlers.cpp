@@ -127,12 +127,13 @@ std::uint8_t RunDetection(CFunctionCaller& context, const std::string& line,
         return 0;
     }
     const auto test = static_cast<BYTE>(handler_frame::TestIndex(context.m_strName));
-    // The detection runs on the target for about ten seconds before the script goes on.
+    // The detection runs on the target for about ten seconds before the script goes on; a stop
+    // takes effect after the wait.
     constexpr std::uint64_t kDetectionMs = 10000;
     const std::int32_t slot = entry.GetSlot();
     if (slot == Start) {
         data->StartAutoDetection(Interface, 0, test);
-        handler_frame::WaitOnPlayThread(context, kDetectionMs);
+        handler_frame::SleepOnPlayThread(kDetectionMs);
     } else if (slot == Start + 2) {
         data->SynchronizeGenerator(Interface, 0, test);
     } else if (slot == Start + 3) {

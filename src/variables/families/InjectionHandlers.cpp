@@ -81,7 +81,8 @@ constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row
             handler_frame::kPrefixCase,
             handler_frame::EchoForm::NameEqualBlankValue,
             lookup,
-            rows};
+            rows,
+            handler_frame::DataLayerMessage::Always};
 }
 
 // The section, regenerator-section, VT1.5 and low-order handlers read before they look up.

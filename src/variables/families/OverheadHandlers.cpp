@@ -84,7 +84,10 @@ constexpr HandlerTable Table(HandlerId id, const char* name, std::span<const Row
             handler_frame::kPrefixCase,
             echo,
             family_rows::Lookup::InCase,
-            rows};
+            rows,
+            handler_frame::DataLayerMessage::Always,
+            nullptr,
+            true};
 }
 
 constexpr HandlerTable kTables[] = {

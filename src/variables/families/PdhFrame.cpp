@@ -1,6 +1,5 @@
 #include "src/variables/families/PdhFrame.h"
 
-#include "platform/base/Clock.h"
 #include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/ScriptDataLayer.h"
 #include "src/variables/core/VariableEntry.h"
@@ -114,15 +113,6 @@ void Send(CUpdateDataStruct& data, const HandlerTable& table, const void* record
     data.RunAccessor(table.set, set);
 }
 
-// Waits on the play thread in steps of 1 ms of the platform clock; a stop ends the wait.
-void WaitForDetection(const CFunctionCaller& context) {
-    platform::Clock& clock = platform::CurrentClock();
-    const std::uint64_t start = clock.NowMs();
-    while (clock.NowMs() - start < kAutoDetectionWaitMs && !context.m_bStop) {
-        platform::SleepMs(1);
-    }
-}
-
 // The rate types 0 and 1 copy a rate word or a switch to the error-generation fields.
 void Mirror(const Frame& frame, const Row& row, std::uint8_t* record, std::size_t size,
             std::uint32_t& change) {
@@ -210,7 +200,8 @@ std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVaria
             data.RunCommand(static_cast<uds::Command>(row->arg));
         }
         if (row->shape == Shape::CommandWaitEcho) {
-            d::WaitForDetection(context);
+            // The detection runs on the target; a stop takes effect after the wait.
+            handler_frame::SleepOnPlayThread(d::kAutoDetectionWaitMs);
         }
         if (row->shape == Shape::Restore || row->shape == Shape::Command) {
             return 1;

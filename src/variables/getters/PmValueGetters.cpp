@@ -116,7 +116,7 @@ struct Group {
 
 constexpr std::uint32_t kDs1 = 0x1, kE1 = 0x2, kDs3 = 0x4, kE3 = 0x8, kSts1Path = 0x100000,
                         kVt15Path = 0x4000000;
-constexpr std::uint32_t kAu3Path = 0x40000, kAu4Path = 0x80000;
+constexpr std::uint32_t kAu4Path = 0x80000;
 
 std::span<const Block> BlocksOf(Kind kind) {
     switch (kind) {
@@ -149,7 +149,9 @@ std::vector<Group> OcGroups(std::int32_t first, std::uint32_t section, std::uint
     return groups;
 }
 
-// An STM-n: section group, the AU-4 family with its AU-3 groups, the concatenated AU-4 paths.
+// An STM-n: section group, the AU-4 family, the concatenated AU-4 paths. The AU-3 groups between
+// them (s + 488 to s + 703: the AU-3 path, its VC-11 DS1 and VC-12 E1) are read by no getter, so
+// a script that reads one of them is told the line failed.
 std::vector<Group> StmGroups(std::int32_t section, std::uint32_t regen, std::uint32_t mux,
                              std::int32_t s, std::span<const std::uint32_t> concatenated) {
     std::vector<Group> groups = {
@@ -157,8 +159,6 @@ std::vector<Group> StmGroups(std::int32_t section, std::uint32_t regen, std::uin
         {s + 80, Kind::Tributary, kDs3, 0},         {s + 148, Kind::Tributary, kDs1, 0},
         {s + 216, Kind::Tributary, kE3, 0},         {s + 284, Kind::Tributary, kE1, 0},
         {s + 352, Kind::Tributary, kDs1, 0},        {s + 420, Kind::Tributary, kE1, 0},
-        {s + 488, Kind::Path, 0, kAu3Path},         {s + 568, Kind::Tributary, kDs1, 0},
-        {s + 636, Kind::Tributary, kE1, 0},
     };
     std::int32_t at = s + 704;
     for (const std::uint32_t path : concatenated) {

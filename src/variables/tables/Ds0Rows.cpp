@@ -20,8 +20,8 @@ constexpr std::int32_t kCodes0To100_101[] = {
     42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62,
     63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83,
     84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100};
-constexpr std::int32_t kCodes0To18_19[] = {0,  1,  2,  3,  4,  5,  6,  7,  8, 9,
-                                           10, 11, -1, -1, -1, 15, 16, 17, 18};
+constexpr std::int32_t kCodes0To18_19_3Gaps[] = {0,  1,  2,  3,  4,  5,  6,  7,  8, 9,
+                                                 10, 11, -1, -1, -1, 15, 16, 17, 18};
 constexpr std::int32_t kCodes0To24_25[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                            13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
 constexpr std::int32_t kCodes0_1[] = {0, 1};
@@ -188,7 +188,7 @@ constexpr PlainRow kDs0GeneratorVariablesRows[] = {
      .second = SecondName::SameAsName,
      .table = &kDs0TestPatternsWords,
      .codes = ValueCodes::Own,
-     .ownCodes = kCodes0To18_19,
+     .ownCodes = kCodes0To18_19_3Gaps,
      .handler = kDs0GeneratorVariable,
      .pageKey = 289},
     {.slot = 339,
@@ -300,7 +300,7 @@ constexpr PlainRow kDs0AnalyzerVariablesRows[] = {
      .second = SecondName::SameAsName,
      .table = &kDs0TestPatternsWords,
      .codes = ValueCodes::Own,
-     .ownCodes = kCodes0To18_19,
+     .ownCodes = kCodes0To18_19_3Gaps,
      .handler = kDs0AnalyzerVariable,
      .pageKey = 286},
     {.slot = 386,

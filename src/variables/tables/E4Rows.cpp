@@ -15,7 +15,7 @@ namespace e4_rows {
 using namespace script_vocabulary;
 using namespace handler_ids;
 
-constexpr std::int32_t kCodes0To13_14[] = {0, 1, 2, 3, 4, -1, -1, 7, -1, -1, -1, -1, 12, 13};
+constexpr std::int32_t kCodes0To13_14_6Gaps[] = {0, 1, 2, 3, 4, -1, -1, 7, -1, -1, -1, -1, 12, 13};
 constexpr std::int32_t kCodes0_1[] = {0, 1};
 constexpr std::int32_t kCodes0_1_2[] = {0, 1, 2};
 constexpr std::int32_t kCodes0_1_2_3[] = {0, 1, 2, 3};
@@ -126,7 +126,7 @@ constexpr PlainRow kE4GeneratorTestPatternVariablesRows[] = {
      .second = SecondName::SameAsName,
      .table = &kE4TestPatternsWords,
      .codes = ValueCodes::Own,
-     .ownCodes = kCodes0To13_14,
+     .ownCodes = kCodes0To13_14_6Gaps,
      .handler = kE4GeneratorTestPatternVariable,
      .pageKey = 97009},
 };

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace au_mux_handlers_test {
@@ -113,6 +115,72 @@ TEST_F(AuMuxHandlersTest, DefaultRestoresWithoutEcho) {
               1);
     EXPECT_EQ(Shown(), (std::vector<std::string>{
                            "connection1.telecom.stm4.au3muxconfiguration.setalloff=on"}));
+}
+
+// With echo on, the AU multiplex and transmit overhead lines show their echo before the record
+// goes to the unit.
+TEST_F(AuMuxHandlersTest, TheEchoComesBeforeTheSet) {
+    std::vector<std::size_t> shownAtWrite;
+    offline.SetWriteObserver(
+        [&](std::string_view member, WORD structId, std::span<const BYTE> bytes) {
+            shownAtWrite.push_back(sink.Shown().size());
+            written.push_back({std::string(member), structId, {bytes.begin(), bytes.end()}});
+        });
+    const struct {
+        HandlerId id;
+        std::int32_t slot;
+        const char* line;
+    } cases[] = {
+        {handler_ids::kSTM4AU3MuxConfigurationVariable, 7492,
+         "connection1.telecom.stm4.au3muxconfiguration.setalloff=on"},
+        {handler_ids::kSonetTransmitPathVariable, 4581,
+         "connection1.telecom.sonet.transmit.path.c2=12"},
+    };
+    for (const auto& c : cases) {
+        shownAtWrite.clear();
+        const std::size_t before = sink.Shown().size();
+        EXPECT_EQ(CallDirect(c.id, c.slot, c.line, true), 1) << c.line;
+        ASSERT_EQ(shownAtWrite.size(), 1u) << c.line;
+        EXPECT_EQ(shownAtWrite[0], before + 1) << c.line << ": the echo is shown first";
+        EXPECT_EQ(sink.Shown().size(), before + 1) << c.line;
+    }
+}
+
+// Without a data layer the AU multiplex, transmit overhead and injection lines say so whatever
+// the show-messages flag, and fail.
+TEST_F(AuMuxHandlersTest, WithoutADataLayerTheMessageIsAlwaysShown) {
+    const struct {
+        HandlerId id;
+        std::int32_t slot;
+        const char* line;
+    } cases[] = {
+        {handler_ids::kSTM4AU3MuxConfigurationVariable, 7492,
+         "connection1.telecom.stm4.au3muxconfiguration.setalloff=on"},
+        {handler_ids::kSonetTransmitPathVariable, 4581,
+         "connection1.telecom.sonet.transmit.path.c2=12"},
+        {handler_ids::kSonetInjectAlarmSectionVariable, 4488,
+         "connection1.telecom.sonet.inject.alarm.section.los=on"},
+    };
+    for (const auto& c : cases) {
+        CFunctionCaller context(nullptr, nullptr);
+        context.m_pMessages = &sink;
+        context.m_bShowMessages = 0;
+        CVariableEntry entry;
+        entry.SetSlot(c.slot);
+        const std::size_t before = sink.Shown().size();
+        std::uint8_t answer = 1;
+        for (const HandlerBinding& binding : FamilyHandlerBindings()) {
+            if (binding.id == c.id) {
+                answer = binding.handler(context, c.line, entry);
+            }
+        }
+        EXPECT_EQ(answer, 0) << c.line;
+        const auto all = sink.Shown();
+        EXPECT_EQ(
+            std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+            std::vector<std::string>{"Pointer to UpdateStructData is NULL or Invalid"})
+            << c.line;
+    }
 }
 
 } // namespace au_mux_handlers_test

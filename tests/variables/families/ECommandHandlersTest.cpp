@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -81,7 +82,15 @@ TEST_F(ECommandHandlersTest, DetectionCallsForTheNamedTest) {
     }
 }
 
-TEST_F(ECommandHandlersTest, DetectionStartWaitsTenSecondsOrUntilStopped) {
+// True when the flag is set within about 200 ms of real time.
+bool SoonTrue(const std::atomic<bool>& flag) {
+    for (int i = 0; i < 200 && !flag; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return flag;
+}
+
+TEST_F(ECommandHandlersTest, DetectionStartWaitsTenSecondsEvenWhenStopped) {
     auto clock = std::make_shared<platform::ManualClock>();
     platform::ScopedClock scoped(clock);
     CFunctionCaller context(&layer, nullptr);
@@ -114,16 +123,18 @@ TEST_F(ECommandHandlersTest, DetectionStartWaitsTenSecondsOrUntilStopped) {
         });
         // The wait starts once the start has been sent.
         ASSERT_TRUE(sui::test::Eventually([&] { return started.load(); }));
+        // A stop during the wait does not shorten it: the handler runs to its end.
         const std::uint64_t start = clock->NowMs();
-        clock->Advance(stop ? 5 : 9999);
-        EXPECT_FALSE(done.load());
+        clock->Advance(5);
         if (stop) {
             context.m_bStop = true;
         }
+        clock->Advance(9994);
+        EXPECT_FALSE(SoonTrue(done));
         clock->Advance(1);
         EXPECT_TRUE(sui::test::Eventually([&] { return done.load(); }));
         play.join();
-        EXPECT_EQ(clock->NowMs() - start, stop ? 6u : 10000u);
+        EXPECT_EQ(clock->NowMs() - start, 10000u);
         EXPECT_EQ(test.load(), 1u);
     }
 }

@@ -67,8 +67,8 @@ const ScriptLine kLines[] = {
     {"advancedfeature.sonetstatus.pm.ds1.g821.efs=r", 543, false},
     {"advancedfeature.sonetstatus.pm.sts-1.g821.degmin=r", 922, false},
     {"advancedfeature.sonetstatus.pm.oc192.sts192c.m2101oosm.fe_sesr=r", 4472, false},
-    {"advancedfeature.sdhstatus.pm.stm1.au3.m2101ism.fe_uas=r", 7273, false},
-    {"advancedfeature.sdhstatus.pm.stm64.au3.g821.efs=r", 10138, false},
+    {"advancedfeature.sdhstatus.pm.stm1.au4.vc12.e1.m2100oosm.fe_sesr=r", 7210, false},
+    {"advancedfeature.sdhstatus.pm.stm64.au4.g821.efs=r", 9650, false},
     {"advancedfeature.sdhstatus.pm.stm64.au4_4c.m2101oosm.fe_bber=r", 10433, false},
 };
 

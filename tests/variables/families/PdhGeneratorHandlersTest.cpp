@@ -235,7 +235,7 @@ bool SoonTrue(const std::atomic<bool>& flag) {
     return flag;
 }
 
-TEST_F(PdhGeneratorHandlersTest, AutoDetectionStartWaitsTenSecondsOrUntilStopped) {
+TEST_F(PdhGeneratorHandlersTest, AutoDetectionStartWaitsTenSecondsEvenWhenStopped) {
     auto clock = std::make_shared<platform::ManualClock>();
     platform::ScopedClock scoped(clock);
     const auto dictionary = fixture_registrations::FamilyDictionary();
@@ -258,13 +258,15 @@ TEST_F(PdhGeneratorHandlersTest, AutoDetectionStartWaitsTenSecondsOrUntilStopped
         ASSERT_TRUE(sui::test::Eventually([&] { return commanded.load(); }));
         const std::uint64_t commandedAt = clock->NowMs();
         if (stop) {
+            // A stop during the wait does not shorten it: the handler runs to its end.
             clock->Advance(5000);
             EXPECT_FALSE(SoonTrue(done));
             context.m_bStop = true;
-            clock->Advance(1); // the sleeping step ends
+            clock->Advance(4999);
+            EXPECT_FALSE(SoonTrue(done));
+            clock->Advance(1);
             EXPECT_TRUE(sui::test::Eventually([&] { return done.load(); }));
-            EXPECT_EQ(endedAt.load() - commandedAt, 5001u)
-                << "a stop ends the wait at the next step";
+            EXPECT_EQ(endedAt.load() - commandedAt, 10000u);
         } else {
             for (int step = 0; step < 8 && !done; ++step) {
                 clock->Advance(2500);

@@ -38,8 +38,6 @@ TEST(PmValueGettersTest, IdsDecodeToSignalStandardAndMetric) {
         {true, 4, 7858, 0x8, 0, 0x2, 0x8000, ValueKind::Real},                   // Au4.E3 BBER
         {true, 5, 9442, 0, 0x200000, 0x400, 0x2, ValueKind::Count},              // AU4_16c ES
         {true, 2, 6697, 0, 0x80, 0x200, 0x4000, ValueKind::TruncatedCount},      // STM1M BBE
-        {true, 2, 6723 + 488, 0, 0x40000, 0x1, 0x8, ValueKind::Count},           // Au3 path
-        {true, 2, 7426, 0x2, 0, 0x100, 0x1000, ValueKind::Real},                 // Au3.Vc12.E1
         {true, 1, 5993, 0x2, 0, 0x100, 0x1000, ValueKind::Real},                 // E3.E1 FE_SESR
         {true, 3, 6404, 0x4000000, 0, 0x1, 0x8, ValueKind::Count},               // stm0e.Vt15
         {true, 4, 7524 + 4, 0, 0x4, 0x20, 0x4000, ValueKind::Real},              // STM4R BBE
@@ -59,7 +57,8 @@ TEST(PmValueGettersTest, IdsDecodeToSignalStandardAndMetric) {
 
 TEST(PmValueGettersTest, EachGetterServesItsPlanAndNothingElse) {
     const int sonet[] = {204, 284, 412, 492, 572, 652};
-    const int sdh[] = {204, 752, 364, 832, 912, 992};
+    // The STM-n counts leave out the 216 ids of the AU-3 groups.
+    const int sdh[] = {204, 536, 364, 616, 696, 776};
     for (int block = 1; block <= 6; ++block) {
         int s = 0;
         int d = 0;
@@ -73,7 +72,8 @@ TEST(PmValueGettersTest, EachGetterServesItsPlanAndNothingElse) {
         const auto [sdhLow, sdhHigh] = pm_values::SdhRange(block);
         EXPECT_TRUE(pm_values::DecodeSonet(block, sonetHigh).has_value()) << block;
         EXPECT_FALSE(pm_values::DecodeSonet(block, sonetHigh + 1).has_value()) << block;
-        EXPECT_TRUE(pm_values::DecodeSdh(block, sdhHigh).has_value()) << block;
+        // STM-1 ends with its AU-3 groups, which no getter reads.
+        EXPECT_EQ(pm_values::DecodeSdh(block, sdhHigh).has_value(), block != 2) << block;
         EXPECT_FALSE(pm_values::DecodeSdh(block, sdhHigh + 1).has_value()) << block;
         EXPECT_FALSE(pm_values::DecodeSonet(block, sonetLow - 1).has_value()) << block;
     }
@@ -86,6 +86,17 @@ TEST(PmValueGettersTest, EachGetterServesItsPlanAndNothingElse) {
     }
     for (std::int32_t id = 5746; id <= 5857; ++id) {
         EXPECT_FALSE(pm_values::DecodeSdh(1, id).has_value()) << id;
+    }
+    // The AU-3 path, VC-11 DS1 and VC-12 E1 groups of every STM-n: a read of them fails.
+    const struct {
+        int block;
+        std::int32_t first;
+    } au3[] = {{2, 7211}, {4, 8108}, {5, 9080}, {6, 10138}};
+    for (const auto& a : au3) {
+        EXPECT_TRUE(pm_values::DecodeSdh(a.block, a.first - 1).has_value()) << a.first;
+        for (std::int32_t id = a.first; id < a.first + 216; ++id) {
+            EXPECT_FALSE(pm_values::DecodeSdh(a.block, id).has_value()) << id;
+        }
     }
     EXPECT_EQ(pm_values::SonetRange(1), std::make_pair(543, 889));
     EXPECT_EQ(pm_values::SdhRange(2), std::make_pair(6627, 7426));
