@@ -39,7 +39,6 @@ constexpr ControlTemplate kControls[] = {
     {1189, Ctl::Picture, "", 0, false, {0, 18, 3, 310}, 218},
     {1194, Ctl::Picture, "", 0, false, {3, 328, 517, 4}, 220},
     {1198, Ctl::Picture, "", 0, false, {520, 18, 3, 310}, 219},
-    {CTabATMMain::IDC_NO_TEST, Ctl::Static, "", st::kAlignCenter, false, {100, 150, 324, 12}},
 };
 constexpr ui::DialogTemplate kTemplate{CTabATMMain::IDD,   523, 332, kControls,
                                        ui::DlgKind::Child, 0,   ""};
@@ -189,7 +188,6 @@ void CTabATMMain::OnTestCaseChanged(const TEST_CASE_CONFIG& record) {
         if (test != -1) {
             m_bound = test;
             CreateChildTabs();
-            ShowNoTestLine();
         }
         return;
     }
@@ -197,14 +195,7 @@ void CTabATMMain::OnTestCaseChanged(const TEST_CASE_CONFIG& record) {
         m_bound = -1;
         m_interfaceKind = -1;
         DestroyChildTabs();
-        ShowNoTestLine();
     }
-}
-
-// A tab with no test behind it says so rather than stay blank.
-void CTabATMMain::ShowNoTestLine() {
-    SetDlgItemText(IDC_NO_TEST, g_strAtmNoTest.Text(0));
-    GetDlgItem(IDC_NO_TEST)->ShowWindow(PageOfTab(m_currentTab) == nullptr ? SW_SHOW : SW_HIDE);
 }
 
 void CTabATMMain::CreateChildTabs() {
@@ -264,7 +255,6 @@ void CTabATMMain::ShowCurrentTab() {
     if (CWnd* page = PageOfTab(m_currentTab)) {
         page->ShowWindow(SW_SHOW);
     }
-    ShowNoTestLine();
     Control<CStatic>(IDC_STRIP).SetBitmapId(kStripBitmaps[m_currentTab - 1]);
     GetDlgItem(IDC_STRIP)->ShowWindow(SW_SHOW);
     for (auto& label : m_labels) {

@@ -39,7 +39,6 @@ public:
     static constexpr int IDD = 341;
     static constexpr int IDC_STRIP = 3278;
     static constexpr int IDC_TAB1 = 1000; // 1000 to 1003: tabs 1 to 4
-    static constexpr int IDC_NO_TEST = 1451;
     static constexpr int kStripStart = 313;
     static constexpr int kStripBitmaps[4] = {359, 360, 361, 362};
 
@@ -89,8 +88,6 @@ private:
     void OnTabClick(int tab);
     // Steps 3 to 7 of a tab selection: the current tab's page and picture, the labels on top.
     void ShowCurrentTab();
-    // The "no ATM test" line, shown while the current tab has no page.
-    void ShowNoTestLine();
     CWnd* PageOfTab(int tab) const;
     void AfterOpen(CWnd& popUp, int dialogId);
     template <class PopUp> void ClosePopUp(std::unique_ptr<PopUp>& popUp);

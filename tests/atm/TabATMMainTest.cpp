@@ -9,7 +9,10 @@
 #include "src/atm/TabATMTxView.h"
 #include "tests/atm/AtmTestSupport.h"
 
+#include <QLabel>
+
 #include <string>
+#include <vector>
 
 namespace tab_atm_main_test {
 
@@ -88,22 +91,32 @@ TEST_F(TabATMMainTest, TheTestGoingAwayRemovesTheTabsAndKeepsTheStrip) {
     EXPECT_EQ(tab->CurrentTab(), 2);
 }
 
-// Without an ATM test each tab says so, also after a click, and the line goes with the test.
-TEST_F(TabATMMainTest, ATabWithoutItsTestSaysSo) {
+// Without an ATM test every tab stays empty, also after a click: no line says anything.
+TEST_F(TabATMMainTest, ATabWithoutItsTestStaysEmpty) {
     MakeTab();
     SetTests(0, 0);
-    CWnd* line = tab->GetDlgItem(CTabATMMain::IDC_NO_TEST);
-    ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->IsWindowVisible());
-    EXPECT_EQ(tab->GetDlgItemText(CTabATMMain::IDC_NO_TEST),
-              "No ATM test in the test case for this tab.");
+    const auto shownTexts = [this] {
+        std::vector<std::string> texts;
+        for (QLabel* label : tab->Widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                texts.push_back(label->text().toStdString());
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> empty = shownTexts();
+    for (const std::string& text : empty) {
+        EXPECT_EQ(text.find("No ATM test"), std::string::npos) << text;
+    }
+    EXPECT_EQ(tab->TxView(), nullptr);
     ASSERT_TRUE(Click(*tab, CTabATMMain::IDC_TAB1 + 2));
     EXPECT_EQ(tab->CurrentTab(), 3);
-    EXPECT_TRUE(line->IsWindowVisible());
+    EXPECT_EQ(shownTexts(), empty);
     SetTests(1, 1);
-    EXPECT_FALSE(line->IsWindowVisible());
+    EXPECT_NE(tab->TxView(), nullptr);
     SetTests(0, 1);
-    EXPECT_TRUE(line->IsWindowVisible());
+    EXPECT_EQ(tab->TxView(), nullptr);
+    EXPECT_EQ(shownTexts(), empty);
 }
 
 TEST_F(TabATMMainTest, ABoundTestOfAnotherTypeKeepsItsKind) {
