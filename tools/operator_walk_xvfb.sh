@@ -71,9 +71,11 @@
 #   page-name    live DS1 test: Panel Config., page 4's name selected and typed "PMja", a pause
 #                (the page refreshes the lists), End, four BackSpaces and "Perf Mon", then Go 4:
 #                the field and the tab keep what was typed
-#   box-keys     demo: Tab on the main window; F1's help box, Escape; the DS1/E1 wizard's rate
-#                step, Return (Next) and Escape (Cancel); Panel Config., Escape; Tools > Comm.
-#                Lock, then Unlock's dialog, Escape
+#   box-keys     demo: Tab and Escape on the main window (it stays); F1's help box (the
+#                platform's box with OK alone), Escape, and again, Return (each closes it); the
+#                DS1/E1 wizard's rate step, Return and Escape (the step stays), then its Finish;
+#                Tools > Comm. Lock, then Unlock's dialog, Return and Escape (it stays), then
+#                its Cancel; Panel Config., Return and Escape (it stays)
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -1298,37 +1300,37 @@ walk_box_keys() {
   xdotool key Tab Tab Tab
   sleep 1
   shot g0-main-after-three-tabs
-  xdotool key F1
-  sleep 2
-  shot g1-help-box
-  local before
-  before=$(others)
   xdotool key Escape
   sleep 1
-  say "box-keys: F1 gave $before other window(s); after Escape $(others)"
+  shot g0-main-after-escape
+  say "box-keys: after Escape on the main window, $(windows | grep -c "^$main\$" || true) main" \
+    "window(s) shown, $(others) other window(s)"
+  local before key
+  for key in Escape Return; do
+    xdotool key F1
+    sleep 2
+    shot "g1-help-box-before-$key"
+    before=$(others)
+    xdotool key "$key"
+    sleep 1
+    shot "g1-after-help-$key"
+    say "box-keys: F1 gave $before other window(s); after $key $(others)"
+  done
   click "$main" 203 94 2 # the DS1/E1 interface: its rate step
   local step
   step=$(top)
   shot g2-rate-step
   xdotool key Return
   sleep 2
-  local next
-  next=$(top)
   shot g3-after-return
-  if [ -n "$next" ] && [ "$next" != "$step" ]; then say "box-keys: Return on the rate step opened the next step"; else say "box-keys: Return on the rate step opened no next step"; fi
+  if [ -n "$step" ] && [ "$(top)" = "$step" ]; then say "box-keys: Return on the rate step left it open"; else say "box-keys: Return on the rate step closed it or opened another step"; fi
   xdotool key Escape
   sleep 2
   shot g4-after-escape
-  say "box-keys: after Escape in the wizard, $(others) other window(s)"
-  ds1_test
-  page_tab 3 2
-  click "$main" 725 65 2 # Panel Config.
-  before=$(others)
-  shot g5-panel-config
-  xdotool key Escape
-  sleep 1
-  shot g6-panel-config-after-escape
-  say "box-keys: Panel Config. gave $before other window(s); after Escape $(others)"
+  if [ -n "$step" ] && [ "$(top)" = "$step" ]; then say "box-keys: Escape on the rate step left it open"; else say "box-keys: Escape on the rate step closed it"; fi
+  [ -n "$step" ] && click "$step" 362 176 2 # Finish: the DS1 test
+  shot g5-after-finish
+  say "box-keys: after the rate step's Finish, $(others) other window(s)"
   page_tab 6 2
   sub_tab 2 2             # Comm.
   click "$main" 209 523 2 # Lock
@@ -1336,12 +1338,28 @@ walk_box_keys() {
   dialog=$(top)
   [ -n "$dialog" ] && click "$dialog" 100 298 2 # Ok
   click "$main" 209 523 2                       # Unlock
+  dialog=$(top)
   before=$(others)
-  shot g7-unlock-dialog
+  shot g6-unlock-dialog
+  xdotool key Return
+  sleep 1
   xdotool key Escape
   sleep 1
-  shot g8-unlock-after-escape
-  say "box-keys: Unlock gave $before other window(s); after Escape $(others)"
+  shot g7-unlock-after-return-and-escape
+  say "box-keys: Unlock gave $before other window(s); after Return and Escape $(others)"
+  [ -n "$dialog" ] && click "$dialog" "${SUI_CANCEL_X:-235}" "${SUI_CANCEL_Y:-228}" 2 # Cancel
+  shot g8-after-unlock-cancel
+  say "box-keys: after the Unlock dialog's Cancel, $(others) other window(s)"
+  page_tab 3 2
+  click "$main" 725 65 2 # Panel Config.
+  before=$(others)
+  shot g9-panel-config
+  xdotool key Return
+  sleep 1
+  xdotool key Escape
+  sleep 1
+  shot g10-panel-config-after-return-and-escape
+  say "box-keys: Panel Config. gave $before other window(s); after Return and Escape $(others)"
   stop_sui
 }
 

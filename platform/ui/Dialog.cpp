@@ -212,15 +212,6 @@ BOOL CDialog::OnInitDialog() {
     return TRUE;
 }
 
-void CDialog::OnEscapeKey() {
-    OnCancel();
-}
-
-bool CDialog::PressButton(int id) {
-    CWnd* item = GetDlgItem(id);
-    return item != nullptr && ui::PressButtonWidget(item->Widget());
-}
-
 void CDialog::OnOK() {
     if (!UpdateData(TRUE)) {
         return;

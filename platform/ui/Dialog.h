@@ -144,14 +144,6 @@ protected:
     // takes the controls' values (UpdateData(TRUE)) and stays open when one is refused.
     virtual void OnOK();
     virtual void OnCancel() { EndDialog(IDCANCEL); }
-    // The keys of a window's box, as on every desktop: Escape is its Cancel (or No, or its only
-    // button), Return its default button. The defaults run OnCancel and OnOK; a dialog whose OK
-    // and Cancel commands do nothing but that shows such buttons presses them here (PressButton).
-    // A page inside a window takes no Escape.
-    virtual void OnEscapeKey();
-    virtual void OnReturnKey() { OnOK(); }
-    // Presses a button of the dialog as a click on it does, when it is shown and looks enabled.
-    bool PressButton(int id);
     // The window's close box or a close request; the default runs OnCancel.
     virtual void OnClose() { OnCancel(); }
     virtual void OnDestroy() {}

@@ -315,13 +315,15 @@ void DialogWidget::DialogKey(int vk, QWidget* from) {
     DispatchScope scope;
     switch (vk) {
     case VK_RETURN:
-        // Return on a button presses it, elsewhere the box's default button.
-        if (from == nullptr || !PressButtonWidget(from)) {
-            owner->OnReturnKey();
+        // Return on one of the platform's own push buttons presses it, as the platform's dialog
+        // manager does; anywhere else (the maker's buttons included) it is the dialog's OK
+        // command, which most dialogs of the program ignore.
+        if (from == nullptr || !PressPushButtonWidget(from)) {
+            owner->OnOK();
         }
         break;
     case VK_ESCAPE:
-        owner->OnEscapeKey();
+        owner->OnCancel();
         break;
     case VK_F1:
         owner->OnHelp(GetCursorPos());

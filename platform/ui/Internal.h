@@ -144,9 +144,9 @@ void NotifyUser(QWidget* control, ControlAction action, const std::string& text)
 
 int VirtualKeyOf(int qtKey);
 
-// Presses a button (the maker's or a push button) as a click does, when it is shown, enabled and
-// looks enabled; false otherwise or for another kind of control.
-bool PressButtonWidget(QWidget* control);
+// Presses one of the platform's push buttons as a click does, when it is shown and enabled; false
+// otherwise or for another kind of control (the maker's buttons take no keys).
+bool PressPushButtonWidget(QWidget* control);
 
 class TvkButtonWidget : public QWidget {
 public:
@@ -173,7 +173,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_pressed = false;

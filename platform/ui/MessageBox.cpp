@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -99,16 +100,32 @@ std::size_t DefaultButtonOf(UINT style) {
     return (style & kDefaultButtonMask) >> 8;
 }
 
+// The platform's box answers Escape only where it has a Cancel button, or a single OK button;
+// a Yes/No or Abort/Retry/Ignore box has no way out but its buttons.
 int EscapeAnswerOf(const std::vector<std::pair<int, const char*>>& buttons) {
-    for (const int wanted : {IDCANCEL, IDNO}) {
-        for (const auto& [result, caption] : buttons) {
-            if (result == wanted) {
-                return result;
-            }
+    for (const auto& [result, caption] : buttons) {
+        if (result == IDCANCEL) {
+            return result;
         }
     }
     return buttons.size() == 1 ? buttons.front().first : 0;
 }
+
+// Keeps Escape and the close box from a box that has no answer for them (Qt would take its No).
+class NoEscape final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            return true;
+        }
+        if (e->type() == QEvent::Close && watched == parent()) {
+            e->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+    using QObject::QObject;
+};
 } // namespace message_box
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
@@ -128,16 +145,19 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
         map.emplace_back(box.addButton(QString::fromLatin1(caption), message_box::RoleOf(result)),
                          result);
     }
-    // The keys as on every desktop: Return presses the default button (the first unless the
-    // style names another), Escape the box's Cancel, else its No, else its only button.
+    // The platform box's keys: Return presses the default button (the first unless the style
+    // names another), Escape its Cancel or its only OK, and nothing in any other box.
     const std::size_t preferred = message_box::DefaultButtonOf(request.style);
     box.setDefaultButton(map[preferred < map.size() ? preferred : 0].first);
+    message_box::NoEscape noEscape(&box);
     if (const int escape = message_box::EscapeAnswerOf(buttons); escape != 0) {
         for (const auto& [button, result] : map) {
             if (result == escape) {
                 box.setEscapeButton(button);
             }
         }
+    } else {
+        box.installEventFilter(&noEscape);
     }
     if (message_box::AnswerHeadless()) {
         return message_box::HeadlessAnswer(box, request, buttons);

@@ -4,7 +4,6 @@
 #include "platform/ui/Internal.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -88,31 +87,13 @@ void TvkButtonWidget::Press() {
     NotifyEvent(this, DISPID_CLICK);
 }
 
-void TvkButtonWidget::keyPressEvent(QKeyEvent* e) {
-    // Space is a click, as on a push button.
-    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
-        Press();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-bool PressButtonWidget(QWidget* control) {
-    if (control == nullptr || !control->isVisible() || !control->isEnabled()) {
+bool PressPushButtonWidget(QWidget* control) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (button == nullptr || !button->isVisible() || !button->isEnabled()) {
         return false;
     }
-    if (auto* button = dynamic_cast<TvkButtonWidget*>(control)) {
-        if (!button->enabledLook) {
-            return false;
-        }
-        button->Press();
-        return true;
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->click();
-        return true;
-    }
-    return false;
+    button->click();
+    return true;
 }
 
 void TvkButtonWidget::mousePressEvent(QMouseEvent* e) {

@@ -40,8 +40,6 @@ using ui::ControlTemplate;
 using ui::Ctl;
 
 constexpr int kPageTitle = 5001;
-constexpr const char* kPagesHeldWhileReconnecting =
-    "Connection lost: reconnecting. The pages can be changed once the unit answers again.";
 constexpr ControlTemplate kPageControls[] = {
     {kPageTitle, Ctl::Static, "", ui::style::kAlignCenter, false, {20, 120, 480, 16}},
 };
@@ -507,26 +505,7 @@ void CTravik200Dlg::SetSharedSlotKind(PageKind kind) {
 }
 
 void CTravik200Dlg::OnSelectorClick(int index) {
-    if (m_nPageSwitching == 0 && index != m_nCurrentPage && PageInSlot(index) != nullptr &&
-        ScanHoldsWindow()) {
-        // The scan holds the pages: a tab that does nothing would look broken, so say why and
-        // how to go on.
-        const bool alarmScan = m_scanStatus[6] == 5;
-        RokentaMessageBox(this,
-                          alarmScan ? "\n\r The Smart Mode alarm scan is running.\n\r Press Alarm "
-                                      "Scan On/Off to stop it before changing pages."
-                                    : "\n\r A Smart Mode scan is running.\n\r The pages can be "
-                                      "changed once it has ended.",
-                          "", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    if (m_nPageSwitching == 0 && index != m_nCurrentPage && PageInSlot(index) != nullptr &&
-        ProgressDialog() != nullptr && GetDlgItem(IDC_TEST1) != nullptr) {
-        // The pages stay as they are while the link is lost; the status line says why the tab
-        // does nothing (it is rebuilt once the link is back).
-        SetDlgItemText(IDC_TEST1, main_window_pages::kPagesHeldWhileReconnecting);
-        return;
-    }
+    // While the window is frozen (a scan, a lost link) a click does nothing: ShowPage refuses.
     if (m_nModelKind == 2 && index == kSharedSlot && m_nCurrentPage == kSharedSlot &&
         HasPage(kAtm) && m_nPageSwitching != 0) {
         bool atmTest = false;

@@ -378,6 +378,14 @@ void CzvtPageConfig::OnHelp(POINT cursor) {
     m_host.ShowContextHelp(FindHelpId(cursor));
 }
 
+bool CzvtPageConfig::PreTranslateKey(int virtualKey) {
+    if (virtualKey == VK_RETURN) {
+        SetFocus();
+        return true;
+    }
+    return false;
+}
+
 void CzvtPageConfig::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
     using page_config::IsNameEdit;
     if (IsNameEdit(controlId)) {

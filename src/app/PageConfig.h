@@ -81,13 +81,10 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override {}
-    // Escape is the Cancel button; Return (when no button has the focus) ends the editing of a
-    // name by giving the focus to the dialog, and closes nothing.
-    void OnEscapeKey() override { PressButton(IDC_CANCEL); }
-    void OnReturnKey() override { SetFocus(); }
     void OnShowWindow(BOOL show) override;
     void OnHelp(POINT cursor) override;
     // Enter gives the focus to the dialog and goes no further.
+    bool PreTranslateKey(int virtualKey) override;
     // The text keyboard serves the six page-name edits.
     void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
 

@@ -88,7 +88,6 @@ private:
     void OnTabClick(int tab);
     // Steps 3 to 7 of a tab selection: the current tab's page and picture, the labels on top.
     void ShowCurrentTab();
-    // The "no ATM test" line, shown while the current tab has no page.
     CWnd* PageOfTab(int tab) const;
     void AfterOpen(CWnd& popUp, int dialogId);
     template <class PopUp> void ClosePopUp(std::unique_ptr<PopUp>& popUp);

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
 #include <utility>
 
 namespace popup_message_error_dlg {
@@ -79,9 +78,7 @@ void CPopupMessageErrorDlg::PlaceButtons() {
     default:
         break; // 3: no button; 6 to 15: none either
     }
-    m_shownButtons.clear();
     for (int i = 0; i < count; ++i) {
-        m_shownButtons.push_back(places[i].first);
         CWnd* button = GetDlgItem(places[i].first);
         QWidget* widget = button->Widget();
         // Moved right from its template place by (slot centre - width / 2).
@@ -134,26 +131,6 @@ void CPopupMessageErrorDlg::OnTimer(UINT id) {
     KillTimer(m_nTimerId);
     m_nTimerId = 0;
     EndDialog(IDCANCEL);
-}
-
-void CPopupMessageErrorDlg::OnEscapeKey() {
-    for (int id : {IDC_CANCEL, IDC_NO, IDC_OK}) {
-        if (std::find(m_shownButtons.begin(), m_shownButtons.end(), id) != m_shownButtons.end()) {
-            PressButton(id);
-            return;
-        }
-    }
-    if (m_shownButtons.empty()) {
-        OnTimer(kCloseTimerId);
-    }
-}
-
-void CPopupMessageErrorDlg::OnReturnKey() {
-    if (m_shownButtons.empty()) {
-        return;
-    }
-    const std::size_t preferred = (m_style & 0x300) >> 8;
-    PressButton(m_shownButtons[preferred < m_shownButtons.size() ? preferred : 0]);
 }
 
 INT_PTR PopupMessageOwner::ShowMessage(CWnd* self, const std::string& text, UINT style) {

@@ -5,7 +5,6 @@
 #include "platform/ui/Dialog.h"
 
 #include <string>
-#include <vector>
 
 class CPopupMessageErrorDlg : public CDialog {
 public:
@@ -35,13 +34,9 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnTimer(UINT id) override;
-    // The OK and Cancel commands do nothing; the keys press the box's own buttons.
+    // Enter and Escape do not close the box: only its buttons, its time-out or its owner do.
     void OnOK() override {}
     void OnCancel() override {}
-    // Escape: Cancel, else No, else OK; a box without buttons ends as its time-out ends it.
-    void OnEscapeKey() override;
-    // Return: the default button (the first, or the one bits 8-9 of the style name).
-    void OnReturnKey() override;
 
 private:
     void PlaceButtons();
@@ -50,7 +45,6 @@ private:
     UINT m_style;
     UINT m_timeoutMs;
     UINT m_nTimerId = 0;
-    std::vector<int> m_shownButtons; // left to right
 };
 
 // What every owner of a message pop-up does: shows it with itself as parent and the standard

@@ -50,9 +50,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override {}
-    // Escape is the Cancel button, Return the OK button.
-    void OnEscapeKey() override { PressButton(IDC_CANCEL); }
-    void OnReturnKey() override { PressButton(IDC_OK); }
     void OnClose() override {}
     void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
 

@@ -54,10 +54,6 @@ void CMacro::Show(const std::string& text) const {
     }
 }
 
-bool CMacro::ShowFault(const std::string& text) const {
-    return m_messages != nullptr && m_messages->ShowFault(text, "");
-}
-
 std::string CMacro::GetParentFolder(const std::string& path) {
     return ScriptParentFolder(path);
 }
@@ -162,14 +158,14 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                              " , Playing of Macro Is Aborted");
                         refused = true;
                     } else if (reader.GetLine().empty() || reader.GetLine()[0] != ';') {
+                        // The line is left out of the program and loading goes on.
                         outcome = PlayOutcome::LineFailed;
+                        Show(macro_object::SyntaxError(number, reader.GetLine()));
                         if (window != nullptr && window->IsWindow()) {
                             window->SendNotice(static_cast<std::int32_t>(
                                 (static_cast<std::uint32_t>(number) << 16) |
                                 MACRO_NOTICE_SYNTAX_ERROR));
                         }
-                        // The file is never changed: the line stays, the user may stop here.
-                        refused = ShowFault(macro_object::SyntaxError(number, reader.SourceLine()));
                     }
                     reader.PopLineNumber();
                 } while (!refused && reader.ReadLine());

@@ -110,8 +110,6 @@ public:
 
 private:
     void Show(const std::string& text) const;
-    // True when the user chose to stop the play.
-    bool ShowFault(const std::string& text) const;
     void RecordPendingEvent(IScriptDataLayer* dataLayer);
     void ClearPendingEvent();
     const CVariableDictionary& Dict() const { return *Dictionary(); }

@@ -46,13 +46,8 @@ void SaveReportToFile::WriteRateLine(std::ostream& stream, std::int64_t rate, BY
                                      BYTE powerAvailable, double powerDbm) {
     namespace lines = save_report_to_file_lines;
     std::string line = lines::RateLabel(g_strSettingReportLabels.Text(10));
-    // A zero rate is no measurement (a running analyser that receives nothing): it is not
-    // available, and never a pass; an analyser that marks it failed still reads "0 bps (FAIL)".
-    // With a power value no verdict is printed anyway. The offsets are measured on their own
-    // (the transmitter's, the extremes the analyser kept), so they still print.
-    const bool noRate =
-        rate == lines::kNoRate || (rate == 0 && powerAvailable == 0 && fail == 0);
-    if (noRate) {
+    // The rate as the unit gives it, with its verdict by the fail flag; only -1 is no rate.
+    if (rate == lines::kNoRate) {
         line += "n/a";
     } else {
         line += report_sections::Decimal64(rate) + " bps";

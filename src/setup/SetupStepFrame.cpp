@@ -224,19 +224,6 @@ void CSetupStepFrame::OnCancelButton() {
     host->CloseStep(this);
 }
 
-void CSetupStepFrame::OnReturnKey() {
-    if (!PressButton(m_ids.next)) {
-        PressButton(m_ids.finish);
-    }
-}
-
-void CSetupStepFrame::OnEscapeKey() {
-    // Stand-alone, Close is the way out the step offers.
-    if (!PressButton(m_ids.cancel) && m_mode == 0) {
-        PressButton(m_ids.finish);
-    }
-}
-
 void CSetupStepFrame::OnDefault() {
     if (m_mode == 0) {
         RestoreDefault();

@@ -125,10 +125,6 @@ protected:
     void OnShowWindow(BOOL show) override;
     void OnOK() override {}
     void OnCancel() override {}
-    // Return presses Next, or Finish where Next is not offered; Escape presses Cancel (Close
-    // stand-alone, where Cancel is not offered).
-    void OnReturnKey() override;
-    void OnEscapeKey() override;
     void OnClose() override;
     // A step is a pop-up over the diagram: it paints its whole rectangle in the step background
     // and a dialog frame around it, so that nothing of the diagram under it seems half drawn.

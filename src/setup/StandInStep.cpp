@@ -243,18 +243,6 @@ CStandInStep::~CStandInStep() {
     DestroyWindow();
 }
 
-void CStandInStep::OnReturnKey() {
-    if (!PressButton(IDC_NEXT)) {
-        PressButton(IDC_FINISH);
-    }
-}
-
-void CStandInStep::OnEscapeKey() {
-    if (!PressButton(IDC_CANCEL)) {
-        PressButton(kChoiceCancel);
-    }
-}
-
 std::string CStandInStep::Notice() const {
     return GetDlgItemText(IDC_NOTICE);
 }

@@ -75,9 +75,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override {}
-    // Return presses Next, or Finish where Next is not offered; Escape presses Cancel.
-    void OnReturnKey() override;
-    void OnEscapeKey() override;
     void OnClose() override;
 
 private:

@@ -1,7 +1,8 @@
-// The keyboard gets through every box as on any desktop: Escape is the box's Cancel or No (or OK
-// where it is the only button), Return its default button, Tab moves the focus to the next
-// button. Each box is the one the program shows, answered by key events sent where the keyboard
-// sends them (the focused control of the active box).
+// The keys at the program's boxes: its own pop-ups and dialogs never close on Return or Escape
+// (only their buttons close them), while the platform's plain box answers as that box does:
+// Return presses the default button, Escape answers a box with a Cancel button or a lone OK
+// button and nothing else. Each box is the one the program shows, its keys sent where the
+// keyboard sends them (the focused control of the active box).
 
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/MessageBox.h"
@@ -9,7 +10,6 @@
 #include "src/app/PageConfig.h"
 #include "src/controls/DialogHosts.h"
 #include "src/controls/PopupMessageErrorDlg.h"
-#include "src/controls/ScriptMessageSink.h"
 #include "src/controls/UserIdentification.h"
 #include "tests/app/MainWindowTestSupport.h"
 
@@ -118,18 +118,13 @@ int PopupMessage(const char* text, UINT style) {
 }
 
 const Box kBoxes[] = {
-    {"help",
+    {"no help",
      [] {
          ui::ShowContextHelp(0x32000);
          return IDOK;
      }},
     {"stop all tests",
      [] { return PopupMessage("\n\n Please stop all tests before saving. \n", 0); }},
-    {"stop the play",
-     [] {
-         ScriptMessageSink sink;
-         return sink.ShowFault("Line 3: no such variable", "") ? IDYES : IDNO;
-     }},
     {"quit", [] { return PopupMessage("\n \n Are you sure you want to quit?", 0x22); }},
     {"another program",
      [] {
@@ -137,6 +132,11 @@ const Box kBoxes[] = {
                               "changing anything there.",
                               MB_OK | MB_ICONSTOP);
      }},
+    {"yes or no", [] { return AfxMessageBox("Replace the file?", MB_YESNO | MB_ICONQUESTION); }},
+    {"yes or no, no first", [] { return AfxMessageBox("Replace the file?", MB_YESNO | 0x100); }},
+    {"ok or cancel", [] { return AfxMessageBox("Go on?", MB_OKCANCEL); }},
+    {"yes, no or cancel", [] { return AfxMessageBox("Save first?", MB_YESNOCANCEL); }},
+    {"abort, retry or ignore", [] { return AfxMessageBox("Not ready.", MB_ABORTRETRYIGNORE); }},
     {"unlock",
      [] {
          FakeLogin login;
@@ -154,44 +154,60 @@ const Box& BoxNamed(const std::string& name) {
     return kBoxes[0];
 }
 
-TEST_F(BoxKeysTest, EscapeReturnAndTabAnswerEveryBox) {
+constexpr int kStaysOpen = 0;
+
+TEST_F(BoxKeysTest, ThePlatformBoxAnswersItsKeysAndTheProgramsBoxesStayOpen) {
     struct Case {
         const char* box;
         std::vector<Qt::Key> keys;
-        int answer;
+        int answer; // kStaysOpen: the keys close nothing
     };
     const Case cases[] = {
-        {"help", {Qt::Key_Escape}, IDOK},
-        {"help", {Qt::Key_Return}, IDOK},
-        {"stop all tests", {Qt::Key_Escape}, IDOK},
-        {"stop all tests", {Qt::Key_Return}, IDOK},
-        {"stop the play", {Qt::Key_Escape}, IDNO},
-        {"stop the play", {Qt::Key_Return}, IDYES},
-        {"stop the play", {Qt::Key_Tab, Qt::Key_Return}, IDNO},
-        {"quit", {Qt::Key_Escape}, IDNO},
-        {"quit", {Qt::Key_Return}, IDYES},
-        {"quit", {Qt::Key_Tab, Qt::Key_Return}, IDNO},
-        {"quit", {Qt::Key_Tab, Qt::Key_Space}, IDNO},
+        // The platform's own box.
+        {"no help", {Qt::Key_Escape}, IDOK},
+        {"no help", {Qt::Key_Return}, IDOK},
         {"another program", {Qt::Key_Escape}, IDOK},
         {"another program", {Qt::Key_Return}, IDOK},
-        {"unlock", {Qt::Key_Escape}, IDCANCEL},
-        {"unlock", {Qt::Key_Return}, IDOK},
+        {"yes or no", {Qt::Key_Return}, IDYES},
+        {"yes or no", {Qt::Key_Escape}, kStaysOpen},
+        {"yes or no", {Qt::Key_Tab, Qt::Key_Return}, IDNO},
+        {"yes or no", {Qt::Key_Tab, Qt::Key_Space}, IDNO},
+        {"yes or no, no first", {Qt::Key_Return}, IDNO},
+        {"yes or no, no first", {Qt::Key_Escape}, kStaysOpen},
+        {"ok or cancel", {Qt::Key_Return}, IDOK},
+        {"ok or cancel", {Qt::Key_Escape}, IDCANCEL},
+        {"yes, no or cancel", {Qt::Key_Escape}, IDCANCEL},
+        {"yes, no or cancel", {Qt::Key_Return}, IDYES},
+        {"abort, retry or ignore", {Qt::Key_Escape}, kStaysOpen},
+        {"abort, retry or ignore", {Qt::Key_Return}, IDABORT},
+        // The program's own pop-ups and dialogs: the keys close nothing, not even on a button
+        // reached by Tab.
+        {"stop all tests", {Qt::Key_Escape}, kStaysOpen},
+        {"stop all tests", {Qt::Key_Return}, kStaysOpen},
+        {"quit", {Qt::Key_Escape}, kStaysOpen},
+        {"quit", {Qt::Key_Return}, kStaysOpen},
+        {"quit", {Qt::Key_Tab, Qt::Key_Return}, kStaysOpen},
+        {"quit", {Qt::Key_Tab, Qt::Key_Space}, kStaysOpen},
+        {"unlock", {Qt::Key_Escape}, kStaysOpen},
+        {"unlock", {Qt::Key_Return}, kStaysOpen},
+        {"unlock", {Qt::Key_Tab, Qt::Key_Return}, kStaysOpen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " by " + std::to_string(c.keys.size()) + " key(s), " +
-                     "the first " + std::to_string(c.keys.front()));
+                     "the first " + std::to_string(c.keys.front()) + ", the last " +
+                     std::to_string(c.keys.back()));
         KeysToNextBox keys(c.keys);
         const int answer = BoxNamed(c.box).show();
         EXPECT_TRUE(keys.Opened());
-        EXPECT_FALSE(keys.StayedOpen());
+        EXPECT_EQ(keys.StayedOpen(), c.answer == kStaysOpen);
         if (!keys.StayedOpen()) {
             EXPECT_EQ(answer, c.answer);
         }
     }
 }
 
-// The panel layout dialog is modeless: Escape is its Cancel (nothing is applied), Return in a
-// name closes nothing.
+// The panel layout dialog is modeless: Return in a name gives the focus to the dialog and Escape
+// does nothing; only its buttons close it.
 class LayoutPage : public CDialog, public app::PageConfigHost {
 public:
     static constexpr ui::DialogTemplate kTemplate{9105, 540, 380, {}, ui::DlgKind::Popup, 0, ""};
@@ -233,26 +249,30 @@ public:
     int closes = 0;
 };
 
-TEST_F(BoxKeysTest, EscapeIsThePanelLayoutDialogsCancel) {
+TEST_F(BoxKeysTest, ReturnAndEscapeCloseNothingInThePanelLayoutDialog) {
     LayoutPage page;
     page.dialog = std::make_unique<CzvtPageConfig>(page, &page, 0, 0);
     page.dialog->Create(&page);
     page.dialog->ShowWindow(SW_SHOW);
     ASSERT_TRUE(ui::test::FocusControl(*page.dialog, CzvtPageConfig::IDC_NAMES[0]));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_NE(page.dialog, nullptr) << "Return in a name closes nothing";
+    ASSERT_NE(page.dialog, nullptr) << "Return in a name closes nothing";
+    EXPECT_EQ(QApplication::focusWidget(), page.dialog->Widget())
+        << "Return gives the focus to the dialog";
     ASSERT_TRUE(ui::test::FocusControl(*page.dialog, CzvtPageConfig::IDC_NAMES[1]));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(page.dialog, nullptr);
-    EXPECT_EQ(page.closes, 1);
+    QTest::keyClick(page.dialog->Widget(), Qt::Key_Escape);
+    ASSERT_NE(page.dialog, nullptr) << "Escape closes nothing";
+    EXPECT_TRUE(page.dialog->Widget()->isVisible());
+    EXPECT_EQ(page.closes, 0);
     EXPECT_EQ(page.applied, 0);
 }
 
 // The program's own main window: Tab moves the focus through its controls, Escape closes nothing
-// there, and a box over it takes Escape as its No.
+// there, and its message pop-up over it stays open under Escape and Return.
 class MainWindowKeysTest : public app_test::MainWindowFixture {};
 
-TEST_F(MainWindowKeysTest, TabMovesTheFocusAndABoxOverTheWindowTakesEscape) {
+TEST_F(MainWindowKeysTest, TabMovesTheFocusAndEscapeClosesNothing) {
     Run("", [&](CTravik200Dlg& window) {
         QWidget* own = window.Widget();
         own->activateWindow();
@@ -273,10 +293,10 @@ TEST_F(MainWindowKeysTest, TabMovesTheFocusAndABoxOverTheWindowTakesEscape) {
                         Qt::Key_Escape);
         EXPECT_TRUE(window.IsModalRunning()) << "Escape closes nothing on the main window";
 
-        KeysToNextBox keys({Qt::Key_Escape});
-        EXPECT_EQ(window.ShowMessage("\n \n Are you sure you want to quit?", 0x22), IDNO);
+        KeysToNextBox keys({Qt::Key_Escape, Qt::Key_Return});
+        window.ShowMessage("\n \n Are you sure you want to quit?", 0x22);
         EXPECT_TRUE(keys.Opened());
-        EXPECT_FALSE(keys.StayedOpen());
+        EXPECT_TRUE(keys.StayedOpen());
         EXPECT_TRUE(window.IsModalRunning());
         Finish(window, IDOK);
     });

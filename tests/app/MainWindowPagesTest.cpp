@@ -352,50 +352,35 @@ TEST_F(MainWindowPagesTest, AScanHoldsTheWindowOnlyWhereItsPageCanShowIt) {
     records.clear();
 }
 
-// A page tab clicked while a scan holds the window says why nothing changes, naming the alarm
-// scan and its button when that is the scan running; once the scan has ended the tab switches.
-TEST_F(MainWindowPagesTest, ATabClickedWhileAScanHoldsTheWindowSaysWhy) {
+// A page tab clicked while a scan holds the window does nothing and says nothing (the window is
+// frozen); once the scan has ended the tab switches.
+TEST_F(MainWindowPagesTest, ATabClickedWhileAScanHoldsTheWindowDoesNothing) {
     modelByte = 1;
     app::RegisterPageClass(392, [](CTravik200Dlg& window, CUpdateDataStruct* data) {
         return std::unique_ptr<CTravikPageBase>(new BuiltSmartModePage(window, data));
     });
     records[165].assign(app_test::FakeDataLayer::kRecordSize, 0);
-    struct Case {
-        BYTE state;
-        const char* says;
-    };
-    for (const Case c : {Case{5, "Press Alarm Scan On/Off to stop it"},
-                         Case{3, "The pages can be changed once it has ended."}}) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        // The boxes about the scan.
-        const auto said = [this] {
-            std::vector<std::string> texts;
-            for (const std::string& text : boxes.Texts()) {
-                if (text.find("Smart Mode") != std::string::npos) {
-                    texts.push_back(text);
-                }
-            }
-            return texts;
-        };
+    for (const BYTE state : {BYTE{5}, BYTE{3}}) {
+        SCOPED_TRACE(static_cast<int>(state));
         boxes.seen.clear();
         Run(kLive, [&](CTravik200Dlg& window) {
             std::vector<BYTE> scan(app_test::FakeDataLayer::kRecordSize, 0);
-            scan[6] = c.state;
+            scan[6] = state;
             window.DispatchDataItem(165, scan.data());
             ASSERT_EQ(window.CurrentPage(), 2);
+            const std::size_t boxesBefore = boxes.seen.size();
+            const std::string statusBefore = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
             ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[2]));
-            EXPECT_EQ(window.CurrentPage(), 2);
-            ASSERT_EQ(said().size(), 1u);
-            EXPECT_NE(said()[0].find(c.says), std::string::npos) << said()[0];
-            // The page shown needs no word.
             ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[1]));
-            EXPECT_EQ(said().size(), 1u);
+            EXPECT_EQ(window.CurrentPage(), 2);
+            EXPECT_EQ(boxes.seen.size(), boxesBefore) << "no box";
+            EXPECT_EQ(window.GetDlgItemText(CTravik200Dlg::IDC_TEST1), statusBefore);
             scan[6] = 1;
             window.DispatchDataItem(165, scan.data());
             window.SetPagesEnabled(TRUE);
             ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[2]));
             EXPECT_EQ(window.CurrentPage(), 3);
-            EXPECT_EQ(said().size(), 1u);
+            EXPECT_EQ(boxes.seen.size(), boxesBefore);
             Finish(window, IDOK);
         });
         EXPECT_TRUE(ran);

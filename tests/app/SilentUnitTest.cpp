@@ -187,10 +187,9 @@ TEST_F(SilentUnitTest, TheTelecomTabClickedAsTheUnitGoesSilentShowsWithinFiveSec
         const std::string before = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
         ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[tools - 1]));
         EXPECT_EQ(window.CurrentPage(), telecom) << "the pages stay while reconnecting";
-        EXPECT_EQ(window.GetDlgItemText(CTravik200Dlg::IDC_TEST1),
-                  "Connection lost: reconnecting. The pages can be changed once the unit answers "
-                  "again.")
-            << "before: " << before;
+        EXPECT_EQ(window.GetDlgItemText(CTravik200Dlg::IDC_TEST1).find("pages can be changed"),
+                  std::string::npos)
+            << "the click writes nothing over the status line; before: " << before;
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

@@ -271,19 +271,14 @@ TEST_F(TelecomMainPage, PanelConfigOpensTheLayoutDialogAndGoAppliesIt) {
     EXPECT_EQ(dialog->Control<CCustomComboBox>(CzvtPageConfig::IDC_UPPER[0]).GetSelectedItemData(),
               before[0].upper);
     EXPECT_EQ(dialog->GetDlgItemText(CzvtPageConfig::IDC_NAMES[0]), "E1 TX/RX");
-    // Enter closes nothing; Cancel, by a click or by Escape, closes it and applies nothing.
+    // Enter and Escape close nothing; Cancel closes it and applies nothing.
     ui::test::PressKey(*dialog, VK_RETURN);
+    ui::test::PressKey(*dialog, VK_ESCAPE);
+    ui::test::PressKey(*dialog, VK_ESCAPE, CzvtPageConfig::IDC_NAMES[0]);
     ASSERT_EQ(page.PageConfigDialog(), dialog);
-    for (const bool byEscape : {false, true}) {
-        SCOPED_TRACE(byEscape ? "Escape" : "Cancel clicked");
-        if (byEscape) {
-            host.pagesEnabled.clear();
-            ASSERT_NO_FATAL_FAILURE(open(false));
-            dialog = page.PageConfigDialog();
-            ui::test::PressKey(*dialog, VK_ESCAPE);
-        } else {
-            ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_CANCEL));
-        }
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    {
+        ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CzvtPageConfig::IDC_CANCEL));
         EXPECT_EQ(page.PageConfigDialog(), nullptr);
         EXPECT_EQ(page.Layout().pairs, before);
         EXPECT_TRUE(page.IsWindowEnabled());

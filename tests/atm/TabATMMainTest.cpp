@@ -10,7 +10,10 @@
 #include "src/atm/TabATMTxView.h"
 #include "tests/atm/AtmTestSupport.h"
 
+#include <QLabel>
+
 #include <string>
+#include <vector>
 
 namespace tab_atm_main_test {
 
@@ -105,20 +108,32 @@ TEST_F(TabATMMainTest, TheLabelsKeepTheirLookWhenATabIsChosen) {
     }
 }
 
-// Without an ATM test a tab has no page: the area under the strip stays empty, also after a
-// click, and nothing but the strip, its labels and the tab pages is shown on the tab.
+// Without an ATM test every tab stays empty, also after a click: no line says anything.
 TEST_F(TabATMMainTest, ATabWithoutItsTestStaysEmpty) {
     MakeTab();
     SetTests(0, 0);
+    const auto shownTexts = [this] {
+        std::vector<std::string> texts;
+        for (QLabel* label : tab->Widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                texts.push_back(label->text().toStdString());
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> empty = shownTexts();
+    for (const std::string& text : empty) {
+        EXPECT_EQ(text.find("No ATM test"), std::string::npos) << text;
+    }
     EXPECT_EQ(tab->TxView(), nullptr);
     ASSERT_TRUE(Click(*tab, CTabATMMain::IDC_TAB1 + 2));
     EXPECT_EQ(tab->CurrentTab(), 3);
-    EXPECT_EQ(tab->GetDlgItem(1451), nullptr);
+    EXPECT_EQ(shownTexts(), empty);
     SetTests(1, 1);
-    ASSERT_NE(tab->TxView(), nullptr);
+    EXPECT_NE(tab->TxView(), nullptr);
     SetTests(0, 1);
     EXPECT_EQ(tab->TxView(), nullptr);
-    EXPECT_EQ(tab->GetDlgItem(1451), nullptr);
+    EXPECT_EQ(shownTexts(), empty);
 }
 
 TEST_F(TabATMMainTest, ABoundTestOfAnotherTypeKeepsItsKind) {

@@ -11,7 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace macro_test {
 
@@ -159,6 +163,69 @@ TEST_F(MacroPlayTest, ABadLineIsReportedWithItsNumberAndTheOthersRun) {
     EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"good.one=1", "good.two=3"}));
     EXPECT_EQ(macro.GetPlayResult(), 0);
     EXPECT_TRUE(macro.GetScriptFolder().empty());
+}
+
+// A line the translation refuses is told in an OK box with the line as translated, then the
+// script window hears of it; loading goes on and the other lines run. No question is asked, so
+// nothing the user answers (a Yes given by Return) can stop the play there.
+TEST_F(MacroPlayTest, ASyntaxErrorAtLoadIsAnOkBoxAndTheLoadGoesOn) {
+    std::mutex lock;
+    std::vector<std::string> events;
+    class Sink final : public IMessageSink {
+    public:
+        Sink(std::mutex& lock, std::vector<std::string>& events) : m_lock(lock), m_events(events) {}
+        void Show(std::string_view text, std::string_view) override {
+            std::lock_guard guard(m_lock);
+            m_events.push_back("box " + std::string(text));
+        }
+        bool ShowFault(std::string_view text, std::string_view) override {
+            std::lock_guard guard(m_lock);
+            m_events.push_back("question " + std::string(text));
+            return true; // "stop the play"
+        }
+
+    private:
+        std::mutex& m_lock;
+        std::vector<std::string>& m_events;
+    } boxes(lock, events);
+    class Window final : public IScriptWindow {
+    public:
+        Window(std::mutex& lock, std::vector<std::string>& events)
+            : m_lock(lock), m_events(events) {}
+        bool IsWindow() const override { return true; }
+        void SendNotice(std::int32_t value) override {
+            std::lock_guard guard(m_lock);
+            if ((value & 0xFFFF) == MACRO_NOTICE_SYNTAX_ERROR) {
+                m_events.push_back("notice " + std::to_string(value >> 16));
+            }
+        }
+        void PostNotice(std::int32_t) override {}
+
+    private:
+        std::mutex& m_lock;
+        std::vector<std::string>& m_events;
+    } notices(lock, events);
+    CMacro macro(nullptr, Dictionary(), &boxes);
+    macro.SetFile(Script("; the lines\n"
+                         "good.one=1\n"
+                         "Bad.Line = 2\n"
+                         "good.two=3\n"),
+                  "");
+    macro.SetLineDelay(-1);
+    std::atomic<bool> played{false};
+    std::thread continuer([&] {
+        while (!played) {
+            macro.Continue(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    macro.Play(&data, &notices, nullptr);
+    played = true;
+    continuer.join();
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "box Syntax error on script line number 3: <<bad.line=2>>", "notice 3"}));
+    EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"good.one=1", "good.two=3"}));
+    EXPECT_EQ(macro.GetPlayResult(), 0);
 }
 
 TEST_F(MacroPlayTest, ACallersStoreOutlivesThePlay) {

@@ -117,17 +117,16 @@ TEST(ReportRateLineTest, FrequencyLinesByRateVerdictPowerAndOffsets) {
     }
 }
 
-// A running analyser that measures no rate (0 bps) has not passed: the line says "n/a", as for an
-// analyser without a signal, unless the analyser marks it failed ("0 bps (FAIL)"); with a power
-// value the power stands in place of a verdict anyway.
-TEST(ReportRateLineTest, AZeroRateIsNoMeasurementAndNoPass) {
+// A zero rate prints as the unit gives it, with the verdict of its fail flag (a FAIL is never
+// hidden); with a power value the power stands in place of the verdict.
+TEST(ReportRateLineTest, AZeroRatePrintsAsTheUnitGivesIt) {
     const struct {
         const char* name;
         std::string printed;
         std::string expected;
     } cases[] = {
         {"not failed, offsets shown", RateLines(0, 0, 1, 7, 0, 0.0),
-         Frequency("n/a") + Offset("TX Offset", "5 bps, 7 ppm") +
+         Frequency("0 bps (PASS)") + Offset("TX Offset", "5 bps, 7 ppm") +
              Offset("RX Offset Cur.", "-10 bps, 3 ppm") +
              Offset("RX Offset Min.", "-20 bps, -4 ppm") +
              Offset("RX Offset Max.", "30 bps, 5 ppm") + "\r\n"},
@@ -145,7 +144,7 @@ TEST(ReportRateLineTest, AZeroRateIsNoMeasurementAndNoPass) {
 TEST(ReportRateLineTest, AZeroRateKeepsTheMeasuredOffsets) {
     std::ostringstream stream;
     SaveReportToFile::WriteRateLine(stream, 0, 0, 1, 0, 0, 0, 0, -12, -2, 0, 0, 0, 0.0);
-    EXPECT_EQ(stream.str(), Frequency("n/a") + Offset("TX Offset", "0 bps, 0 ppm") +
+    EXPECT_EQ(stream.str(), Frequency("0 bps (PASS)") + Offset("TX Offset", "0 bps, 0 ppm") +
                                 Offset("RX Offset Cur.", "0 bps, 0 ppm") +
                                 Offset("RX Offset Min.", "-12 bps, -2 ppm") +
                                 Offset("RX Offset Max.", "0 bps, 0 ppm") + "\r\n");

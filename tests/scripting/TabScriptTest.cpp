@@ -327,9 +327,10 @@ TEST_F(TabScriptTest, SyntaxErrorsAreToldByLineAndTheFileIsKept) {
     EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::LineFailed);
 }
 
-// Stop in the first error box ends the play there: nothing of the script is played, the file is
+// A syntax error found while the script loads is told in a box with OK alone: it offers no stop
+// (a sink that would stop is never asked), loading goes on, the other lines play, the file is
 // untouched and the tab is back to editing.
-TEST_F(TabScriptTest, StopInTheFirstErrorBoxEndsThePlay) {
+TEST_F(TabScriptTest, ASyntaxErrorAtLoadAsksNothingAndTheOtherLinesPlay) {
     const std::string text = "page.text=1\r\nno.such.variable=2\r\npage.text=3\r\nbad=4\r\n";
     WriteScript("stop.scp", text);
     Load("stop.scp");
@@ -338,9 +339,10 @@ TEST_F(TabScriptTest, StopInTheFirstErrorBoxEndsThePlay) {
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
     EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
-                                "Syntax error on script line number 2: <<no.such.variable=2>>"}));
-    EXPECT_TRUE(Applied().empty());
-    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::Aborted);
+                                "Syntax error on script line number 2: <<no.such.variable=2>>",
+                                "Syntax error on script line number 4: <<bad=4>>"}));
+    EXPECT_EQ(Applied(), (std::vector<std::string>{"page.text=1", "page.text=3"}));
+    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::LineFailed);
     EXPECT_EQ(ReadFile(Script("stop.scp")), text);
     EXPECT_EQ(tab->RowCount(), 4);
     EXPECT_TRUE(tab->GetDlgItem(CTabScript::IDC_PLAY)->IsWindowEnabled());
@@ -348,7 +350,7 @@ TEST_F(TabScriptTest, StopInTheFirstErrorBoxEndsThePlay) {
 
 // A play ends after its last line whatever that line's result: a wrong value on the last line is
 // told with its line number in a box that offers to stop, and the tab is back to editing. Stop
-// in that box ends the play there. A quoted line keeps its blanks.
+// in that box ends the play there. A line that is no script line is quoted as translated.
 TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
     struct Case {
         const char* name;
@@ -374,7 +376,7 @@ TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
         {"a line that is no script line, last",
          "page.text=1\r\nthis is not a script line\r\n",
          false,
-         {"Syntax error on script line number 2: <<this is not a script line>>"},
+         {"Syntax error on script line number 2: <<thisisnotascriptline>>"},
          {"page.text=1"},
          PlayOutcome::LineFailed},
     };

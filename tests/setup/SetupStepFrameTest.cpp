@@ -144,26 +144,27 @@ TEST_F(SetupStepFrameTest, CloseBoxRunsCancelOnlyInStepsThatHandleIt) {
     EXPECT_NE(host.owned, nullptr);
 }
 
-// As on every desktop: Return is the step's Next (Finish, or Close stand-alone, where Next is not
-// offered) and Escape its Cancel (Close stand-alone); each runs what a click on the button runs.
-TEST_F(SetupStepFrameTest, ReturnIsNextOrFinishAndEscapeIsCancel) {
+// Return and Escape do nothing in a step, in the wizard or stand-alone, wherever the focus is:
+// only its buttons move the wizard on or close it.
+TEST_F(SetupStepFrameTest, ReturnAndEscapeDoNothing) {
     struct Case {
         int mode;
         std::vector<int> values;
-        int key;
-        Calls calls;
     };
-    const Case cases[] = {
-        {1, {29}, VK_RETURN, {"stage 3 1", "mux", "close"}},
-        {1, {28}, VK_ESCAPE, {"enable", "wizard 0", "reset highlight", "close"}},
-        {0, {30}, VK_RETURN, {"enable", "close"}},
-        {0, {28}, VK_ESCAPE, {"enable", "close"}},
-    };
+    const Case cases[] = {{1, {29}}, {1, {28}}, {0, {30}}, {0, {28}}};
     for (const Case& c : cases) {
         auto& step = Open<CzvtOCNConfig>(CzvtOCNConfig::IDD, c.mode, c.values);
-        ui::test::PressKey(step, c.key);
-        EXPECT_EQ(host.Take(), c.calls) << "mode " << c.mode << " key " << c.key;
-        EXPECT_EQ(host.owned, nullptr) << "the closer deleted the step";
+        for (const int key : {VK_RETURN, VK_ESCAPE}) {
+            // The step itself, a combo, Next, Cancel and Finish (Close stand-alone).
+            for (const int control : {-1, 2150, 4240, 1330, 1322}) {
+                ui::test::PressKey(step, key, control);
+                EXPECT_TRUE(host.Take().empty())
+                    << "mode " << c.mode << " key " << key << " at " << control;
+                ASSERT_NE(host.owned, nullptr) << "the step stays";
+            }
+        }
+        EXPECT_TRUE(step.Widget()->isVisible());
+        host.owned.reset();
     }
 }
 

@@ -86,14 +86,19 @@ protected:
     }
 };
 
-TEST_F(SetupStepWizardTest, ReturnPressesNextTabMovesTheFocusAndEscapeCancels) {
+TEST_F(SetupStepWizardTest, ReturnAndEscapeDoNothingAndTabMovesTheFocus) {
     MakePage();
     page->SendEvent(1064, DISPID_CLICK); // the optical interface button
     ASSERT_NE(Choice(), nullptr);
     ChooseOnCurrent(5);
+    CDialog* choice = Current();
     Key(Qt::Key_Return);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(Current(), choice) << "Return and Escape leave the step where it is";
+    EXPECT_TRUE(choice->Widget()->isVisible());
+    Press(CzvtOCNRateConfig::IDC_NEXT);
     auto* stm = dynamic_cast<setup::CzvtSTMConfig*>(Current());
-    ASSERT_NE(stm, nullptr) << "Return is Next";
+    ASSERT_NE(stm, nullptr);
     QWidget* next = stm->GetDlgItem(4240)->Widget();
     std::vector<QWidget*> visited;
     for (int i = 0; i < 30 && (visited.empty() || visited.back() != next); ++i) {
@@ -106,9 +111,12 @@ TEST_F(SetupStepWizardTest, ReturnPressesNextTabMovesTheFocusAndEscapeCancels) {
     ASSERT_FALSE(visited.empty());
     EXPECT_EQ(visited.back(), next) << "Tab reaches Next";
     EXPECT_GE(visited.size(), 2u);
-    Key(Qt::Key_Escape);
-    EXPECT_EQ(Current(), nullptr) << "Escape is Cancel";
-    EXPECT_EQ(page->WizardRunning(), 0);
+    // On the button Tab reached, as anywhere in the step, the keys do nothing.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        Key(key);
+        ASSERT_EQ(Current(), stm) << "key " << key;
+    }
+    EXPECT_NE(page->WizardRunning(), 0);
 }
 
 TEST_F(SetupStepWizardTest, Stm1Au4Vc12E1ThroughTheBuiltSteps) {

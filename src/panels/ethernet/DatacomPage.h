@@ -22,7 +22,6 @@ public:
     static constexpr int IDC_LEFT_BORDER = 1189;
     static constexpr int IDC_RIGHT_BORDER = 1198;
     static constexpr int IDC_BOTTOM_BORDER = 1194;
-    static constexpr int IDC_NO_TEST = 1451;
     static constexpr int kStartStrip = 204;
     // Tab n shows strip 368 + n.
     static constexpr std::array<int, 5> kStripBitmaps = {369, 370, 371, 372, 373};
@@ -70,7 +69,7 @@ private:
     void CloseChild(std::size_t slot);
     // Makes `tab` current when its condition holds; a refused condition shows `refusal`, when
     // given.
-    void SelectTab(int tab, bool condition, const char* refusal = nullptr);
+    void SelectTab(int tab, bool condition);
     void ShowTabWindow(int tab, int command);
 
     ethernet::EthernetHost& m_host;
@@ -78,7 +77,6 @@ private:
     std::array<std::unique_ptr<CTabOneDlg>, 5> m_labels;
     BYTE m_nCurrentTab = 1;
     BYTE m_bShown = 0;
-    bool m_clicked = false; // the Performance handler runs for a click, not a rebuild
     TEST_CASE_CONFIG m_testCase{};
     INTERFACE_SETUP m_interfaceSetup{};
     std::array<int, 2> m_portOwner = {-1, -1};

@@ -514,6 +514,16 @@ std::optional<bool> CEthernetPortSetupBase::TestCaseTrigger() {
     return std::nullopt;
 }
 
+bool CEthernetPortSetupBase::PreTranslateKey(int virtualKey) {
+    if (virtualKey != VK_RETURN) {
+        return false;
+    }
+    if (CWnd* page = GetParentWnd()) {
+        page->SetFocus();
+    }
+    return true;
+}
+
 void CEthernetPortSetupBase::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
     CSetupStepFrame::OnFocusChange(controlId, gained, other);
     ethernet::EthernetHost* services = ethernet_port_setup::g_servicesFinder != nullptr

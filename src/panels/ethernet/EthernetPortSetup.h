@@ -130,6 +130,8 @@ protected:
     bool ShiftsWizardButtons() const override { return false; }
     // The on-screen keyboard over the address and VLAN ID edits.
     void OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) override;
+    // Enter gives the focus to the Connection page and goes no further.
+    bool PreTranslateKey(int virtualKey) override;
 
     int m_port;
     int m_gatewayId;

@@ -6,6 +6,7 @@
 #include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -74,10 +75,6 @@ TEST_F(DatacomPageTest, ChildrenFollowTheEthernetTestsOfTheTestCase) {
             if (auto* current = page->Child(step.currentTab)) {
                 EXPECT_TRUE(current->IsWindowVisible()) << c.what;
             }
-            // A tab without its window says why it is empty.
-            EXPECT_EQ(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible() != FALSE,
-                      page->Child(step.currentTab) == nullptr)
-                << c.what << " " << step.test1;
         }
         page.reset();
         EXPECT_TRUE(window.children.empty()) << c.what;
@@ -85,24 +82,36 @@ TEST_F(DatacomPageTest, ChildrenFollowTheEthernetTestsOfTheTestCase) {
     }
 }
 
-TEST_F(DatacomPageTest, APageWithoutAnEthernetTestSaysSoOnEveryTab) {
-    for (int language : {0, 1}) {
-        g_nLanguage = language;
-        SetTypes(0);
-        MakePage();
-        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
-        EXPECT_EQ(page->GetDlgItemText(CTabDatacom::IDC_NO_TEST),
-                  language == 0 ? "No Ethernet test in the test case for this tab."
-                                : "Aucun test Ethernet pour cet onglet dans le cas de test.");
-        // The tabs still switch, and each says the same.
-        EXPECT_TRUE(Click(5));
-        EXPECT_EQ(page->CurrentTab(), 5);
-        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
-        // A link test brings the panel and the message goes.
-        SetTypes(61);
-        EXPECT_FALSE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
-        page.reset();
+// The page's own windows beside its tabs' children that show a text.
+std::vector<std::string> ShownTexts(CDialog& page) {
+    std::vector<std::string> texts;
+    for (QLabel* label : page.Widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            texts.push_back(label->text().toStdString());
+        }
     }
+    return texts;
+}
+
+TEST_F(DatacomPageTest, APageWithoutAnEthernetTestLeavesEveryTabEmpty) {
+    SetTypes(0);
+    MakePage();
+    const std::vector<std::string> texts = ShownTexts(*page);
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find("No Ethernet test"), std::string::npos) << text;
+    }
+    EXPECT_EQ(page->Child(page->CurrentTab()), nullptr);
+    // The tabs still switch, and each stays as empty.
+    EXPECT_TRUE(Click(5));
+    EXPECT_EQ(page->CurrentTab(), 5);
+    EXPECT_EQ(page->Child(5), nullptr);
+    EXPECT_EQ(ShownTexts(*page), texts);
+    EXPECT_TRUE(window.messages.empty());
+    // A link test brings the panel.
+    SetTypes(61);
+    ASSERT_NE(page->Child(page->CurrentTab()), nullptr);
+    EXPECT_TRUE(page->Child(page->CurrentTab())->IsWindowVisible());
+    page.reset();
 }
 
 TEST_F(DatacomPageTest, ChildrenAreRegisteredInOrderAndClosedWithTheirPort) {
@@ -168,7 +177,6 @@ TEST_F(DatacomPageTest, ATabClickedStaysWhileATestWithoutEthernetRuns) {
         ui::test::PumpEvents();
         EXPECT_EQ(page->CurrentTab(), tab) << "after the page was shown again";
         EXPECT_EQ(page->StripBitmap(), 368 + tab);
-        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
     }
     // A real change of the test case still brings the page to its first tab.
     SetTypes(2);
@@ -176,7 +184,7 @@ TEST_F(DatacomPageTest, ATabClickedStaysWhileATestWithoutEthernetRuns) {
     EXPECT_TRUE(window.messages.empty());
 }
 
-TEST_F(DatacomPageTest, ARefusedTabClickSaysWhy) {
+TEST_F(DatacomPageTest, ARefusedTabClickIsIgnoredSilently) {
     struct Case {
         const char* what;
         DWORD test1;
@@ -184,18 +192,15 @@ TEST_F(DatacomPageTest, ARefusedTabClickSaysWhy) {
         int pageSwitching;
         int tab;
         int expected;
-        std::string message;
     };
-    const std::string slave = "\n The Slave tab serves the Dual Test Sets topology only.";
-    const std::string performance = "\n The Performance tab needs a link test in the test case.";
     const Case cases[] = {
-        {"Slave in single-port loopback", 61, 1, 1, 2, 1, slave},
-        {"Slave with dual ports", 61, 2, 1, 2, 1, slave},
-        {"Slave without an Ethernet test", 0, 1, 1, 2, 1, slave},
-        {"Performance with a BERT test alone", 64, 0, 1, 1, 5, performance},
-        {"Slave while a pop-up holds the pages", 61, 1, 0, 2, 1, ""},
-        {"Performance already shown", 61, 0, 1, 1, 1, ""},
-        {"Slave with dual test sets", 61, 0, 1, 2, 2, ""},
+        {"Slave in single-port loopback", 61, 1, 1, 2, 1},
+        {"Slave with dual ports", 61, 2, 1, 2, 1},
+        {"Slave without an Ethernet test", 0, 1, 1, 2, 1},
+        {"Performance with a BERT test alone", 64, 0, 1, 1, 5},
+        {"Slave while a pop-up holds the pages", 61, 1, 0, 2, 1},
+        {"Performance already shown", 61, 0, 1, 1, 1},
+        {"Slave with dual test sets", 61, 0, 1, 2, 2},
     };
     for (const Case& c : cases) {
         SetTypes(0);
@@ -206,13 +211,7 @@ TEST_F(DatacomPageTest, ARefusedTabClickSaysWhy) {
         window.pageSwitching = c.pageSwitching;
         EXPECT_TRUE(Click(c.tab)) << c.what;
         EXPECT_EQ(page->CurrentTab(), c.expected) << c.what;
-        if (c.message.empty()) {
-            EXPECT_TRUE(window.messages.empty()) << c.what;
-        } else {
-            ASSERT_EQ(window.messages.size(), 1U) << c.what;
-            EXPECT_EQ(window.messages[0].first, c.message) << c.what;
-            EXPECT_EQ(window.messages[0].second, UINT{MB_OK | MB_ICONINFORMATION}) << c.what;
-        }
+        EXPECT_TRUE(window.messages.empty()) << c.what;
         window.pageSwitching = 1;
         page.reset();
     }

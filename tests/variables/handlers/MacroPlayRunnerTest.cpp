@@ -177,7 +177,7 @@ TEST_F(MacroPlayRunnerTest, ExitStatusTellsHowThePlayEnded) {
 }
 
 // A play whose last line has a wrong value ends with the status of a failed line; a line that is
-// no script line is quoted with its blanks.
+// no script line is quoted as the reader translated it (lower case, without blanks).
 TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
     Write("lbo.scp", "advancedfeature.variabledefine=r\n"
                      "zuduvevarov.telecom.ds1.interfaceconfiguration.lbo=banana\n");
@@ -192,7 +192,7 @@ TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
                     "status 1: a line failed, a file could not be written or the unit was not "
                     "reached\n"},
         {"prose.scp",
-         "message: Syntax error on script line number 2: <<this is not a script line>>\n"
+         "message: Syntax error on script line number 2: <<thisisnotascriptline>>\n"
          "status 1: a line failed, a file could not be written or the unit was not reached\n"},
     };
     for (const Case& c : cases) {
