@@ -1,6 +1,7 @@
 #include "platform/base/Sync.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 
 #include <algorithm>
 #include <array>
@@ -140,6 +141,7 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
         waiting.emplace(clock);
     }
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
+    WaitPumping pumping;
     const auto shared = std::make_shared<EventWaiter>();
     EventWaiter& waiter = *shared;
     const auto unregister = [&](std::size_t upTo) {
@@ -180,13 +182,18 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
         }
         {
             std::unique_lock guard(waiter.lock);
-            if (infinite) {
+            if (infinite && !pumping.Active()) {
                 waiter.wake.wait(guard, [&] { return waiter.signaled; });
+            } else if (infinite) {
+                waiter.wake.wait_for(guard, pumping.UntilNext(), [&] { return waiter.signaled; });
             } else {
                 const std::uint64_t now = clock.NowMs();
                 if (now < deadline && !waiter.signaled) {
-                    waiter.wake.wait_for(guard, clock.RealWaitFor(deadline - now),
-                                         [&] { return waiter.signaled; });
+                    std::chrono::nanoseconds slice = clock.RealWaitFor(deadline - now);
+                    if (pumping.Active()) {
+                        slice = std::min(slice, pumping.UntilNext());
+                    }
+                    waiter.wake.wait_for(guard, slice, [&] { return waiter.signaled; });
                 }
             }
             waiter.signaled = false;
@@ -209,6 +216,9 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
             }
             return kWaitTimeout;
         }
+        // The window's thread draws its window between slices; the events are looked at again
+        // first thing after.
+        pumping.PumpIfDue();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WaitPump.h"
 #include "src/app/AtmBinding.h"
 #include "src/app/HelpFile.h"
 #include "src/app/LinkErrorBoxes.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -121,8 +123,13 @@ public:
         if (event->type() == QEvent::Paint && !m_posted) {
             m_posted = true;
             watched->removeEventFilter(this);
-            // Owned by this watch, so a window gone first drops it.
-            QTimer::singleShot(0, this, [window = &m_window] { window->BuildWaitingPages(); });
+            // Posted work, so a first paint drawn while the window waits for the unit builds
+            // them once the wait is over. A watch gone first (the window with it) drops it.
+            ui::PostToGui([watch = QPointer<FirstPaintWatch>(this)] {
+                if (watch) {
+                    watch->m_window.BuildWaitingPages();
+                }
+            });
         }
         return false;
     }
@@ -193,6 +200,8 @@ CConnectionMessageDlg::CConnectionMessageDlg(CWnd* parent, app::MainWindowDataLa
 BOOL CConnectionMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(kHelpId);
+    // Its dots only show the reconnection's progress: they move on while the window waits.
+    ui::KeepTimersDuringWaits(*this);
     SetTimer(kTimer, 250);
     SetDlgItemText(IDC_LINE1, "");
     SetDlgItemText(IDC_LINE2, "");
