@@ -820,6 +820,10 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
     }
     m_inStateChange = true;
     if (state == 0) {
+        // A try of the unit's clock waits for the return, which sets it anew: tries made
+        // meanwhile would all fail and use up the count.
+        m_linkLost = true;
+        KillTimer(kTimerClock);
         m_mailbox.MarkConnectionState();
         if (!m_testsAtLossTaken) {
             m_testsAtLoss = *TestTypes(false);
@@ -857,6 +861,11 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
         }
         m_inStateChange = false;
         return 1;
+    }
+    const bool wasLost = std::exchange(m_linkLost, false);
+    if (wasLost && !m_pConnectionMessage && m_data->IsValid() != 0) {
+        // Lost while minimised, so no reconnecting box whose close would set the clock.
+        SetTargetClockAnew();
     }
     if (m_pConnectionMessage && !m_restorePending) {
         m_pConnectionMessage->StopTimer();
@@ -909,10 +918,7 @@ void CTravik200Dlg::FinishRestore() {
     }
     // The new session does for the unit's clock what the opening did: a unit that restarted
     // counts from its own default time otherwise.
-    if (App().Remote() == 0 && m_moduleBlock[5] == 0) {
-        m_clockTries = 0;
-        SetTargetClock();
-    }
+    SetTargetClockAnew();
     TellTestsCleared();
 }
 
