@@ -7,8 +7,24 @@
 #include <array>
 #include <condition_variable>
 #include <optional>
+#include <thread>
 
 namespace platform {
+
+void CriticalSection::EnterWaiting() {
+    WaitPumping pumping;
+    if (!pumping.Active()) {
+        m_mutex.lock();
+        return;
+    }
+    // A lock has no wake-up to wait for with a slice: it is tried again every millisecond.
+    constexpr std::chrono::milliseconds kRetry{1};
+    while (!m_mutex.try_lock()) {
+        std::this_thread::sleep_for(
+            std::min<std::chrono::nanoseconds>(kRetry, pumping.UntilNext()));
+        pumping.PumpIfDue();
+    }
+}
 
 // One waiting thread. It registers with every event it waits on; a Set wakes only the threads
 // registered with that event.
