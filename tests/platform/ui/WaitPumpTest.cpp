@@ -11,7 +11,9 @@
 #include "platform/ui/UiServices.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -122,6 +124,8 @@ TEST_F(WaitPumpTest, TheWindowRepaintsDuringAWaitAndWhatCameMeanwhileFollowsItIn
     platform::Event done(true, false);
     int paintsAsked = -1;
     int paintsSeen = -1;
+    bool waitCursor = false;
+    const QCursor* cursorBefore = QGuiApplication::overrideCursor();
     g_onPump = [&](int pump) {
         if (pump == 1) {
             // A timer that comes due and fires again and again while held, a message posted
@@ -137,6 +141,8 @@ TEST_F(WaitPumpTest, TheWindowRepaintsDuringAWaitAndWhatCameMeanwhileFollowsItIn
             paintsAsked = watch.paints;
         } else if (pump == 6) {
             paintsSeen = watch.paints;
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waitCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
             done.Set();
         }
     };
@@ -144,6 +150,8 @@ TEST_F(WaitPumpTest, TheWindowRepaintsDuringAWaitAndWhatCameMeanwhileFollowsItIn
     g_onPump = nullptr;
     EXPECT_TRUE(log.empty()) << "nothing ran inside the wait: " << log.front();
     EXPECT_GT(paintsSeen, paintsAsked) << "the dialog was painted during the wait";
+    EXPECT_TRUE(waitCursor) << "the wait cursor showed during the wait";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), cursorBefore) << "and went with it";
     ASSERT_GE(g_steps.size(), 3u);
     EXPECT_EQ(g_steps.front(), platform::WaitPumpStep::Begin);
     EXPECT_EQ(g_steps.back(), platform::WaitPumpStep::End);
