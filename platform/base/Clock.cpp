@@ -1,5 +1,7 @@
 #include "platform/base/Clock.h"
 
+#include "platform/base/InteractiveThread.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -160,12 +162,18 @@ void SleepMs(std::uint32_t ms) {
     Clock& clock = CurrentClock();
     const TimedWait waiting(clock);
     const std::uint64_t deadline = clock.NowMs() + ms;
+    WaitPumping pumping;
     for (;;) {
         const std::uint64_t now = clock.NowMs();
         if (now >= deadline) {
             return;
         }
-        std::this_thread::sleep_for(clock.RealWaitFor(deadline - now));
+        std::chrono::nanoseconds slice = clock.RealWaitFor(deadline - now);
+        if (pumping.Active()) {
+            slice = std::min(slice, pumping.UntilNext());
+        }
+        std::this_thread::sleep_for(slice);
+        pumping.PumpIfDue();
     }
 }
 

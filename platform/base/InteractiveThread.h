@@ -3,6 +3,7 @@
 // the window: they give up sooner there than on a worker thread, which nobody watches. A request
 // of that thread sets a deadline that every wait it makes on the way down keeps to.
 
+#include <chrono>
 #include <cstdint>
 
 namespace platform {
@@ -48,6 +49,40 @@ public:
 
 private:
     bool m_shown = false;
+};
+
+// The interactive thread's window is drawn while that thread waits (an event, several events, a
+// sleep): the program installs the drawing, none is installed by default. Begin comes before
+// the first Pump of a wait, End once the wait is over; a wait that ends within its first slice
+// calls nothing. What the window would do besides drawing (input, timers, posted work) is the
+// hook's to hold until the wait is over. Never called from inside itself: a wait made while the
+// hook runs is a plain one.
+enum class WaitPumpStep { Begin, Pump, End };
+using WaitPumpHook = void (*)(WaitPumpStep step);
+void SetWaitPumpHook(WaitPumpHook hook);
+WaitPumpHook GetWaitPumpHook();
+// How often a wait calls the hook, in real time: the window follows an expose without a visible
+// delay.
+inline constexpr std::chrono::milliseconds kWaitPumpEvery{40};
+
+// Calls the wait hook for one wait of the calling thread: active on the interactive thread with
+// a hook installed, outside the hook itself. Used by the waits of this layer.
+class WaitPumping {
+public:
+    WaitPumping();
+    ~WaitPumping();
+    WaitPumping(const WaitPumping&) = delete;
+    WaitPumping& operator=(const WaitPumping&) = delete;
+    bool Active() const { return m_hook != nullptr; }
+    // Real time to the next call of the hook (0 when it is due).
+    std::chrono::nanoseconds UntilNext() const;
+    // Calls the hook when it is due.
+    void PumpIfDue();
+
+private:
+    WaitPumpHook m_hook = nullptr;
+    bool m_began = false;
+    std::chrono::steady_clock::time_point m_next;
 };
 
 } // namespace platform

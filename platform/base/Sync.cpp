@@ -1,13 +1,30 @@
 #include "platform/base/Sync.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 
 #include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <optional>
+#include <thread>
 
 namespace platform {
+
+void CriticalSection::EnterWaiting() {
+    WaitPumping pumping;
+    if (!pumping.Active()) {
+        m_mutex.lock();
+        return;
+    }
+    // A lock has no wake-up to wait for with a slice: it is tried again every millisecond.
+    constexpr std::chrono::milliseconds kRetry{1};
+    while (!m_mutex.try_lock()) {
+        std::this_thread::sleep_for(
+            std::min<std::chrono::nanoseconds>(kRetry, pumping.UntilNext()));
+        pumping.PumpIfDue();
+    }
+}
 
 // One waiting thread. It registers with every event it waits on; a Set wakes only the threads
 // registered with that event.
@@ -140,6 +157,7 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
         waiting.emplace(clock);
     }
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + timeoutMs;
+    WaitPumping pumping;
     const auto shared = std::make_shared<EventWaiter>();
     EventWaiter& waiter = *shared;
     const auto unregister = [&](std::size_t upTo) {
@@ -180,13 +198,18 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
         }
         {
             std::unique_lock guard(waiter.lock);
-            if (infinite) {
+            if (infinite && !pumping.Active()) {
                 waiter.wake.wait(guard, [&] { return waiter.signaled; });
+            } else if (infinite) {
+                waiter.wake.wait_for(guard, pumping.UntilNext(), [&] { return waiter.signaled; });
             } else {
                 const std::uint64_t now = clock.NowMs();
                 if (now < deadline && !waiter.signaled) {
-                    waiter.wake.wait_for(guard, clock.RealWaitFor(deadline - now),
-                                         [&] { return waiter.signaled; });
+                    std::chrono::nanoseconds slice = clock.RealWaitFor(deadline - now);
+                    if (pumping.Active()) {
+                        slice = std::min(slice, pumping.UntilNext());
+                    }
+                    waiter.wake.wait_for(guard, slice, [&] { return waiter.signaled; });
                 }
             }
             waiter.signaled = false;
@@ -209,6 +232,9 @@ int WaitForAny(Event* const* events, std::size_t count, std::uint32_t timeoutMs)
             }
             return kWaitTimeout;
         }
+        // The window's thread draws its window between slices; the events are looked at again
+        // first thing after.
+        pumping.PumpIfDue();
     }
 }
 

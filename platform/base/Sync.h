@@ -15,10 +15,15 @@ namespace platform {
 
 inline constexpr std::uint32_t kInfinite = 0xFFFFFFFFu;
 
-// A re-entrant lock: the owning thread may enter it again.
+// A re-entrant lock: the owning thread may enter it again. The window's thread, held at one
+// that another thread keeps across a whole wait for the unit, draws its window meanwhile.
 class CriticalSection {
 public:
-    void Enter() { m_mutex.lock(); }
+    void Enter() {
+        if (!m_mutex.try_lock()) {
+            EnterWaiting();
+        }
+    }
     bool TryEnter() { return m_mutex.try_lock(); }
     void Leave() { m_mutex.unlock(); }
 
@@ -28,6 +33,8 @@ public:
     void unlock() { Leave(); }
 
 private:
+    void EnterWaiting();
+
     std::recursive_mutex m_mutex;
 };
 

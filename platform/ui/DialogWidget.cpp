@@ -37,6 +37,8 @@ class PostedMessageEvent : public QEvent {
 public:
     PostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
         : QEvent(kPostedMessage), message(message), wParam(wParam), lParam(lParam) {}
+    // A wait of the GUI thread keeps a copy until it is over.
+    PostedMessageEvent* clone() const override { return new PostedMessageEvent(*this); }
     UINT message;
     WPARAM wParam;
     LPARAM lParam;

@@ -16,6 +16,8 @@ const QEvent::Type kWorkEvent = static_cast<QEvent::Type>(QEvent::User + 102);
 class WorkEvent : public QEvent {
 public:
     explicit WorkEvent(std::function<void()> work) : QEvent(kWorkEvent), work(std::move(work)) {}
+    // A wait of the GUI thread keeps a copy until it is over.
+    WorkEvent* clone() const override { return new WorkEvent(*this); }
     std::function<void()> work;
 };
 

@@ -330,11 +330,18 @@ void CTravik200Dlg::SetTargetClock() {
 
 void CTravik200Dlg::RetryTargetClock() {
     KillTimer(kTimerClock);
-    // While the link is lost the return sets the clock anew.
-    if (m_bOffline != 0 || App().LiveUnit() == 0) {
+    // While the link is lost (the window minimised or not) the return sets the clock anew.
+    if (m_bOffline != 0 || m_linkLost || App().LiveUnit() == 0) {
         return;
     }
     SetTargetClock();
+}
+
+void CTravik200Dlg::SetTargetClockAnew() {
+    if (App().Remote() == 0 && m_moduleBlock[5] == 0) {
+        m_clockTries = 0;
+        SetTargetClock();
+    }
 }
 
 void CTravik200Dlg::StartPage() {

@@ -319,6 +319,8 @@ private:
     // Sets the unit's clock to the host's time now; a failure is tried again on a timer.
     void SetTargetClock();
     void RetryTargetClock();
+    // The link is back: the unit's clock is set as at the opening, with all its tries.
+    void SetTargetClockAnew();
     // The end of a restore, once the progress dialog's pause is over.
     void FinishRestore();
     void StartPage();
@@ -381,6 +383,8 @@ private:
     int m_autoDetectionRuns = 0;
     int m_autoDetectionRefreshes = 0;
     bool m_inStateChange = false;
+    // From the loss of the link to its return, also while the window is minimised.
+    bool m_linkLost = false;
     int m_iconicOverride = -1;
     int m_statusRebuilds = 0;
     int m_captionFlashes = 0;

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WaitPump.h"
 #include "src/app/AtmBinding.h"
 #include "src/app/HelpFile.h"
 #include "src/app/LinkErrorBoxes.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -119,8 +121,13 @@ public:
         if (event->type() == QEvent::Paint && !m_posted) {
             m_posted = true;
             watched->removeEventFilter(this);
-            // Owned by this watch, so a window gone first drops it.
-            QTimer::singleShot(0, this, [window = &m_window] { window->BuildWaitingPages(); });
+            // Posted work, so a first paint drawn while the window waits for the unit builds
+            // them once the wait is over. A watch gone first (the window with it) drops it.
+            ui::PostToGui([watch = QPointer<FirstPaintWatch>(this)] {
+                if (watch) {
+                    watch->m_window.BuildWaitingPages();
+                }
+            });
         }
         return false;
     }
@@ -191,6 +198,8 @@ CConnectionMessageDlg::CConnectionMessageDlg(CWnd* parent, app::MainWindowDataLa
 BOOL CConnectionMessageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(kHelpId);
+    // Its dots only show the reconnection's progress: they move on while the window waits.
+    ui::KeepTimersDuringWaits(*this);
     SetTimer(kTimer, 250);
     SetDlgItemText(IDC_LINE1, "");
     SetDlgItemText(IDC_LINE2, "");
@@ -790,6 +799,10 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
     }
     m_inStateChange = true;
     if (state == 0) {
+        // A try of the unit's clock waits for the return, which sets it anew: tries made
+        // meanwhile would all fail and use up the count.
+        m_linkLost = true;
+        KillTimer(kTimerClock);
         m_mailbox.MarkConnectionState();
         if (!m_testsAtLossTaken) {
             m_testsAtLoss = *TestTypes(false);
@@ -827,6 +840,11 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
         }
         m_inStateChange = false;
         return 1;
+    }
+    const bool wasLost = std::exchange(m_linkLost, false);
+    if (wasLost && !m_pConnectionMessage && m_data->IsValid() != 0) {
+        // Lost while minimised, so no reconnecting box whose close would set the clock.
+        SetTargetClockAnew();
     }
     if (m_pConnectionMessage && !m_restorePending) {
         m_pConnectionMessage->StopTimer();
@@ -879,10 +897,7 @@ void CTravik200Dlg::FinishRestore() {
     }
     // The new session does for the unit's clock what the opening did: a unit that restarted
     // counts from its own default time otherwise.
-    if (App().Remote() == 0 && m_moduleBlock[5] == 0) {
-        m_clockTries = 0;
-        SetTargetClock();
-    }
+    SetTargetClockAnew();
     TellTestsCleared();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/InteractiveThread.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WaitPump.h"
 #include "src/app/DataLayerMessages.h"
 #include "src/app/LinkErrorBoxes.h"
 #include "src/app/ReportPrinting.h"
@@ -45,6 +46,9 @@ void ShowWaitCursor(bool waiting) {
 void RegisterProgramParts() {
     // A request that makes the window wait long for the unit shows the wait cursor meanwhile.
     platform::SetLongWaitHook(&program_main::ShowWaitCursor);
+    // The window is drawn while its thread waits for the unit; what the operator does meanwhile
+    // waits for the end of the wait.
+    ui::InstallWaitPump();
     // The firmware operations show their dialog, boxes and chooser through the GUI.
     InstallFirmwareUi();
     // The panel and page classes this program has; the others show placeholders.

@@ -191,4 +191,44 @@ TEST_F(LinkLostTest, ALinkErrorBoxOpenWhenTheWindowFindsTheLinkLostIsClosed) {
     EXPECT_TRUE(ran);
 }
 
+// A clock set the unit did not take waits, while the link is lost with the window minimised, for
+// the link's return, which sets the clock anew with all its tries: one that failed before the
+// loss is taken, and one whose tries ran out clears "The unit's time is not set.".
+TEST_F(LinkLostTest, WhileMinimisedALostLinkHoldsTheClockTriesAndItsReturnSetsTheClockAnew) {
+    struct Case {
+        std::vector<BYTE> answers;
+        std::uint64_t beforeLoss;
+        int setsBeforeLoss;
+        bool notSetAtLoss;
+    };
+    for (const Case& c : {Case{{2, 1}, 0, 1, false}, Case{{2, 2, 2, 2, 2, 1}, 9000, 5, true}}) {
+        SCOPED_TRACE(c.setsBeforeLoss);
+        clockAnswers = c.answers;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            Tick(c.beforeLoss);
+            EXPECT_EQ(fake->clockSets, c.setsBeforeLoss);
+            EXPECT_EQ(window.UnitTimeNotSet(), c.notSetAtLoss);
+            window.SetIconicForTest(true);
+            EXPECT_EQ(CTravik200Dlg::ConnectionStateCallback(&window, 0, nullptr), 1);
+            for (int tick = 0; tick < 100; ++tick) {
+                window.DrainSlots();
+                clock->Advance(100);
+                ui::test::PumpEvents(1);
+            }
+            EXPECT_EQ(fake->clockSets, c.setsBeforeLoss) << "no try while the link is lost";
+            StateChange(window, 1);
+            EXPECT_EQ(fake->clockSets, c.setsBeforeLoss + 1) << "the return set the clock";
+            EXPECT_FALSE(window.UnitTimeNotSet());
+            window.SetIconicForTest(false);
+            Tick(3000);
+            EXPECT_EQ(fake->clockSets, c.setsBeforeLoss + 1) << "taken: no more tries";
+            EXPECT_EQ(
+                window.GetDlgItemText(CTravik200Dlg::IDC_TEST1).find("The unit's time is not set."),
+                std::string::npos);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+}
+
 } // namespace link_lost_test

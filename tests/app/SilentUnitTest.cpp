@@ -4,6 +4,8 @@
 // once, so the window answers again and the page switch completes.
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
+#include "platform/ui/WaitPump.h"
 #include "src/app/HalfPageBase.h"
 #include "src/app/PageClasses.h"
 #include "src/data/CUDSDispatcher.h"
@@ -19,12 +21,15 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,6 +261,143 @@ TEST_F(SilentUnitTest, TheReconnectingBoxPaintsAndItsDotsMoveAfterATabClick) {
         EXPECT_NE(box->Line(1), "");
         Finish(window, IDOK);
     });
+    EXPECT_TRUE(ran);
+}
+
+// The program's wait hook, and the test's look at the window at each of its steps.
+platform::WaitPumpHook g_programHook = nullptr;
+std::function<void(platform::WaitPumpStep)> g_look;
+
+void LookingHook(platform::WaitPumpStep step) {
+    g_programHook(step);
+    if (g_look) {
+        g_look(step);
+    }
+}
+
+// Notes the presses a control receives, and whether the window's thread was waiting then.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(const bool& waiting) : m_waiting(waiting) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            ++presses;
+            pressedInWait = pressedInWait || m_waiting;
+        }
+        return false;
+    }
+    int presses = 0;
+    bool pressedInWait = false;
+
+private:
+    const bool& m_waiting;
+};
+
+// A part of a picture, in the same pixel format as every other, for a comparison.
+QImage Part(const QImage& image, const QRect& rect) {
+    return image.copy(rect).convertToFormat(QImage::Format_RGB32);
+}
+
+// The unit goes silent and the operator clicks a page tab: while the page's read waits for the
+// unit, the window is drawn (a window moved over it and away leaves it drawn, a text changed
+// meanwhile reaches the screen), the operator's next click waits for the end of the wait, and
+// the read ends failed once the link is found lost. Then "Connection lost: reconnecting" is on
+// the screen and its dots move: pictures half a second apart differ.
+TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndTheNextClickWaits) {
+    ui::InstallWaitPump();
+    g_programHook = platform::GetWaitPumpHook();
+    ASSERT_NE(g_programHook, nullptr);
+    platform::SetWaitPumpHook(&LookingHook);
+    Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(port), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        const int tools = SelectorOf(window, CTravik200Dlg::kTools);
+        const int telecom = SelectorOf(window, CTravik200Dlg::kTelecom);
+        ASSERT_GT(tools, 0);
+        ASSERT_GT(telecom, 0);
+        ASSERT_NE(page, nullptr);
+        QWidget* top = window.Widget();
+        ASSERT_NE(top, nullptr);
+        QWidget* tab = window.GetDlgItem(CTravik200Dlg::IDC_SELECTORS[telecom - 1])->Widget();
+        ASSERT_NE(tab, nullptr);
+        const QPoint nextAt = tab->mapTo(top, tab->rect().center());
+        // The window hands a click to what lies at its point once it gets it.
+        QWindow* nextTab = top->windowHandle();
+        QWidget* status = window.GetDlgItem(CTravik200Dlg::IDC_TEST1)->Widget();
+        ASSERT_NE(nextTab, nullptr);
+        ASSERT_NE(status, nullptr);
+        const QRect statusRect(status->mapTo(top, QPoint(0, 0)), status->size());
+        bool waiting = false;
+        int pumps = 0;
+        PressWatch watch(waiting);
+        nextTab->installEventFilter(&watch);
+        QWidget cover;
+        std::vector<std::string> drawnChecks;
+        bool drawnAfterCover = false;
+        double blackInWait = 1.0;
+        g_look = [&](platform::WaitPumpStep step) {
+            if (step == platform::WaitPumpStep::Begin) {
+                waiting = true;
+                return;
+            }
+            if (step == platform::WaitPumpStep::End) {
+                waiting = false;
+                return;
+            }
+            ++pumps;
+            if (pumps == 1) {
+                // A window comes over this one, and the status line changes under it.
+                cover.setGeometry(top->geometry());
+                cover.show();
+                window.SetDlgItemText(CTravik200Dlg::IDC_TEST1, "Drawn while waiting");
+            } else if (pumps == 2) {
+                // The window goes away again; the window system asks for the part it uncovers.
+                cover.hide();
+                top->update();
+            } else if (pumps == 4) {
+                // Two slices later the screen shows what the window draws now.
+                const QImage screen = ScreenPicture(*top);
+                drawnAfterCover = !screen.isNull() && Part(screen, statusRect) ==
+                                                          Part(top->grab().toImage(), statusRect);
+                blackInWait = BlackShare(screen);
+            } else if (pumps == 5) {
+                // The operator clicks the next tab meanwhile.
+                QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, nextAt);
+                // The link check may now find the unit gone.
+                holdCheck = false;
+            }
+        };
+        holdCheck = true;
+        ASSERT_TRUE(program.Stop());
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[tools - 1]));
+        holdCheck = false;
+        ASSERT_GE(pumps, 5) << "the read waited and the window was drawn meanwhile";
+        EXPECT_TRUE(drawnAfterCover) << "the changed text reached the screen during the wait";
+        EXPECT_LT(blackInWait, 0.5) << "no black window during the wait";
+        EXPECT_FALSE(watch.pressedInWait) << "the click made during the wait waited for its end";
+        ASSERT_FALSE(page->statuses.empty());
+        EXPECT_NE(page->statuses.front(), 1) << "the read of the silent unit failed";
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return watch.presses == 1; }, 5000))
+            << "the click made during the wait was delivered after it";
+        EXPECT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000))
+            << "what the wait held was all delivered";
+        g_look = nullptr;
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000));
+        CConnectionMessageDlg* box = window.ProgressDialog();
+        ASSERT_NE(box->Widget(), nullptr);
+        ui::test::PumpEvents(5);
+        platform::Clock& clock = platform::CurrentClock();
+        const QImage first = ScreenPicture(*box->Widget());
+        const std::uint64_t firstAt = clock.NowMs();
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return clock.NowMs() - firstAt >= 500; }, 5000));
+        ASSERT_EQ(window.ProgressDialog(), box) << "still reconnecting";
+        const QImage second = ScreenPicture(*box->Widget());
+        EXPECT_LT(BlackShare(first), 0.5) << "the box was painted on the screen";
+        EXPECT_NE(first, second) << "the dots moved on the screen";
+        nextTab->removeEventFilter(&watch);
+        Finish(window, IDOK);
+    });
+    g_look = nullptr;
+    platform::SetWaitPumpHook(g_programHook);
     EXPECT_TRUE(ran);
 }
 

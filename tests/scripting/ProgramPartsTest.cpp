@@ -1,7 +1,9 @@
 // The program's own start-up installs a class for every page, panel, step, tab and sub-page id
 // that has a stand-in, so the running program never shows a placeholder.
 
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/ReportPrintDevice.h"
+#include "platform/ui/TestSeam.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
@@ -67,6 +69,14 @@ TEST_F(ProgramPartsTest, EveryIdWithAStandInHasItsClassInTheRunningProgram) {
             EXPECT_NE(app::PageClassOf(id), nullptr) << "page " << id;
         }
     }
+}
+
+// The running program's window is drawn while its thread waits for the unit.
+TEST_F(ProgramPartsTest, TheProgramDrawsTheWindowWhileItsThreadWaits) {
+    ui::test::EnsureApp();
+    platform::SetWaitPumpHook(nullptr);
+    program::RegisterProgramParts();
+    EXPECT_NE(platform::GetWaitPumpHook(), nullptr);
 }
 
 } // namespace program_parts_test

@@ -1,12 +1,15 @@
 #include "platform/base/Sync.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -164,6 +167,83 @@ TEST(CriticalSection, IsReentrant) {
     });
     other.join();
     EXPECT_FALSE(entered);
+}
+
+// The steps the wait hook saw, and what a test does at each of its pumps.
+std::vector<WaitPumpStep> g_pumpSteps;
+std::function<void(int)> g_atPump;
+
+void CountingPump(WaitPumpStep step) {
+    g_pumpSteps.push_back(step);
+    if (step == WaitPumpStep::Pump && g_atPump) {
+        int pumps = 0;
+        for (WaitPumpStep seen : g_pumpSteps) {
+            pumps += seen == WaitPumpStep::Pump ? 1 : 0;
+        }
+        g_atPump(pumps);
+    }
+}
+
+// The window's thread draws its window (the hook's pumps, between a Begin and an End) while it
+// waits for an event, for a lock another thread holds, and while it sleeps; each wait ends when
+// it would without the hook.
+TEST(WaitPump, TheInteractiveThreadPumpsInEventWaitsLockWaitsAndSleeps) {
+    auto clock = std::make_shared<ManualClock>();
+    ScopedClock clockGuard(clock);
+    MarkInteractiveThread();
+    SetWaitPumpHook(&CountingPump);
+    struct Case {
+        const char* name;
+        std::function<void()> wait;
+        std::function<void(int)> atPump;
+    };
+    Event set(true, false);
+    CriticalSection lock;
+    std::atomic<bool> letGo{false};
+    const std::vector<Case> cases = {
+        {"event", [&] { EXPECT_EQ(set.Wait(kInfinite), WaitResult::Signaled); },
+         [&](int pump) {
+             if (pump == 3) {
+                 set.Set();
+             }
+         }},
+        {"lock",
+         [&] {
+             std::atomic<bool> held{false};
+             std::thread holder([&] {
+                 lock.Enter();
+                 held = true;
+                 // Let go in any case after a while, so a wait that does not pump fails the
+                 // test rather than holding it.
+                 const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                 while (!letGo && std::chrono::steady_clock::now() < end) {
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                 }
+                 lock.Leave();
+             });
+             while (!held) {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             }
+             lock.Enter();
+             lock.Leave();
+             holder.join();
+         },
+         [&](int pump) { letGo = pump >= 3; }},
+        {"sleep", [&] { SleepMs(1000); }, [&](int) { clock->Advance(400); }},
+    };
+    for (const Case& c : cases) {
+        g_pumpSteps.clear();
+        g_atPump = c.atPump;
+        c.wait();
+        g_atPump = nullptr;
+        ASSERT_GE(g_pumpSteps.size(), 3u) << c.name;
+        EXPECT_EQ(g_pumpSteps.front(), WaitPumpStep::Begin) << c.name;
+        EXPECT_EQ(g_pumpSteps.back(), WaitPumpStep::End) << c.name;
+        EXPECT_EQ(std::count(g_pumpSteps.begin(), g_pumpSteps.end(), WaitPumpStep::Begin), 1)
+            << c.name;
+    }
+    SetWaitPumpHook(nullptr);
+    ClearInteractiveThread();
 }
 
 } // namespace sync_test

@@ -1,0 +1,211 @@
+#include "platform/ui/WaitPump.h"
+
+#include "platform/base/InteractiveThread.h"
+#include "platform/ui/Wnd.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWidget>
+
+#include <cstring>
+#include <deque>
+#include <memory>
+
+namespace ui {
+
+namespace wait_pump {
+
+const QEvent::Type kRelease = static_cast<QEvent::Type>(QEvent::User + 103);
+constexpr const char* kKeepsTimers = "suiTimersRunDuringWaits";
+
+struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The program's timers (the windows' SetTimer and single-shot calls); the toolkit's own timers
+// that lay out and draw widgets go on.
+bool IsProgramTimer(QObject* receiver) {
+    if (receiver->inherits("QTimer")) {
+        const QObject* owner = receiver->parent();
+        return owner == nullptr || !owner->property(kKeepsTimers).toBool();
+    }
+    return std::strcmp(receiver->metaObject()->className(), "QSingleShotTimer") == 0;
+}
+
+// Holds, between the start of a wait and the GUI thread's return to its event loop, what would
+// otherwise run inside the wait; a release posted at the wait's end delivers it there, one event
+// per pass, so that what comes meanwhile queues behind it.
+class Holder final : public QObject {
+public:
+    void Begin() {
+        ++m_waits;
+        m_holding = true;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+
+    void Pump() {
+        // Input stays with the window system; the filter holds the rest.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void End() {
+        QGuiApplication::restoreOverrideCursor();
+        if (--m_waits == 0) {
+            PostRelease();
+        }
+    }
+
+    std::size_t HeldCount() const { return m_held.size(); }
+
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (!m_holding || e == m_releasing || receiver == this || !Holds(receiver, e)) {
+            return false;
+        }
+        if (e->type() == QEvent::Timer) {
+            // A timer that fires again while held is one tick, as a window's timer message is.
+            const int id = static_cast<QTimerEvent*>(e)->timerId();
+            for (const Held& held : m_held) {
+                if (held.receiver == receiver && held.event->type() == QEvent::Timer &&
+                    static_cast<QTimerEvent*>(held.event.get())->timerId() == id) {
+                    return true;
+                }
+            }
+        }
+        m_held.push_back({receiver, std::unique_ptr<QEvent>(e->clone())});
+        return true;
+    }
+
+    bool event(QEvent* e) override {
+        if (e->type() != kRelease) {
+            return QObject::event(e);
+        }
+        m_releasePosted = false;
+        // A wait under way keeps everything; its own end posts the next release.
+        if (m_waits > 0) {
+            return true;
+        }
+        if (m_held.empty()) {
+            m_holding = false;
+            return true;
+        }
+        Held next = std::move(m_held.front());
+        m_held.pop_front();
+        // Posted before the delivery, so a modal loop the delivered event opens goes on with
+        // the rest.
+        PostRelease();
+        if (next.receiver) {
+            m_releasing = next.event.get();
+            QCoreApplication::sendEvent(next.receiver, next.event.get());
+            m_releasing = nullptr;
+        }
+        return true;
+    }
+
+private:
+    static bool Holds(QObject* receiver, QEvent* e) {
+        const QEvent::Type type = e->type();
+        if (type == QEvent::Timer) {
+            return IsProgramTimer(receiver);
+        }
+        if (type >= QEvent::User && type <= QEvent::MaxUser) {
+            return true;
+        }
+        // What the window system delivers to a window; the toolkit passes it on to the widgets.
+        return IsInput(type) && receiver->isWindowType();
+    }
+
+    void PostRelease() {
+        if (!m_releasePosted) {
+            m_releasePosted = true;
+            QCoreApplication::postEvent(this, new QEvent(kRelease));
+        }
+    }
+
+    std::deque<Held> m_held;
+    bool m_holding = false;
+    bool m_releasePosted = false;
+    int m_waits = 0;
+    QEvent* m_releasing = nullptr;
+};
+
+Holder* g_holder = nullptr;
+
+void OnWait(platform::WaitPumpStep step) {
+    Holder* holder = g_holder;
+    if (holder == nullptr || QCoreApplication::instance() == nullptr ||
+        QCoreApplication::closingDown()) {
+        return;
+    }
+    switch (step) {
+    case platform::WaitPumpStep::Begin:
+        holder->Begin();
+        break;
+    case platform::WaitPumpStep::Pump:
+        holder->Pump();
+        break;
+    case platform::WaitPumpStep::End:
+        holder->End();
+        break;
+    }
+}
+
+} // namespace wait_pump
+
+void InstallWaitPump() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        return;
+    }
+    if (wait_pump::g_holder == nullptr) {
+        wait_pump::g_holder = new wait_pump::Holder;
+        // Gone with the application; no wait draws after it.
+        wait_pump::g_holder->setParent(app);
+        QObject::connect(app, &QObject::destroyed, [] {
+            wait_pump::g_holder = nullptr;
+            platform::SetWaitPumpHook(nullptr);
+        });
+        app->installEventFilter(wait_pump::g_holder);
+    }
+    platform::SetWaitPumpHook(&wait_pump::OnWait);
+}
+
+void KeepTimersDuringWaits(CWnd& window) {
+    if (QWidget* widget = window.Widget()) {
+        widget->setProperty(wait_pump::kKeepsTimers, true);
+    }
+}
+
+std::size_t HeldEventCount() {
+    return wait_pump::g_holder != nullptr ? wait_pump::g_holder->HeldCount() : 0;
+}
+
+} // namespace ui

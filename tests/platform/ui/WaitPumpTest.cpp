@@ -1,0 +1,210 @@
+// The GUI thread's waits draw its windows and hold the rest: a dialog repaints while the thread
+// waits on an event, and its timer, a message posted to it, work posted to the GUI thread and a
+// click on it come after the wait, each once and in the order they came.
+
+#include "platform/ui/WaitPump.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
+#include "platform/base/Sync.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/UiServices.h"
+#include "tests/platform/ui/UiTest.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace wait_pump_test {
+
+constexpr ui::DialogTemplate kTemplate{4711, 120, 60, {}, ui::DlgKind::Popup, 0, "Waiting"};
+constexpr UINT kMessage = WM_APP + 5;
+
+class LoggingDialog : public CDialog {
+public:
+    explicit LoggingDialog(std::vector<std::string>& log) : CDialog(kTemplate), m_log(log) {
+        MapMessage(kMessage, [this](WPARAM, LPARAM) {
+            m_log.push_back("message");
+            return 0;
+        });
+    }
+    ~LoggingDialog() override { DestroyWindow(); }
+
+protected:
+    void OnTimer(UINT id) override { m_log.push_back("timer " + std::to_string(id)); }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// Counts the paints of a widget and notes its mouse presses.
+class Watch : public QObject {
+public:
+    Watch(std::vector<std::string>& log) : m_log(log) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            m_log.push_back("press");
+        }
+        return false;
+    }
+    int paints = 0;
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// Steps of the installed hook seen, and what the test does at each pump.
+platform::WaitPumpHook g_installed = nullptr;
+std::vector<platform::WaitPumpStep> g_steps;
+std::function<void(int)> g_onPump;
+int g_depth = 0;
+int g_deepest = 0;
+
+void TestHook(platform::WaitPumpStep step) {
+    ++g_depth;
+    g_deepest = std::max(g_deepest, g_depth);
+    g_steps.push_back(step);
+    g_installed(step);
+    if (step == platform::WaitPumpStep::Pump && g_onPump) {
+        int pumps = 0;
+        for (platform::WaitPumpStep seen : g_steps) {
+            pumps += seen == platform::WaitPumpStep::Pump ? 1 : 0;
+        }
+        g_onPump(pumps);
+    }
+    --g_depth;
+}
+
+class WaitPumpTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ui::InstallWaitPump();
+        g_installed = platform::GetWaitPumpHook();
+        ASSERT_NE(g_installed, nullptr);
+        platform::SetWaitPumpHook(&TestHook);
+        platform::MarkInteractiveThread();
+        g_steps.clear();
+        g_onPump = nullptr;
+        g_depth = g_deepest = 0;
+    }
+    void TearDown() override {
+        platform::ClearInteractiveThread();
+        platform::SetWaitPumpHook(g_installed);
+        g_onPump = nullptr;
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(WaitPumpTest, TheWindowRepaintsDuringAWaitAndWhatCameMeanwhileFollowsItInOrder) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(clock);
+    std::vector<std::string> log;
+    LoggingDialog dialog(log);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    QWidget* widget = dialog.Widget();
+    ASSERT_NE(widget, nullptr);
+    Watch watch(log);
+    widget->installEventFilter(&watch);
+    ui::test::PumpEvents(20);
+    QWindow* window = widget->windowHandle();
+    ASSERT_NE(window, nullptr);
+
+    platform::Event done(true, false);
+    int paintsAsked = -1;
+    int paintsSeen = -1;
+    bool waitCursor = false;
+    const QCursor* cursorBefore = QGuiApplication::overrideCursor();
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            // A timer that comes due and fires again and again while held, a message posted
+            // to the dialog, posted work, a click and more work.
+            dialog.SetTimer(5, 10);
+            clock->Advance(10);
+            ui::PostToGui([&] { log.push_back("work 1"); });
+            dialog.PostMessage(kMessage);
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            ui::PostToGui([&] { log.push_back("work 2"); });
+            // As the window system asks once a window over this one went away.
+            widget->update();
+            paintsAsked = watch.paints;
+        } else if (pump == 6) {
+            paintsSeen = watch.paints;
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waitCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+            done.Set();
+        }
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_TRUE(log.empty()) << "nothing ran inside the wait: " << log.front();
+    EXPECT_GT(paintsSeen, paintsAsked) << "the dialog was painted during the wait";
+    EXPECT_TRUE(waitCursor) << "the wait cursor showed during the wait";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), cursorBefore) << "and went with it";
+    ASSERT_GE(g_steps.size(), 3u);
+    EXPECT_EQ(g_steps.front(), platform::WaitPumpStep::Begin);
+    EXPECT_EQ(g_steps.back(), platform::WaitPumpStep::End);
+    EXPECT_EQ(g_deepest, 1) << "the hook is never entered from inside itself";
+
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return log.size() >= 5; }, 5000));
+    ui::test::PumpEvents(20);
+    // The click was delivered at once when made; the posted items came in the order posted, and
+    // the timer that fired many times while held ticks once.
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "work 1", "message", "work 2", "timer 5"}));
+    EXPECT_EQ(ui::HeldEventCount(), 0u);
+}
+
+TEST_F(WaitPumpTest, AWaitThatEndsWithinItsFirstSliceOrOnAnotherThreadCallsNothing) {
+    platform::Event set(true, true);
+    EXPECT_EQ(set.Wait(1000), platform::WaitResult::Signaled);
+    platform::Event never(true, false);
+    std::thread worker([&] { EXPECT_EQ(never.Wait(150), platform::WaitResult::Timeout); });
+    worker.join();
+    EXPECT_TRUE(g_steps.empty());
+}
+
+TEST_F(WaitPumpTest, AWaitInsideTheHookAndASleepArePlainOrPumped) {
+    platform::Event inner(true, false);
+    g_onPump = [&](int) { EXPECT_EQ(inner.Wait(100), platform::WaitResult::Timeout); };
+    platform::SleepMs(200);
+    g_onPump = nullptr;
+    EXPECT_EQ(g_deepest, 1) << "a wait made by the hook does not call it again";
+    ASSERT_GE(g_steps.size(), 3u) << "the sleep drew the window";
+    EXPECT_EQ(g_steps.front(), platform::WaitPumpStep::Begin);
+    EXPECT_EQ(g_steps.back(), platform::WaitPumpStep::End);
+}
+
+TEST_F(WaitPumpTest, ADialogMarkedForItKeepsItsTimersDuringAWait) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(clock);
+    std::vector<std::string> log;
+    LoggingDialog dialog(log);
+    ASSERT_TRUE(dialog.Create());
+    ui::KeepTimersDuringWaits(dialog);
+    dialog.ShowWindow(SW_SHOW);
+    dialog.SetTimer(9, 250);
+    platform::Event done(true, false);
+    g_onPump = [&](int pump) {
+        clock->Advance(250);
+        if (log.size() >= 2 || pump > 200) {
+            done.Set();
+        }
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    ASSERT_GE(log.size(), 2u) << "the progress timer ticked during the wait";
+    EXPECT_EQ(log[0], "timer 9");
+}
+
+} // namespace wait_pump_test
