@@ -13,9 +13,7 @@ class CBaseNetStack;
 // `code` after each send; `pending` holds `code` meanwhile and `idle` afterwards. Before each send
 // after the first, `repeatMark` (when not null) is called with the frame to mark it as repeated.
 // `armed` tells whether the notification could be opened at all. The frame is released in every
-// case. True when the reply arrived. On the interactive thread, while the stack's gate holds the
-// window's requests, nothing is sent and the answer is false at once; an unanswered command of that
-// thread tells the gate.
+// case. True when the reply arrived.
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
                      void (*repeatMark)(BYTE* frame), bool& armed);
