@@ -6,7 +6,7 @@
 
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
-                     void (*repeatMark)(BYTE* frame), bool& armed) {
+                     void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs) {
     armed = stack.initAckNotification();
     if (!armed) {
         MessageBufferPool::Release(frame);
@@ -25,7 +25,7 @@ bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& 
         if (!layer.Invoke(CCallback::kSendDown, 0, 0, 0, frame, length)) {
             continue;
         }
-        if (stack.WaitForAck()) {
+        if (stack.WaitForAck(tryMs)) {
             answered = true;
             break;
         }

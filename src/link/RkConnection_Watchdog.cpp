@@ -261,23 +261,19 @@ int RkConnection::CheckLink(DWORD kind) {
         if (!m_unit) {
             return 5;
         }
-        const DWORD retries = m_unit->m_retries.load();
-        const DWORD timeout = m_unit->m_timeoutMs.load();
-        m_unit->m_retries = rk_connection_watchdog::kCheckTries;
-        m_unit->m_timeoutMs = rk_connection_watchdog::kCheckTryMs;
-        int answer = 0;
+        // The check's own tries, for its queries alone: a command of another thread that waits
+        // for the layer meanwhile keeps the layer's.
+        constexpr DWORD kTries = rk_connection_watchdog::kCheckTries;
+        constexpr DWORD kTryMs = rk_connection_watchdog::kCheckTryMs;
         BYTE grant = 0;
         BYTE state = 0;
-        if (m_unit->SendBridgeCommand19(&grant) != 0) {
-            answer = 1;
-        } else if (m_unit->SendBridgeCommand21(&state) != 0) {
-            answer = 2;
-        } else if (state != 1) {
-            answer = 6;
+        if (m_unit->SendBridgeCommand19(&grant, kTries, kTryMs) != 0) {
+            return 1;
         }
-        m_unit->m_retries = retries;
-        m_unit->m_timeoutMs = timeout;
-        return answer;
+        if (m_unit->SendBridgeCommand21(&state, kTries, kTryMs) != 0) {
+            return 2;
+        }
+        return state != 1 ? 6 : 0;
     }
     return 0;
 }
@@ -378,14 +374,8 @@ bool RkConnection::SessionAnswers() {
     if (!m_commands) {
         return false;
     }
-    const DWORD retries = m_commands->m_retries.load();
-    const DWORD timeout = m_commands->m_timeoutMs.load();
-    m_commands->m_retries = rk_connection_watchdog::kCheckTries;
-    m_commands->m_timeoutMs = rk_connection_watchdog::kCheckTryMs;
-    const bool alive = m_commands->KeepAlive();
-    m_commands->m_retries = retries;
-    m_commands->m_timeoutMs = timeout;
-    return alive;
+    return m_commands->KeepAlive(rk_connection_watchdog::kCheckTries,
+                                 rk_connection_watchdog::kCheckTryMs);
 }
 
 bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {

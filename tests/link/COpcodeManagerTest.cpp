@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -610,6 +612,14 @@ TEST_F(OpcodeManagerTest, EncipheredLengthsOnTheWire) {
 
 TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddress) {
     sui::test::TempHome home;
+    // The trace files go to the current directory.
+    char before[PATH_MAX];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    ASSERT_EQ(chdir(home.Path().c_str()), 0);
+    struct Back {
+        const char* to;
+        ~Back() { EXPECT_EQ(chdir(to), 0); }
+    } back{before};
     const std::string script = home.Path() + "/targetcommlogger";
     const std::string output = home.Path() + "/arguments";
     {
@@ -653,8 +663,7 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
         }
     }
     EXPECT_EQ(arguments, "-ip10.0.0.9|");
-    std::string folder;
-    ASSERT_EQ(platform::GetFolder(platform::Folder::Log, folder), 0u);
+    const std::string folder = home.Path();
     // The file name carries the time of day; only its ending is known here.
     bool saved = false;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

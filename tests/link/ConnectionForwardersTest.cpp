@@ -156,7 +156,7 @@ TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwe
                             : connection->SendCommand("third", "fourth");
             },
             100000);
-        EXPECT_TRUE(taken);
+        EXPECT_TRUE(taken) << SimLog();
         EXPECT_GE(waited, 20000u);
         EXPECT_LT(waited, 90000u) << "answered within the first try";
     }
