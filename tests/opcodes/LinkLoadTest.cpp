@@ -295,12 +295,14 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
     simulator.SetRandomFaults(faults);
 
     // A request may wait for the other threads' acknowledged sends before its own (one at a
-    // time on the session layer), then send with every retry, then wait its whole time-out.
+    // time: each with every retry and, when it failed, the wait for the link's verdict), then
+    // send with every retry, then wait its whole time-out.
     const std::uint64_t sendMs =
         static_cast<std::uint64_t>(connection->GetRetries() + 1) * connection->GetTimeout();
     const std::uint64_t waitMs =
         (4000 + RkConnection::ExtendOpcodeTimeout(connection.get(), 200)) * 11 / 10;
-    const std::uint64_t boundMs = kThreads * sendMs + 2000 + waitMs;
+    const std::uint64_t senders = kThreads + (window ? 1 : 0);
+    const std::uint64_t boundMs = senders * (sendMs + 2000) + waitMs;
 
     const auto realStart = std::chrono::steady_clock::now();
     const std::uint64_t clockStart = platform::CurrentClock().NowMs();

@@ -432,10 +432,12 @@ TEST_F(SimulatorSessionSettingsTest, OneFrameIsInFlightAndARepliesGoesBeforeWait
 TEST_F(SimulatorSessionSettingsTest,
        AHostFrameBelowTheExpectedNumberIsARepeatUnlessLateFramesAreTaken) {
     for (const bool lenient : {false, true}) {
-        SCOPED_TRACE(lenient ? "late frames taken" : "the receive rule");
-        sim::Faults faults = m_sim.GetFaults();
-        faults.takeLateFrames = lenient;
-        m_sim.SetFaults(faults);
+        SCOPED_TRACE(lenient ? "late frames taken" : "the receive rule, the default");
+        if (lenient) {
+            sim::Faults faults = m_sim.GetFaults();
+            faults.takeLateFrames = true;
+            m_sim.SetFaults(faults);
+        }
         Connect();
         const BYTE id = m_sim.SessionId();
         const auto frame = [id](BYTE sequence) {
