@@ -23,6 +23,7 @@ bool CBaseNetStack::IsCancelled() const {
 }
 
 bool CBaseNetStack::initAckNotification() {
+    const std::uint64_t cancels = m_cancels.load();
     m_ackLock.Enter();
     std::lock_guard guard(m_flagLock);
     if (m_open) {
@@ -33,7 +34,8 @@ bool CBaseNetStack::initAckNotification() {
     m_event.Reset();
     m_open = true;
     m_acknowledged = false;
-    m_cancelled = false;
+    // A sender that waited for the lock while the link was found lost has its wait ended too.
+    m_cancelled = cancels != m_cancels.load();
     m_hasToken = false;
     return true;
 }
@@ -125,6 +127,7 @@ bool CBaseNetStack::CloseAckNotification() {
 }
 
 bool CBaseNetStack::CancelAck() {
+    ++m_cancels;
     {
         std::lock_guard guard(m_flagLock);
         if (!m_open) {

@@ -9,6 +9,7 @@
 #include "src/link/SendLock.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 
 class CBaseNetStack {
@@ -69,4 +70,6 @@ private:
     DWORD m_token = 0;
     // Waited for through an event, as the acknowledgement is.
     SendLock m_ackLock;
+    // Counts the cancels: a sender that waited for the lock across one starts cancelled.
+    std::atomic<std::uint64_t> m_cancels{0};
 };

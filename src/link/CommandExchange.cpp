@@ -17,7 +17,7 @@ bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& 
     // Each try waits its whole time-out for the answer before the next one goes: a slow unit
     // (a unit link's try is 90 s) answers within it, and an answer to any try is taken.
     bool answered = false;
-    for (DWORD attempt = 0; attempt < attempts; ++attempt) {
+    for (DWORD attempt = 0; attempt < attempts && !stack.IsCancelled(); ++attempt) {
         MessageBufferPool::AddRef(frame);
         if (attempt > 0 && repeatMark != nullptr) {
             repeatMark(frame);

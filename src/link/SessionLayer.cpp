@@ -99,6 +99,12 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         MessageBufferPool::Release(data);
         return false;
     }
+    if (ackRequested && layer->IsCancelled()) {
+        // It waited for the lock while the link was found lost.
+        layer->CloseAckNotification();
+        MessageBufferPool::Release(data);
+        return false;
+    }
     DWORD sequence = 0;
     {
         std::lock_guard guard(layer->m_sessionLock);

@@ -228,6 +228,25 @@ TEST_F(SessionLayerTest, ALostFrameIsResentWithItsNumberBeforeTheNextIsSent) {
     EXPECT_EQ(order, (std::vector<DWORD>{0, 0, 1}));
 }
 
+// The watchdog's cancel, when it finds the link lost, also ends the wait of a sender that waits for
+// the lock: it sends nothing.
+TEST_F(SessionLayerTest, ASenderWaitingForTheLockWhenTheLinkIsFoundLostSendsNothing) {
+    m_stack.OpenSession(1);
+    m_stack.session.m_retries = 5;
+    auto first =
+        std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
+    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 1; }));
+    auto second =
+        std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
+    // Time for the second sender to reach the lock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(m_stack.session.CancelAck());
+    EXPECT_FALSE(first.get());
+    EXPECT_FALSE(second.get());
+    EXPECT_EQ(m_stack.transport.SentCount(), 1u);
+    EXPECT_FALSE(m_stack.session.IsAckNotificationOpen());
+}
+
 TEST_F(SessionLayerTest, SendWithoutSessionIsReleasedAndReported) {
     EXPECT_FALSE(SendData(m_stack.session, 8));
     EXPECT_TRUE(m_capture.Sink().Contains("Session Layer ERROR: "));
