@@ -165,7 +165,7 @@ TEST_F(SessionLayerTest, CancelEndsTheWaitingSender) {
     m_stack.OpenSession(1);
     m_stack.session.m_retries = 5;
     std::thread sender([&] { EXPECT_FALSE(SendData(m_stack.session, 0x80000008u)); });
-    while (!m_stack.session.IsAckNotificationOpen()) {
+    while (!m_stack.session.IsAckNotificationOpen() || m_stack.transport.SentCount() == 0) {
         std::this_thread::yield();
     }
     EXPECT_TRUE(m_stack.session.CancelAck());
