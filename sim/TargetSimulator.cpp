@@ -129,6 +129,11 @@ void TargetSimulator::SetSettingsAnswer(BYTE byte11) {
     m_settingsAnswer = byte11;
 }
 
+void TargetSimulator::SetTextAnswerDelay(DWORD ms) {
+    std::lock_guard guard(m_lock);
+    m_textAnswerDelayMs = ms;
+}
+
 void TargetSimulator::SetAccount(const std::string& user, const std::string& password) {
     std::lock_guard guard(m_lock);
     m_account.emplace(user, password);
@@ -564,7 +569,21 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         std::fill(password.begin(), password.end(), '\0');
         Log("text command " + std::to_string(code) + ": '" + user + "' '***'" +
             (refused ? ": refused" : ""));
-        reply(static_cast<BYTE>(code + 1), refused ? 0 : m_textAnswer, 0, 12);
+        if (m_textAnswerDelayMs == 0) {
+            reply(static_cast<BYTE>(code + 1), refused ? 0 : m_textAnswer, 0, 12);
+            return;
+        }
+        // A unit that takes long to lock or unlock answers later, and goes on answering
+        // everything else meanwhile.
+        Bytes r(target_simulator::kPidSize + 12, 0);
+        r[0] = target_simulator::kPidSize;
+        r[1] = 1;
+        r[2] = static_cast<BYTE>(m_sendCounter >> 8);
+        r[3] = static_cast<BYTE>(m_sendCounter++);
+        r[target_simulator::kPidSize] = static_cast<BYTE>(code + 1);
+        r[target_simulator::kPidSize + 11] = refused ? 0 : m_textAnswer;
+        m_delayedOut.push_back(
+            Datagram{platform::CurrentClock().NowMs() + m_textAnswerDelayMs, r, 0, 0});
         return;
     }
     case 12:
@@ -634,7 +653,7 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     if (sequence == m_nextExpected) {
         ++m_nextExpected;
     } else if (sequence < m_nextExpected) {
-        if (m_missing.erase(sequence) > 0) {
+        if (m_faults.takeLateFrames && m_missing.erase(sequence) > 0) {
             ++m_queueCounts.lateFrames;
         } else {
             duplicate = true;
@@ -731,11 +750,6 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
     if ((m_hostSettings.ackDefault & 1) == 0 || m_faults.ignoreSessionSettings) {
         return SendDataLocked(protocol, payload, false);
     }
-    if (m_ackQueue.size() >= kMaxQueuedFrames) {
-        m_ackQueue.pop_front();
-        ++m_givenUp;
-        Log("acknowledged-send queue full: oldest frame dropped");
-    }
     m_ackQueue.push_back(
         Queued{protocol, payload, reply, stream, platform::CurrentClock().NowMs()});
     m_queueCounts.mostQueued =
@@ -750,31 +764,17 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
 }
 
 void TargetSimulator::StartNextLocked() {
-    // A reply goes at once, beside whatever else awaits its acknowledgement: a request is
-    // answered whatever the pushed frames do, and its time-out runs while its reply waits.
-    std::size_t replies = 0;
-    std::size_t events = 0;
-    std::set<std::uint64_t> busy; // streams with a frame under way or one waiting before
-    for (const InFlight& f : m_inFlight) {
-        if (f.reply) {
-            ++replies;
-        } else {
-            ++events;
-            busy.insert(f.stream);
-        }
-    }
-    for (auto it = m_ackQueue.begin(); it != m_ackQueue.end();) {
-        const bool wait = it->reply ? replies >= kMaxRepliesInFlight
-                                    : events >= kMaxEventsInFlight || busy.count(it->stream) > 0;
-        if (wait) {
-            if (!it->reply) {
-                busy.insert(it->stream);
-            }
-            ++it;
-            continue;
+    // One acknowledged frame in flight: the next goes once the one before is acknowledged or
+    // given up, so the host never sees a frame overtaken by a later one of this session.
+    while (m_inFlight.empty() && !m_ackQueue.empty()) {
+        // A reply goes before the waiting pushes: its request's time-out runs meanwhile.
+        auto it = std::find_if(m_ackQueue.begin(), m_ackQueue.end(),
+                               [](const Queued& q) { return q.reply; });
+        if (it == m_ackQueue.end()) {
+            it = m_ackQueue.begin();
         }
         Queued next = std::move(*it);
-        it = m_ackQueue.erase(it);
+        m_ackQueue.erase(it);
         const std::uint64_t now = platform::CurrentClock().NowMs();
         if (next.held) {
             m_queueCounts.longestReplyHoldMs =
@@ -789,12 +789,6 @@ void TargetSimulator::StartNextLocked() {
         f.dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
         f.reply = next.reply;
         f.stream = next.stream;
-        if (f.reply) {
-            ++replies;
-        } else {
-            ++events;
-            busy.insert(f.stream);
-        }
         m_inFlight.push_back(std::move(f));
         if (m_faults.dropOutgoingData > 0) {
             --m_faults.dropOutgoingData;

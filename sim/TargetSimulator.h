@@ -59,6 +59,10 @@ struct Faults {
     // The simulator's data frames never ask for acknowledgements, whatever the host's session
     // settings say (nothing it sends is resent).
     bool ignoreSessionSettings = false;
+    // A host frame numbered below the expected one, whose number a later frame had skipped, is
+    // taken as new. Off by default: the session layer's rule takes every frame below the
+    // expected number for a repeat (acknowledged when asked, not passed on).
+    bool takeLateFrames = false;
 };
 
 // Chances, per datagram of one direction, of each random fault. They exclude each other, so
@@ -93,7 +97,7 @@ struct QueueCounts {
     DWORD longestReplyHoldMs = 0; // the longest one waited before it first went (platform clock)
     DWORD mostQueued = 0;         // the most frames waiting for their turn at once
     DWORD discarded = 0;          // frames waiting or unacknowledged when their session ended
-    DWORD lateFrames = 0;         // host frames that came after a later one, taken as new
+    DWORD lateFrames = 0; // host frames that came after a later one, taken as new (takeLateFrames)
 };
 
 // The session settings the host sent (settings command 5).
@@ -149,12 +153,6 @@ public:
 
     // A reordered datagram is held back at most this long (platform clock).
     static constexpr DWORD kReorderHoldMs = 50;
-    // Frames waiting for their turn to be acknowledged; beyond this the oldest is dropped.
-    static constexpr std::size_t kMaxQueuedFrames = 1024;
-    // Replies that may await their acknowledgements at once: one per wait slot of the host.
-    static constexpr std::size_t kMaxRepliesInFlight = 10;
-    // Pushed frames that may await their acknowledgements at once, each of another stream.
-    static constexpr std::size_t kMaxEventsInFlight = 10;
 
     void SetLogger(Logger logger);
     void SetDataHandler(DataHandler handler);
@@ -177,6 +175,8 @@ public:
     // another user or password is refused (answer 0). None set: every command gets the text
     // answer.
     void SetAccount(const std::string& user, const std::string& password);
+    // The text commands are answered this long (platform clock) after they came; 0: at once.
+    void SetTextAnswerDelay(DWORD ms);
 
     Faults GetFaults();
     // The faults, or nothing while the simulator is busy: it holds its lock while it waits out a
@@ -196,12 +196,10 @@ public:
     bool SendData(BYTE protocol, const Bytes& payload, bool ackRequest);
     // Sends a data frame as a target's session layer does: it asks for an acknowledgement when
     // the host's settings made that the default, and resends it with the host's retries and
-    // time-out until it is acknowledged. A reply to a waiting request (`reply`) goes at once,
-    // whatever else awaits an acknowledgement (up to kMaxRepliesInFlight replies together). Any
-    // other frame belongs to a `stream` (the pushes of one record): the frames of one stream go
-    // one at a time, in order, so that a resent one is never overtaken by a later one of its
-    // stream; up to kMaxEventsInFlight of different streams await acknowledgements together.
-    // False without a session.
+    // time-out until it is acknowledged or its sends are spent. One such frame is in flight at a
+    // time; the others wait their turn, none dropped. A reply to a waiting request (`reply`) goes
+    // before the waiting pushes; `stream` names the record a push belongs to (kept for the
+    // counts). False without a session.
     bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false,
                          std::uint64_t stream = 0);
     // Where the simulator sends before the host has sent anything.
@@ -235,8 +233,7 @@ public:
     DWORD Malformed();
     HostSessionSettings HostSettings();
     DWORD Resends();
-    // Frames whose acknowledgement never came after all their sends, or dropped from a full
-    // queue.
+    // Frames whose acknowledgement never came after all their sends.
     DWORD GivenUp();
     QueueCounts QueueStats();
     // Frames waiting for their turn or for their acknowledgements.
@@ -331,6 +328,7 @@ private:
     int m_connectSessionId = -1; // -1: the next session id
     BYTE m_settingsAnswer = 1;
     BYTE m_textAnswer = 1;
+    DWORD m_textAnswerDelayMs = 0;
     std::optional<std::pair<std::string, std::string>> m_account; // secret: never logged
     DWORD m_nextSend = 0;
     DWORD m_nextExpected = 0;

@@ -38,6 +38,11 @@ std::vector<std::string> UnitTarget::Log() {
     return m_log;
 }
 
+void UnitTarget::ForgetLink() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_linkForgotten = true;
+}
+
 void UnitTarget::OnFrame(const Bytes& frame) {
     if (frame.size() < 8 || frame[0] != 7) {
         return;
@@ -56,14 +61,17 @@ void UnitTarget::OnFrame(const Bytes& frame) {
             reply[1] = m_settings.unitByte;
             reply[3] = m_settings.openResult;
             answer = m_settings.answerOpen;
+            if (answer && m_settings.openResult == 0) {
+                m_linkForgotten = false;
+            }
             break;
         case 19:
             reply[7] = m_settings.grant;
-            answer = m_settings.answerPower;
+            answer = m_settings.answerPower && !m_linkForgotten;
             break;
         case 21:
             reply[7] = m_settings.linkState;
-            answer = m_settings.answerLinkCheck;
+            answer = m_settings.answerLinkCheck && !m_linkForgotten;
             break;
         case 15: {
             if (frame.size() >= 13) {
@@ -79,6 +87,7 @@ void UnitTarget::OnFrame(const Bytes& frame) {
             break;
         }
         case 2:
+            answer = m_settings.answerClose;
             break;
         case 14: // the host's time: no reply
             answer = false;

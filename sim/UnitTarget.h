@@ -26,9 +26,14 @@ public:
         bool answerPower = true;
         bool answerLinkCheck = true;
         bool answerOpen = true;
+        bool answerClose = true;
     };
     void Set(const Settings& settings);
     Settings Get();
+
+    // As a unit that restarted: it no longer knows the link it had, and answers no power query
+    // or link check on it until the host opens a link again.
+    void ForgetLink();
 
     // Commands received, in order.
     std::vector<BYTE> Commands();
@@ -46,6 +51,7 @@ private:
     std::vector<BYTE> m_commands;
     std::vector<std::string> m_log;
     WORD m_linkId = 0;
+    bool m_linkForgotten = false;
 };
 
 } // namespace sim

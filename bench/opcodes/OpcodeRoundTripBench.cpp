@@ -1,7 +1,8 @@
 // A waited opcode request and its reply (DS1 generator Get) through the whole link to the target
 // simulator, against a raw UDP ping-pong on loopback of the same sizes, and the request rate of
 // ten waiters at once against one, in the same run: repetitions interleaved, medians compared.
-// The last line gives both ratios.
+// The last line gives both ratios. The ten waiters' requests go one acknowledged send at a time,
+// as every sender's do; only their waits for the replies overlap, so their rate has no goal.
 
 #include "bench/support/RawUdpPingPong.h"
 #include "bench/support/SimulatorLink.h"
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     const auto rate = reporter.RateRatio("BM_Ds1GetTenWaiters/real_time/threads:10",
                                          "BM_Ds1GetRoundTrip/real_time");
     std::printf("medians: waited DS1 Get / raw UDP round trip %.2fx (goal: at most 2x); ten "
-                "waiters / one waiter, requests per second %.2fx (goal: at least 3x)\n",
+                "waiters / one waiter, requests per second %.2fx (one acknowledged send in "
+                "flight)\n",
                 latency.value_or(0.0), rate.value_or(0.0));
     benchmark::Shutdown();
     return 0;

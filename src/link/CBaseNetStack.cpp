@@ -1,7 +1,6 @@
 #include "src/link/CBaseNetStack.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/InteractiveThread.h"
 #include "src/core/Trace.h"
 
 #include <algorithm>
@@ -15,8 +14,7 @@ CBaseNetStack::~CBaseNetStack() = default;
 
 bool CBaseNetStack::IsAckNotificationOpen() const {
     std::lock_guard guard(m_flagLock);
-    return m_open || std::any_of(m_waits.begin(), m_waits.end(),
-                                 [](const AckWait* wait) { return wait != nullptr; });
+    return m_open;
 }
 
 bool CBaseNetStack::IsCancelled() const {
@@ -25,6 +23,7 @@ bool CBaseNetStack::IsCancelled() const {
 }
 
 bool CBaseNetStack::initAckNotification() {
+    const std::uint64_t cancels = m_cancels.load();
     m_ackLock.Enter();
     std::lock_guard guard(m_flagLock);
     if (m_open) {
@@ -35,7 +34,8 @@ bool CBaseNetStack::initAckNotification() {
     m_event.Reset();
     m_open = true;
     m_acknowledged = false;
-    m_cancelled = false;
+    // A sender that waited for the lock while the link was found lost has its wait ended too.
+    m_cancelled = cancels != m_cancels.load();
     m_hasToken = false;
     return true;
 }
@@ -57,9 +57,7 @@ void CBaseNetStack::WaitSliced(platform::Event& event, Done done, DWORD mostMs) 
     // rather than counted, so that the wait is as long as the time-out whatever a slice costs.
     platform::Clock& clock = platform::CurrentClock();
     const std::uint64_t own = clock.NowMs() + (timeout < kWaitSliceMs ? kWaitSliceMs : timeout);
-    // A request of the operator's window bounds every wait it makes on the way down.
-    const std::uint64_t bound = platform::WaitDeadline();
-    const std::uint64_t deadline = bound != 0 && bound < own ? bound : own;
+    const std::uint64_t deadline = own;
     for (;;) {
         const std::uint64_t now = clock.NowMs();
         if (now >= deadline) {
@@ -91,41 +89,6 @@ bool CBaseNetStack::WaitForAck(DWORD mostMs) {
     return m_acknowledged;
 }
 
-bool CBaseNetStack::AddAckWait(AckWait& wait) {
-    std::lock_guard guard(m_flagLock);
-    for (AckWait*& slot : m_waits) {
-        if (slot == nullptr) {
-            slot = &wait;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CBaseNetStack::WaitForAck(AckWait& wait, DWORD mostMs) {
-    WaitSliced(
-        *wait.event, [&wait] { return wait.acknowledged || wait.cancelled; }, mostMs);
-    std::lock_guard guard(m_flagLock);
-    return wait.acknowledged;
-}
-
-bool CBaseNetStack::IsCancelled(const AckWait& wait) const {
-    std::lock_guard guard(m_flagLock);
-    return wait.cancelled;
-}
-
-void CBaseNetStack::RemoveAckWait(AckWait& wait) {
-    {
-        std::lock_guard guard(m_flagLock);
-        for (AckWait*& slot : m_waits) {
-            if (slot == &wait) {
-                slot = nullptr;
-            }
-        }
-    }
-    m_waitRemoved.notify_all();
-}
-
 bool CBaseNetStack::SetAckLocked() {
     if (!m_open) {
         return false;
@@ -142,26 +105,12 @@ bool CBaseNetStack::SetAck() {
 }
 
 bool CBaseNetStack::SetAckFor(DWORD token) {
-    std::shared_ptr<platform::Event> event;
-    {
-        std::lock_guard guard(m_flagLock);
-        for (AckWait* wait : m_waits) {
-            if (wait != nullptr && wait->token == token) {
-                wait->acknowledged = true;
-                event = wait->event;
-                break;
-            }
-        }
-        if (!event) {
-            if (!m_hasToken || m_token != token) {
-                return false;
-            }
-            return SetAckLocked();
-        }
+    std::lock_guard guard(m_flagLock);
+    // A late acknowledgement of an earlier frame must not complete the send now awaited.
+    if (!m_hasToken || m_token != token) {
+        return false;
     }
-    // Outside the lock, which the woken sender takes at once to see its flag.
-    platform::SetSoon(std::move(event));
-    return true;
+    return SetAckLocked();
 }
 
 bool CBaseNetStack::CloseAckNotification() {
@@ -178,38 +127,17 @@ bool CBaseNetStack::CloseAckNotification() {
 }
 
 bool CBaseNetStack::CancelAck() {
-    bool open = false;
+    ++m_cancels;
     {
-        std::unique_lock guard(m_flagLock);
-        bool waiting = false;
-        for (AckWait* wait : m_waits) {
-            if (wait != nullptr) {
-                wait->cancelled = true;
-                wait->event->Set();
-                waiting = true;
-            }
-        }
-        open = m_open;
-        if (open) {
-            m_cancelled = true;
-            m_event.Set();
-        }
-        if (!open && !waiting) {
+        std::lock_guard guard(m_flagLock);
+        if (!m_open) {
             return false;
         }
-        // Returns once every sender that was waiting has given up its wait.
-        m_waitRemoved.wait(guard, [this] {
-            for (AckWait* wait : m_waits) {
-                if (wait != nullptr && wait->cancelled) {
-                    return false;
-                }
-            }
-            return true;
-        });
+        m_cancelled = true;
+        m_event.Set();
     }
-    if (open) {
-        m_ackLock.Enter();
-        m_ackLock.Leave();
-    }
+    // Returns once the waiting sender has closed its notification.
+    m_ackLock.Enter();
+    m_ackLock.Leave();
     return true;
 }

@@ -2,20 +2,15 @@
 // The settings and acknowledgement block every layer of the link carries: retry policy, header
 // sizes, and the event through which a receive thread wakes a sender waiting for an
 // acknowledgement. A notification holds the block's lock from init to close, so one
-// acknowledged send per layer is in flight at a time. A layer that numbers its frames (the
-// session layer) instead registers one AckWait per frame, so that senders wait together, each for
-// the acknowledgement of its own number.
+// acknowledged send per layer is in flight at a time; a second sender waits for the lock.
 
 #include "platform/base/Sync.h"
 #include "platform/base/Types.h"
+#include "src/link/SendLock.h"
 
-#include <array>
 #include <atomic>
-#include <condition_variable>
-#include <memory>
+#include <cstdint>
 #include <mutex>
-
-class InteractiveRequestGate;
 
 class CBaseNetStack {
 public:
@@ -52,34 +47,12 @@ public:
     bool IsAckNotificationOpen() const;
     bool IsCancelled() const;
 
-    // One sender's wait for the acknowledgement of `token`; lives on the sender's stack between
-    // AddAckWait and RemoveAckWait.
-    struct AckWait {
-        explicit AckWait(DWORD t) : token(t) {}
-        const DWORD token;
-        bool acknowledged = false; // under the block's flag lock
-        bool cancelled = false;    // under the block's flag lock
-        // Shared with the receive thread, which sets it after letting go of the flag lock (the
-        // sender may have stopped waiting by then).
-        const std::shared_ptr<platform::Event> event = std::make_shared<platform::Event>();
-    };
-    static constexpr std::size_t kMaxAckWaits = 32;
-    // False when kMaxAckWaits sends already wait.
-    bool AddAckWait(AckWait& wait);
-    // As WaitForAck, for this wait alone; true when acknowledged.
-    // At most `mostMs` when that is shorter than the layer's time-out.
-    bool WaitForAck(AckWait& wait, DWORD mostMs = kNotSet);
-    bool IsCancelled(const AckWait& wait) const;
-    void RemoveAckWait(AckWait& wait);
-
     std::atomic<DWORD> m_retries;
     std::atomic<DWORD> m_timeoutMs;
     // Set while a layer is bound, read by senders on other threads.
     std::atomic<DWORD> m_headerLength;
     std::atomic<DWORD> m_lowerHeaderRoom;
     std::atomic<BYTE> m_defaultAckRequest{0};
-    // Set by the connection that owns a command layer: the window's commands go through it.
-    std::atomic<InteractiveRequestGate*> m_interactiveGate{nullptr};
 
 private:
     bool SetAckLocked();
@@ -95,7 +68,8 @@ private:
     bool m_cancelled = false;
     bool m_hasToken = false;
     DWORD m_token = 0;
-    std::array<AckWait*, kMaxAckWaits> m_waits{};
-    std::condition_variable m_waitRemoved;
-    platform::CriticalSection m_ackLock;
+    // Waited for through an event, as the acknowledgement is.
+    SendLock m_ackLock;
+    // Counts the cancels: a sender that waited for the lock across one starts cancelled.
+    std::atomic<std::uint64_t> m_cancels{0};
 };

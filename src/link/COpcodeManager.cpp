@@ -14,7 +14,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace c_opcode_manager {
@@ -24,8 +23,6 @@ constexpr DWORD kAckLayerDefault = 0x00000000u;
 constexpr DWORD kAckNone = 0x40000000u;
 
 constexpr DWORD kWaitSlices = 10;
-// A unit that took the window's read answers it within this; past it the reply was lost.
-constexpr DWORD kReadAnsweredWithinMs = 1000;
 
 } // namespace c_opcode_manager
 
@@ -190,43 +187,6 @@ bool COpcodeManager::Connected() const {
     return connection != nullptr && connection->IsConnected();
 }
 
-bool COpcodeManager::HoldsInteractiveRequests() const {
-    std::shared_lock lock(m_connectionLock);
-    const OpcodeConnectionView* connection = m_connection.load();
-    return connection != nullptr && connection->HoldsInteractiveRequests();
-}
-
-bool COpcodeManager::UnitResendsReplies() const {
-    std::shared_lock lock(m_connectionLock);
-    const OpcodeConnectionView* connection = m_connection.load();
-    return connection == nullptr || connection->UnitResendsReplies();
-}
-
-DWORD COpcodeManager::SilenceMs() const {
-    std::shared_lock lock(m_connectionLock);
-    const OpcodeConnectionView* connection = m_connection.load();
-    return connection != nullptr ? connection->SilenceMs() : 0xFFFFFFFFu;
-}
-
-DWORD COpcodeManager::UnitResendAfterMs() const {
-    std::shared_lock lock(m_connectionLock);
-    const OpcodeConnectionView* connection = m_connection.load();
-    return connection != nullptr ? connection->UnitResendAfterMs() : 0;
-}
-
-DWORD COpcodeManager::InteractiveWaitLimit() const {
-    std::shared_lock lock(m_connectionLock);
-    const OpcodeConnectionView* connection = m_connection.load();
-    return connection != nullptr ? connection->InteractiveWaitLimitMs() : 0;
-}
-
-void COpcodeManager::InteractiveRequestUnanswered() {
-    std::shared_lock lock(m_connectionLock);
-    if (OpcodeConnectionView* connection = m_connection.load()) {
-        connection->InteractiveRequestUnanswered();
-    }
-}
-
 WORD COpcodeManager::AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header) {
     platform::CriticalSectionLock lock(m_waitLock);
     for (WORD i = 0; i < kWaitSlotCount; ++i) {
@@ -254,17 +214,6 @@ bool COpcodeManager::IsWaitSlotAnswered(const platform::Event* event) {
     return false;
 }
 
-void COpcodeManager::RenewWaitSlot(WORD index, OpcodeHeader* header) {
-    platform::CriticalSectionLock lock(m_waitLock);
-    WaitSlot& slot = m_slots[index];
-    slot.earlierId = slot.id;
-    slot.askedAgain = true;
-    slot.id = NextId();
-    slot.request = header;
-    header->index = index;
-    header->id = static_cast<WORD>(slot.id);
-}
-
 bool COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length) {
     const WORD index = reply->index;
     const WORD id = reply->id;
@@ -275,8 +224,7 @@ bool COpcodeManager::setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length) {
         if (index >= kWaitSlotCount || m_slots[index].event == nullptr ||
             m_slots[index].request == nullptr) {
             reason = "Not an acknowledge buffer";
-        } else if (m_slots[index].id != id &&
-                   !(m_slots[index].askedAgain && m_slots[index].earlierId == id)) {
+        } else if (m_slots[index].id != id) {
             reason = "invalid ID";
         } else if (m_slots[index].reply != nullptr) {
             reason = "duplicate";
@@ -379,20 +327,9 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
                : 0;
 }
 
-OpcodeHeader* COpcodeManager::NewRequestCopy(const std::vector<BYTE>& message) const {
-    BYTE* buffer = MessageBufferPool::Alloc(0);
-    if (buffer == nullptr) {
-        return nullptr;
-    }
-    BYTE* place = buffer + LowerHeaderRoom();
-    std::memcpy(place, message.data(), message.size());
-    return reinterpret_cast<OpcodeHeader*>(place);
-}
-
 OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
                                                      DWORD payloadLength, DWORD extraTimeoutMs,
-                                                     DWORD* replyLength, BYTE* failure,
-                                                     bool pureRead) {
+                                                     DWORD* replyLength, BYTE* failure) {
     BYTE ignored = 0;
     BYTE& why = failure != nullptr ? *failure : ignored;
     why = opstatus::kNoResponse;
@@ -401,19 +338,6 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     }
     if (session == nullptr || !Connected()) {
         ReleaseMessageBuffer(header);
-        return nullptr;
-    }
-    // The operator's window waits for its requests: once one went unanswered, the next fail at
-    // once until the link check has answered, rather than each freezing the window for its
-    // whole time-out while the unit is silent and not yet known to be gone.
-    const bool interactive = platform::OnInteractiveThread();
-    if (interactive && HoldsInteractiveRequests()) {
-        TraceMsgLevel(2,
-                      "COpcodeManager::SendAndWaitForResponse : opcode %u (%s) not sent: the "
-                      "unit left the last request unanswered",
-                      static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
-        ReleaseMessageBuffer(header);
-        why = opstatus::kNotConnected;
         return nullptr;
     }
     DWORD total = extraTimeoutMs + DefaultTimeout();
@@ -433,7 +357,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         why = kBusyStatus;
         return nullptr;
     }
-    WORD id = header->id;
+    const WORD id = header->id;
     TraceMsgLevel(4,
                   "COpcodeManager::SendAndWaitForResponse : Sending opcode %u (%s) id #%d index "
                   "#%d (%u bytes) TO=%ums",
@@ -443,61 +367,13 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     if (slice == 0) {
         slice = DefaultTimeout();
     }
-    platform::Clock& clock = platform::CurrentClock();
-    const std::uint64_t started = clock.NowMs();
-    const std::uint64_t ownWait = std::uint64_t{slice} * (c_opcode_manager::kWaitSlices + 1);
-    std::uint64_t ownEnd = started + ownWait;
-    // The operator's window waits no longer than the request's own time-out in all, its sending
-    // included: the session layer's acknowledgement and the link's verdict on a failed send keep
-    // to the same deadline. Nor longer than the connection lets its own waits run (the session
-    // layer's resends, which the extension counts, wait 12 s each for an acknowledgement, and a
-    // window held that long by a unit gone silent looks dead) plus the time the request states
-    // it needs: what the unit takes long to do keeps its time.
-    std::uint64_t end = ownEnd;
-    std::optional<platform::ScopedWaitDeadline> bounded;
-    // The window's event loop stands still while it waits: what is known to take long shows the
-    // wait cursor before the request leaves.
+    // What is known to take long shows the wait cursor before the request leaves.
     platform::ScopedLongWait longWait;
-    if (interactive && extraTimeoutMs != 0) {
+    if (platform::OnInteractiveThread() && extraTimeoutMs != 0) {
         longWait.Show();
-    }
-    // A unit heard within the window's limit is not silent.
-    const DWORD limit = interactive ? InteractiveWaitLimit() : 0;
-    if (interactive) {
-        if (limit != 0) {
-            end = std::min<std::uint64_t>(ownEnd, started + std::uint64_t{limit} + extraTimeoutMs);
-        }
-        bounded.emplace(end);
-    }
-    // A read the unit will not answer again when its reply is lost is asked once more, as a new
-    // request, once the first has had its fair time: the default time-out and what the request
-    // states it needs, at most half of the whole wait. Never a Set, a command or a reset: a unit
-    // applies every request it receives.
-    // The window's read is asked again within its bound too, rather than waiting out the
-    // unit's resend of the lost reply.
-    const bool askAgain = pureRead && (interactive || !UnitResendsReplies());
-    std::vector<BYTE> again;
-    std::uint64_t askAgainAt = 0;
-    if (askAgain) {
-        const auto* first = reinterpret_cast<const BYTE*>(header);
-        again.assign(first, first + header->length + payloadLength);
-        askAgainAt =
-            started + std::min<std::uint64_t>((end - started) / 2,
-                                              std::uint64_t{extraTimeoutMs} + DefaultTimeout());
     }
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
     const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);
-    if (!interactive) {
-        // Elsewhere the reply is waited for its whole time-out once the request has left.
-        const std::uint64_t left = clock.NowMs();
-        askAgainAt += askAgain ? left - started : 0;
-        ownEnd = left + ownWait;
-        end = ownEnd;
-    } else if (askAgain && UnitResendsReplies()) {
-        // The send came back once the unit acknowledged the frame: its reply is due soon after.
-        askAgainAt = std::max<std::uint64_t>(
-            askAgainAt, clock.NowMs() + extraTimeoutMs + c_opcode_manager::kReadAnsweredWithinMs);
-    }
     if (!sent) {
         Count(kSendFailed);
         TraceError("COpcodeManager::SendAndWaitForResponse() : Failed to send opcode %u (%s) id "
@@ -508,52 +384,11 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
                       "Failed to send command to client on local connection");
         }
     } else {
-        // The request frame goes out once (the session layer resends it with its own number,
-        // which the unit drops as a repeat): a unit handles every request it receives, so a
-        // repeat of a Set, a command or a reset whose reply was lost would be applied twice. A
-        // lost reply ends the wait as a time-out, and the caller sees the request failed.
-        bool askedAgain = false;
-        for (;;) {
-            std::uint64_t now = clock.NowMs();
-            if (askAgain && !askedAgain && now >= askAgainAt) {
-                askedAgain = true;
-                OpcodeHeader* copy = NewRequestCopy(again);
-                if (copy != nullptr) {
-                    RenewWaitSlot(index, copy);
-                    TraceMsgLevel(2,
-                                  "COpcodeManager::SendAndWaitForResponse : opcode %u (%s) id #%d "
-                                  "unanswered: read again as id #%d",
-                                  opcode, NameInTexts(opcode), id, copy->id);
-                    id = copy->id;
-                    const DWORD bytes = EncipherPayload(copy, copy->length + payloadLength);
-                    HandDown(session, copy, bytes, c_opcode_manager::kAckLayerDefault);
-                    now = clock.NowMs();
-                }
-            }
-            // Past the window's bound, a unit that asks for acknowledgements and has taken the
-            // request sends a lost reply again one session time-out after it: the window waits
-            // on for that (never past the request's own time-out) with the wait cursor shown,
-            // while the unit is not silent as the watchdog counts silence. A request the unit
-            // never took is not waited on past the bound.
-            std::uint64_t until = end;
-            if (limit != 0 && now >= end && UnitResendsReplies()) {
-                const DWORD silence = SilenceMs();
-                if (silence < kUnitSilentAfterMs) {
-                    const std::uint64_t resent = std::min(ownEnd, end + UnitResendAfterMs());
-                    until = std::min<std::uint64_t>(resent, now + (kUnitSilentAfterMs - silence));
-                    if (until > now) {
-                        longWait.Show();
-                    }
-                }
-            }
-            if (askAgain && !askedAgain) {
-                until = std::min(until, askAgainAt);
-            }
-            if (now >= until) {
-                break;
-            }
-            const auto wait = static_cast<DWORD>(std::min<std::uint64_t>(until - now, slice));
-            if (event->Wait(wait) == platform::WaitResult::Signaled) {
+        // The request goes out once (the session layer resends its frame with its own number,
+        // which the unit takes for a repeat): a unit handles every request it receives, so a
+        // request asked again would be applied twice. A lost reply ends the wait as a time-out.
+        for (DWORD waited = 0; waited <= c_opcode_manager::kWaitSlices; ++waited) {
+            if (event->Wait(slice) == platform::WaitResult::Signaled) {
                 break;
             }
             if (IsWaitSlotAnswered(event.get()) || !Connected()) {
@@ -562,11 +397,6 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         }
     }
     OpcodeHeader* reply = removeOpcodeFromArray(index, id, replyLength);
-    // A window's request unanswered while the unit is still heard lost a datagram: no reason
-    // to hold the window's next requests or to check the link.
-    if (reply == nullptr && interactive && (limit == 0 || SilenceMs() >= limit)) {
-        InteractiveRequestUnanswered();
-    }
     if (reply != nullptr) {
         TraceMsgLevel(4,
                       "COpcodeManager::SendAndWaitForResponse : Received Acknowlege opcode %u (%s) "

@@ -8,7 +8,6 @@
 #include "platform/base/Types.h"
 #include "src/core/CCallback.h"
 #include "src/link/CBaseNetStack.h"
-#include "src/link/InteractiveRequestGate.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/link/PayloadCipher.h"
 
@@ -29,20 +28,12 @@ struct SessionHandle;
 using OpcodeTimeoutExtension = DWORD (*)(void* context, DWORD byteCount);
 
 // What the manager needs of the connection it sends through.
-class OpcodeConnectionView : public InteractiveRequestGate {
+class OpcodeConnectionView {
 public:
+    virtual ~OpcodeConnectionView() = default;
     virtual bool IsConnected() const = 0;
     // The target's address text, dotted decimal.
     virtual std::string IpAddressText() const = 0;
-    // True while both ends ask for their frames to be acknowledged: a request handed down was
-    // taken by the unit, and the unit sends a lost reply again. False when the unit asks for no
-    // acknowledgement, and a reply lost on its way never comes.
-    virtual bool UnitResendsReplies() const { return true; }
-    // Milliseconds since the unit was last heard (any frame of its session).
-    virtual DWORD SilenceMs() const { return 0xFFFFFFFFu; }
-    // How long the unit waits for the acknowledgement of a frame before it sends it again (the
-    // session's time-out the host gave it); 0 when it never does.
-    virtual DWORD UnitResendAfterMs() const { return 0; }
 };
 
 // Also a link layer's settings block: retry count 3 (kept, never used: a request is sent once),
@@ -56,10 +47,6 @@ public:
     static constexpr DWORD kDefaultLowerHeaderRoom = 24;
     // Status of a waited request that found all ten wait slots taken.
     static constexpr BYTE kBusyStatus = 7;
-    // A unit unheard this long is silent, as the connection's watchdog counts it. On a lossy path
-    // a live unit can say nothing for longer than the window's bound: each of its sends waits
-    // behind one whose frame was lost, up to one session time-out.
-    static constexpr DWORD kUnitSilentAfterMs = 15000;
 
     // The statistics counters, in their order.
     enum Counter {
@@ -132,20 +119,14 @@ public:
 
     // Sending. Every send takes over the message. Send answers 1 when the message was handed
     // down. SendAndWaitForResponse answers the host-order reply (the caller releases it) or null;
-    // `failure` then tells why: kNoResponse, kBusyStatus when no wait slot was free, or
-    // opstatus::kNotConnected when the interactive thread's request was not sent because an
-    // earlier one went unanswered and the link check has not answered since.
+    // `failure` then tells why: kNoResponse, or kBusyStatus when no wait slot was free.
     BYTE Send(SessionHandle* session, OpcodeHeader* header, DWORD payloadLength,
               bool acknowledgement);
     // `replyLength` receives the bytes of the reply's message (header, payload and, when it was
     // enciphered, padding and checksum): what a reader may look at behind the header.
-    // A `pureRead` request changes nothing on the unit (a Get): when its reply is lost it is
-    // asked once more, as a new request, within the same time-out, if the unit does not resend
-    // its replies or the operator's window waits for it.
     OpcodeHeader* SendAndWaitForResponse(SessionHandle* session, OpcodeHeader* header,
                                          DWORD payloadLength, DWORD extraTimeoutMs,
-                                         DWORD* replyLength = nullptr, BYTE* failure = nullptr,
-                                         bool pureRead = false);
+                                         DWORD* replyLength = nullptr, BYTE* failure = nullptr);
     // There is no broadcast route: releases the message and answers 0.
     int SendBroadcast(void* argument, OpcodeHeader* header, DWORD payloadLength);
 
@@ -161,9 +142,6 @@ public:
 private:
     struct WaitSlot {
         DWORD id = 0;
-        // The id of the same read asked before, whose late reply is as good.
-        DWORD earlierId = 0;
-        bool askedAgain = false;
         OpcodeHeader* reply = nullptr;
         DWORD replyLength = 0;
         // Shared with the receive thread, which sets it after letting go of the slots' lock
@@ -177,28 +155,16 @@ private:
     };
 
     WORD AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header);
-    // Gives the slot's request a new id for `header`, the same read asked again; the earlier id's
-    // reply is still taken.
-    void RenewWaitSlot(WORD index, OpcodeHeader* header);
     bool IsWaitSlotAnswered(const platform::Event* event);
     // True when the reply went to its waiting request.
     bool setAcknowledgeBuffer(OpcodeHeader* reply, DWORD length);
     OpcodeHeader* removeOpcodeFromArray(WORD index, WORD id, DWORD* replyLength = nullptr);
 
-    // A new pool buffer holding `message` (a host-order request as built, not yet enciphered).
-    OpcodeHeader* NewRequestCopy(const std::vector<BYTE>& message) const;
     // Enciphers when encryption is on; answers the byte count to send.
     DWORD EncipherPayload(OpcodeHeader* header, DWORD byteCount);
     // Swaps the header to wire order and hands the message down.
     bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
     bool Connected() const;
-    bool HoldsInteractiveRequests() const;
-    bool UnitResendsReplies() const;
-    DWORD SilenceMs() const;
-    DWORD UnitResendAfterMs() const;
-    void InteractiveRequestUnanswered();
-    // The longest the interactive thread may wait for one request (0: its own time-out).
-    DWORD InteractiveWaitLimit() const;
     // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
     const char* NameInTexts(DWORD number) const;
     void Count(Counter counter) { m_counters[counter].fetch_add(1); }

@@ -13,9 +13,8 @@ class CBaseNetStack;
 // `code` after each send; `pending` holds `code` meanwhile and `idle` afterwards. Before each send
 // after the first, `repeatMark` (when not null) is called with the frame to mark it as repeated.
 // `armed` tells whether the notification could be opened at all. The frame is released in every
-// case. True when the reply arrived. On the interactive thread, while the stack's gate holds the
-// window's requests, nothing is sent and the answer is false at once; an unanswered command of that
-// thread tells the gate.
+// case. True when the reply arrived. `tryMs`, when set, bounds each try's wait below the layer's
+// time-out (a link check's short tries), leaving the layer's settings as they are for the others.
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
-                     void (*repeatMark)(BYTE* frame), bool& armed);
+                     void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs = 0xFFFFFFFFu);

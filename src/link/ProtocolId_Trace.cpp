@@ -4,17 +4,18 @@
 #include "src/link/ProtocolId.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/Paths.h"
 #include "platform/base/SafeFile.h"
 #include "src/core/Trace.h"
 #include "src/link/LinkWire.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <unistd.h>
 #include <vector>
 
 namespace protocol_id_trace {
@@ -69,14 +70,14 @@ void DecodeEntry(std::vector<std::string>& lines, int number, const ProtocolId::
     const BYTE* s = c + pidLength;
     AddLine(lines, "--- Session layer ---\n");
     AddLine(lines,
-            "HdrLen = %d  Session Id = %d ack = %d ackReq = %d SequenceId = %u AcknowledgeId = "
-            "%u\n",
+            "HdrLen = %d  Session Id = %d ack = %d ackReq = %d SequenceId = %d AcknowledgeId = "
+            "%d\n",
             static_cast<int>(s[SessionHeader::kOffLength]),
             static_cast<int>(s[SessionHeader::kOffSessionId]),
             (s[SessionHeader::kOffFlags] & SessionHeader::kFlagAck) != 0 ? 1 : 0,
             (s[SessionHeader::kOffFlags] & SessionHeader::kFlagAckRequest) != 0 ? 1 : 0,
-            wire::ReadBe32(s + SessionHeader::kOffSequence),
-            wire::ReadBe32(s + SessionHeader::kOffAckedSequence));
+            static_cast<int>(wire::ReadBe32(s + SessionHeader::kOffSequence)),
+            static_cast<int>(wire::ReadBe32(s + SessionHeader::kOffAckedSequence)));
     const DWORD sessionLength = s[SessionHeader::kOffLength];
     if (pidLength + sessionLength >= e.size ||
         pidLength + sessionLength + OpcodeHeaderLayout::kSize > ProtocolId::kTraceCopySize) {
@@ -87,10 +88,11 @@ void DecodeEntry(std::vector<std::string>& lines, int number, const ProtocolId::
     const ProtocolId::OpcodeNameFn lookup = g_opcodeName.load();
     const char* name = lookup != nullptr ? lookup(opcode) : nullptr;
     AddLine(lines, "--- Opcode layer ---\n");
-    AddLine(lines, "length = %d status = %d Ack = %d opc_n = %u (%s)\n",
+    AddLine(lines, "length = %d status = %d Ack = %d opc_n = %d (%s)\n",
             static_cast<int>(wire::ReadBe16(o + OpcodeHeaderLayout::kOffLength)),
             static_cast<int>(o[OpcodeHeaderLayout::kOffStatus]),
-            static_cast<int>(o[OpcodeHeaderLayout::kOffAck]), opcode, name != nullptr ? name : "");
+            static_cast<int>(o[OpcodeHeaderLayout::kOffAck]), static_cast<int>(opcode),
+            name != nullptr ? name : "");
     AddLine(lines, "index = %d bEncrypted = %d id = %d\n",
             static_cast<int>(wire::ReadBe16(o + OpcodeHeaderLayout::kOffIndex)),
             static_cast<int>(o[OpcodeHeaderLayout::kOffEncrypted]),
@@ -257,7 +259,7 @@ std::string ProtocolId::TraceFileName(const char* name, const char* extension) {
             ch = '_';
         }
     }
-    // No name may leave the log folder or hide in it.
+    // No name may leave its folder or hide in it.
     if (!fileName.empty() && fileName[0] == '.') {
         fileName[0] = '_';
     }
@@ -266,11 +268,12 @@ std::string ProtocolId::TraceFileName(const char* name, const char* extension) {
 
 bool ProtocolId::WriteFile(const std::string& fileName, const std::string& text,
                            std::string* path) {
-    std::string folder;
-    if (platform::GetFolder(platform::Folder::Log, folder) != 0) {
+    // Created (or emptied) in the current directory.
+    char folder[PATH_MAX];
+    if (getcwd(folder, sizeof folder) == nullptr) {
         return false;
     }
-    const std::string full = folder + "/" + fileName;
+    const std::string full = std::string(folder) + "/" + fileName;
     const platform::FileWriteResult written = platform::WriteFileSafely(full, text);
     if (path != nullptr) {
         *path = full;

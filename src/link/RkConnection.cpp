@@ -26,7 +26,6 @@ namespace rk_connection {
 
 constexpr DWORD kIdleOnFailedSendMs = 15000;
 constexpr DWORD kMinSessionTimeoutMs = 12000;
-constexpr DWORD kWindowGoodbyeMs = 500;
 // The largest frame: its transfer time is the link's extension of a request's time-out.
 constexpr DWORD kLargestFrameBytes = 2048;
 constexpr DWORD kAckNoneBits = 0x40000000u;
@@ -294,11 +293,9 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kSessionCommands:
                 m_commands = std::make_unique<SessionCommand>();
-                m_commands->m_interactiveGate = this;
                 break;
             case kUnitCommands:
                 m_unit = std::make_unique<UDPBridgeCommand>();
-                m_unit->m_interactiveGate = this;
                 m_unit->SetSlotStore(std::make_shared<ZelkEepromSlotStore>());
                 break;
             default:
@@ -618,7 +615,6 @@ int RkConnection::Open(DWORD mask) {
     }
     if (session) {
         ++m_sessionOpens;
-        m_interactiveHeld = false;
     }
     return 0;
 }
@@ -675,12 +671,6 @@ int RkConnection::Close(DWORD mask, bool orderly) {
             }
         }
     } end{m_outsideCloses, outside};
-    // The operator's window says goodbye to the unit briefly: a unit that went silent must not
-    // hold the quitting program for its commands' time-outs.
-    std::optional<platform::ScopedWaitDeadline> goodbye;
-    if (outside && platform::OnInteractiveThread()) {
-        goodbye.emplace(platform::CurrentClock().NowMs() + rk_connection::kWindowGoodbyeMs);
-    }
     // Only what an open took is given back: a failed open has given back its own already.
     if ((mask & kLinkMask) == kLinkMask && m_linkOpens > 0) {
         if (m_unit) {
@@ -720,46 +710,6 @@ bool RkConnection::IsConnected() const {
     return m_session.load() != nullptr && LinkUp() && !OpeningCancelled();
 }
 
-DWORD RkConnection::InteractiveWaitLimitMs() const {
-    return COpcodeManager::kDefaultTimeoutMs + rk_connection::kLargestFrameBytes * 8000u / 115200u;
-}
-
-void RkConnection::InteractiveRequestUnanswered() {
-    if (!m_interactiveHeld.exchange(true)) {
-        // As after a failed send: the link is checked at the watchdog's next tick rather than
-        // after the full silence.
-        AddIdleTime(rk_connection::kIdleOnFailedSendMs);
-    }
-}
-
-bool RkConnection::HoldsInteractiveRequests() const {
-    return m_interactiveHeld.load() && LinkUp();
-}
-
-bool RkConnection::UnitResendsReplies() const {
-    return !m_sessionLayer ||
-           (m_sessionLayer->PeerAsksForAcks() && (m_sessionLayer->m_defaultAckRequest & 1) != 0);
-}
-
-DWORD RkConnection::SilenceMs() const {
-    // Any frame of the session counts: the unit acknowledging the host's frames is alive.
-    const std::uint64_t last =
-        std::max(m_lastHeardMs.load(), m_sessionLayer ? m_sessionLayer->LastFrameMs() : 0);
-    const std::uint64_t now = platform::CurrentClock().NowMs();
-    if (last == 0) {
-        return 0xFFFFFFFFu;
-    }
-    return now > last ? static_cast<DWORD>(std::min<std::uint64_t>(now - last, 0xFFFFFFFFu)) : 0;
-}
-
-DWORD RkConnection::UnitResendAfterMs() const {
-    if (!m_sessionLayer || !UnitResendsReplies()) {
-        return 0;
-    }
-    const DWORD timeout = m_sessionLayer->m_timeoutMs.load();
-    return timeout == CBaseNetStack::kNotSet ? CBaseNetStack::kDefaultTimeoutMs : timeout;
-}
-
 std::string RkConnection::IpAddressText() const {
     return m_ipAddress.empty() ? "0.0.0.0" : m_ipAddress;
 }
@@ -776,12 +726,15 @@ bool RkConnection::OnSend(void* context, BYTE* data, DWORD count) {
         MessageBufferPool::Release(data);
         return false;
     }
-    // No lock of the connection is held here: the session layer keeps its frames in order, and
-    // a send that waits for its acknowledgement must not hold up the other senders.
+    // One send at a time, its wait for the acknowledgement and for the link's verdict included.
+    SendLockHold hold(self->m_sendLock);
+    if (!self->LinkUp() || self->m_closing.load()) {
+        MessageBufferPool::Release(data);
+        return false;
+    }
     const bool sent = self->Invoke(kSendDown, 2, 0, 0, data, count);
     if (!sent && !self->m_closing.load()) {
-        // Let the watchdog check the link at its next tick; wait for its verdict outside the
-        // send lock, so other senders are not held up.
+        // Let the watchdog check the link at its next tick, and wait for its verdict.
         self->AddIdleTime(rk_connection::kIdleOnFailedSendMs);
         self->WaitForLinkDown(2000);
     }
@@ -796,6 +749,7 @@ bool RkConnection::SendObjectMessage(BYTE* data, DWORD count, bool acknowledge) 
         }
         return false;
     }
+    SendLockHold hold(m_sendLock);
     if (!LinkUp() || m_closing.load()) {
         MessageBufferPool::Release(data);
         return false;
@@ -822,11 +776,6 @@ bool RkConnection::OnReceive(void* context, BYTE* data, DWORD length) {
         return false;
     }
     self->ResetIdleTime();
-    self->m_lastHeardMs = platform::CurrentClock().NowMs();
-    // The unit talks: the operator's window may ask it again.
-    if (self->m_interactiveHeld.load()) {
-        self->m_interactiveHeld = false;
-    }
     const DWORD back = self->m_sessionLayer->m_headerLength + self->m_protocolId->m_headerLength;
     const BYTE protocol = *(data - back + ProtocolIdHeader::kOffProtocol);
     if (protocol == wire::kProtocolOpcode) {
@@ -902,21 +851,11 @@ WORD RkConnection::GetLinkStatus() {
     if ((kind != 7 && kind != 8) || !m_unit) {
         return 0;
     }
-    // The unit's status word does not change during a run: while the link is down, or the
-    // window's requests are held, a query would only fail (or wait out its time-outs on the
-    // window's thread), so the last answer stands; and once the window has it, a page that asks
-    // again as it shows reads it rather than waiting on the unit.
-    const bool window = platform::OnInteractiveThread();
-    const WORD last = m_lastLinkStatus.load();
-    if (!LinkUp() || (window && (HoldsInteractiveRequests() || last != 0))) {
-        return last;
-    }
     const BridgeSlotQuery query{1, m_shellId, m_statusQuery, m_unitId, m_slotId};
     BridgeSlotStatus status;
     if (m_unit->GetSlotStatus(&query, &status) != 0) {
-        return last;
+        return 0;
     }
-    m_lastLinkStatus = status.word0;
     return status.word0;
 }
 

@@ -13,6 +13,7 @@
 #include "src/core/RkNetStackObserver.h"
 #include "src/link/COpcodeManager.h"
 #include "src/link/LinkWire.h"
+#include "src/link/SendLock.h"
 
 #include <array>
 #include <atomic>
@@ -154,17 +155,6 @@ public:
     // OpcodeConnectionView.
     bool IsConnected() const override;
     std::string IpAddressText() const override;
-    bool UnitResendsReplies() const override;
-    DWORD SilenceMs() const override;
-    DWORD UnitResendAfterMs() const override;
-    // Holds the interactive thread's requests and has the watchdog check the link at its next
-    // tick; the check's verdict (or a new session) lets them go again.
-    void InteractiveRequestUnanswered() override;
-    bool HoldsInteractiveRequests() const override;
-    // One opcode request's time-out on this link without the session layer's resends (the opcode
-    // manager's default and the link's transfer time): no request or command of the window waits
-    // longer, so that a unit gone silent never holds the window much beyond 4 s.
-    DWORD InteractiveWaitLimitMs() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }
     BYTE GetConnectReply() const { return m_connectReply.load(); }
@@ -267,6 +257,8 @@ private:
     // Nodes and links: only Open and Close change them (the data layer and the watchdog), one
     // at a time.
     mutable std::mutex m_openCloseLock;
+    // Serialises OnSend and SendObjectMessage.
+    SendLock m_sendLock;
     // Closes from other threads than the watchdog under way, and how many began in all.
     std::atomic<int> m_outsideCloses{0};
     std::atomic<DWORD> m_closeGeneration{0};
@@ -289,9 +281,6 @@ private:
 
     std::atomic<SessionHandle*> m_session{nullptr};
     std::atomic<bool> m_openingCancelled{false};
-    std::atomic<bool> m_interactiveHeld{false};
-    // Clock time the unit was last heard (0: not yet).
-    std::atomic<std::uint64_t> m_lastHeardMs{0};
     std::atomic<BYTE> m_connectReply{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;
@@ -303,7 +292,6 @@ private:
     mutable std::mutex m_idleLock;
     DWORD m_idleMs = 0;
     std::atomic<BYTE> m_linkUp{1};
-    std::atomic<WORD> m_lastLinkStatus{0};
     std::atomic<BYTE> m_linkState{0};
 
     mutable std::mutex m_watchLock; // status callback, outages, echo check

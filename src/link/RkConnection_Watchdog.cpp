@@ -4,7 +4,6 @@
 #include "src/link/RkConnection.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/InteractiveThread.h"
 #include "platform/base/UdpSocket.h"
 #include "src/core/Trace.h"
 #include "src/link/SessionCommand.h"
@@ -30,9 +29,9 @@ constexpr DWORD kIdleWrap = 0xFFFDD937u;
 constexpr DWORD kReopenDelayPerSessionMs = 5000;
 constexpr DWORD kCheckPauseMs = 1000;
 constexpr DWORD kEchoTimeoutMs = 1000;
-// The unit check and the session's keep-alive each get this many tries of a second: on a lossy
-// path one lost datagram is no proof that the unit or its session is gone.
-constexpr DWORD kCheckTries = 3;
+// The unit check and the session's keep-alive each get one try of a second: a unit takes a second
+// power request as a new command.
+constexpr DWORD kCheckTries = 1;
 constexpr DWORD kCheckTryMs = 1000;
 constexpr std::size_t kEchoSize = 44;
 
@@ -140,21 +139,19 @@ DWORD RkConnection::IdleTime() const {
 bool RkConnection::WaitForLinkDown(DWORD ms) {
     DWORD waited = 0;
     while (LinkUp()) {
-        // Within the deadline of a request of the operator's window, when one is set.
-        const auto step = static_cast<DWORD>(platform::WaitLeft(
-            std::min(rk_connection_watchdog::kTickMs, ms - std::min(ms, waited))));
-        if (waited >= ms || step == 0) {
+        if (waited >= ms) {
             return false;
         }
-        platform::SleepMs(step);
+        const DWORD step = std::min(rk_connection_watchdog::kTickMs, ms - waited);
+        // Through an event, which the window's thread waits on as it waits on any other.
+        platform::Event never;
+        never.Wait(step);
         waited += step;
     }
     return true;
 }
 
 void RkConnection::SetLinkState(BYTE state) {
-    // The link check has answered: whatever it found, the interactive thread asks again.
-    m_interactiveHeld = false;
     const BYTE before = m_linkUp.load();
     if (state == 0) {
         m_linkState = 0;
@@ -264,23 +261,19 @@ int RkConnection::CheckLink(DWORD kind) {
         if (!m_unit) {
             return 5;
         }
-        const DWORD retries = m_unit->m_retries.load();
-        const DWORD timeout = m_unit->m_timeoutMs.load();
-        m_unit->m_retries = rk_connection_watchdog::kCheckTries;
-        m_unit->m_timeoutMs = rk_connection_watchdog::kCheckTryMs;
-        int answer = 0;
+        // The check's own tries, for its queries alone: a command of another thread that waits
+        // for the layer meanwhile keeps the layer's.
+        constexpr DWORD kTries = rk_connection_watchdog::kCheckTries;
+        constexpr DWORD kTryMs = rk_connection_watchdog::kCheckTryMs;
         BYTE grant = 0;
         BYTE state = 0;
-        if (m_unit->SendBridgeCommand19(&grant) != 0) {
-            answer = 1;
-        } else if (m_unit->SendBridgeCommand21(&state) != 0) {
-            answer = 2;
-        } else if (state != 1) {
-            answer = 6;
+        if (m_unit->SendBridgeCommand19(&grant, kTries, kTryMs) != 0) {
+            return 1;
         }
-        m_unit->m_retries = retries;
-        m_unit->m_timeoutMs = timeout;
-        return answer;
+        if (m_unit->SendBridgeCommand21(&state, kTries, kTryMs) != 0) {
+            return 2;
+        }
+        return state != 1 ? 6 : 0;
     }
     return 0;
 }
@@ -381,14 +374,8 @@ bool RkConnection::SessionAnswers() {
     if (!m_commands) {
         return false;
     }
-    const DWORD retries = m_commands->m_retries.load();
-    const DWORD timeout = m_commands->m_timeoutMs.load();
-    m_commands->m_retries = rk_connection_watchdog::kCheckTries;
-    m_commands->m_timeoutMs = rk_connection_watchdog::kCheckTryMs;
-    const bool alive = m_commands->KeepAlive();
-    m_commands->m_retries = retries;
-    m_commands->m_timeoutMs = timeout;
-    return alive;
+    return m_commands->KeepAlive(rk_connection_watchdog::kCheckTries,
+                                 rk_connection_watchdog::kCheckTryMs);
 }
 
 bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {
@@ -417,12 +404,9 @@ bool RkConnection::ReopenSession(BYTE sessionId, platform::Thread& thread) {
 
 void RkConnection::ReopenUntil(DWORD mask, platform::Thread& thread) {
     for (;;) {
-        // The unit link is opened again once the link check passes: a unit that is still away
-        // would hold the opening for the whole of its long time-out and retries, so that a unit
-        // back meanwhile would wait for the next retry. While the unit layer is closed (after a
-        // failed opening) only the transport can be checked.
-        const bool unitGate = (mask & kLinkMask) == kLinkMask && m_unit && m_unit->IsOpen();
-        while (CheckTransport() != 0 || (unitGate && CheckUnit() != 0)) {
+        // Once the transport answers, the link or session is opened again: a unit that restarted
+        // and forgot the old link answers no power query on it, but takes an open.
+        while (CheckTransport() != 0) {
             if (!WatchdogPause(rk_connection_watchdog::kCheckPauseMs, thread)) {
                 return;
             }

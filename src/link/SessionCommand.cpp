@@ -220,6 +220,10 @@ bool SessionCommand::SendTextCommand9(const char* text1, const char* text2) {
 }
 
 bool SessionCommand::KeepAlive() {
+    return KeepAlive(kNotSet, kNotSet);
+}
+
+bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs) {
     BYTE sessionId = 0;
     if (!CurrentSessionId(sessionId)) {
         return false;
@@ -231,14 +235,23 @@ bool SessionCommand::KeepAlive() {
     }
     frame[0] = kKeepAlive;
     frame[11] = sessionId;
-    return SendCommand(frame, kLength, true);
+    return SendCommand(frame, kLength, attempts, tryMs);
 }
 
 bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
     if (frame == nullptr || length == 0) {
         return false;
     }
-    DWORD attempts = withRetries ? m_retries.load() : 1;
+    return SendCommand(frame, length, withRetries ? kNotSet : 1, kNotSet);
+}
+
+bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs) {
+    if (frame == nullptr || length == 0) {
+        return false;
+    }
+    if (attempts == kNotSet) {
+        attempts = m_retries.load();
+    }
     if (attempts == kNotSet) {
         attempts = kDefaultRetries;
     }
@@ -246,7 +259,7 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
     // A repeated request says so in its third byte.
     return ExchangeCommand(
         *this, *this, m_pending, frame[0], kNoRequest, frame, length, attempts,
-        [](BYTE* repeated) { repeated[2] = 1; }, armed);
+        [](BYTE* repeated) { repeated[2] = 1; }, armed, tryMs);
 }
 
 bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {

@@ -48,10 +48,13 @@ public:
     bool SendTextCommand7(const char* text1, const char* text2);
     bool SendTextCommand9(const char* text1, const char* text2);
     bool KeepAlive();
+    // The keep-alive with its own tries and time-out per try (the link check's).
+    bool KeepAlive(DWORD attempts, DWORD tryMs);
 
     // The acknowledged send of every command but disconnect. `frame` is a pool buffer position
     // with room for the lower headers in front; the buffer is always consumed.
     bool SendCommand(BYTE* frame, DWORD length, bool withRetries);
+    bool SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs);
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
     SessionHandle* GetSessionHandle() const;

@@ -1,7 +1,6 @@
 #include "src/link/SessionLayer.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/InteractiveThread.h"
 #include "platform/base/Sync.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
@@ -15,9 +14,6 @@ namespace session_layer {
 template <DWORD Key> bool SendEntry(void* layer, BYTE* data, DWORD count) {
     return SessionLayer::Send(static_cast<SessionLayer*>(layer), data, count, Key);
 }
-
-// How long a send within a deadline waits for its acknowledgement before the frame goes again.
-constexpr DWORD kBoundedResendMs = 1000;
 
 DWORD EffectiveRetries(DWORD retries) {
     return retries == CBaseNetStack::kNotSet ? CBaseNetStack::kDefaultRetries : retries;
@@ -88,15 +84,36 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         return false;
     }
     BYTE* header = data - SessionHeader::kSize;
-    // Numbering and the first hand-down go together, so frames leave in the order of their
-    // numbers; the wait for an acknowledgement does not hold up the next sender.
-    std::unique_lock order(layer->m_sendOrderLock);
+    const DWORD choice = count & ~kCountMask;
+    bool ackRequested = (layer->m_defaultAckRequest.load() & 1) != 0;
+    if (choice == kAckNone) {
+        ackRequested = false;
+    } else if (choice == kAckRequested) {
+        ackRequested = true;
+    }
+    // An acknowledged send holds the block's lock from its numbering to its end, so that frame N
+    // is acknowledged (or given up) before N + 1 is numbered and sent: the unit takes a frame
+    // below the number it expects for a repeat.
+    if (ackRequested && !layer->initAckNotification()) {
+        TraceError("SessionLayer Send: Unable to initialize ack notification");
+        MessageBufferPool::Release(data);
+        return false;
+    }
+    if (ackRequested && layer->IsCancelled()) {
+        // It waited for the lock while the link was found lost.
+        layer->CloseAckNotification();
+        MessageBufferPool::Release(data);
+        return false;
+    }
     DWORD sequence = 0;
     {
         std::lock_guard guard(layer->m_sessionLock);
         if (layer->m_handle == nullptr) {
             TraceError("SessionLayer Send: Communication handle is NULL");
             MessageBufferPool::Release(data);
+            if (ackRequested) {
+                layer->CloseAckNotification();
+            }
             return false;
         }
         sequence = layer->m_handle->nextSendSequence++;
@@ -107,14 +124,6 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
     }
     wire::WriteBe32(header + SessionHeader::kOffSequence, sequence);
     wire::WriteBe32(header + SessionHeader::kOffAckedSequence, 0);
-
-    const DWORD choice = count & ~kCountMask;
-    bool ackRequested = (layer->m_defaultAckRequest.load() & 1) != 0;
-    if (choice == kAckNone) {
-        ackRequested = false;
-    } else if (choice == kAckRequested) {
-        ackRequested = true;
-    }
     header[SessionHeader::kOffFlags] = ackRequested ? SessionHeader::kFlagAckRequest : 0;
     const DWORD frameLength = length + SessionHeader::kSize;
 
@@ -126,46 +135,31 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         return false;
     }
 
-    AckWait wait(sequence);
-    if (!layer->AddAckWait(wait)) {
-        layer->TakeBackSequence(sequence);
-        TraceError("SessionLayer Send: Unable to initialize ack notification");
-        MessageBufferPool::Release(data);
-        return false;
-    }
+    layer->ExpectAck(sequence);
     const DWORD retries = session_layer::EffectiveRetries(layer->m_retries.load());
-    // A send of the operator's window keeps to the window's deadline, which is shorter than one
-    // time-out: within it the frame goes again each second, with its own number (the target
-    // takes a repeat for a repeat), so that one lost datagram costs a second, not the request.
-    const bool bounded = platform::WaitDeadline() != 0;
     for (DWORD attempt = 0;; ++attempt) {
         if (attempt > 0) {
             TraceMsgZeroFill("SessionLayer Send: Retrying(%u) to send packet %u", attempt,
                              sequence);
         }
         MessageBufferPool::AddRef(data);
-        const bool handedDown = layer->Invoke(kSendDown, key, 0, 0, header, frameLength);
-        if (attempt == 0) {
+        if (!layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
+            layer->CloseAckNotification();
             // A frame that went out before may have reached the target; its number stays used.
-            if (!handedDown) {
+            if (attempt == 0) {
                 layer->TakeBackSequence(sequence);
             }
-            order.unlock();
-        }
-        if (!handedDown) {
-            layer->RemoveAckWait(wait);
             TraceError("SessionLayer Send: Failed to send packet sequence id #%u", sequence);
             MessageBufferPool::Release(data);
             return false;
         }
-        if (layer->WaitForAck(wait, bounded ? session_layer::kBoundedResendMs : kNotSet)) {
-            layer->RemoveAckWait(wait);
+        if (layer->WaitForAck()) {
+            layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return true;
         }
-        const bool pastDeadline = bounded && platform::WaitLeft(1) == 0;
-        if ((attempt >= retries && !bounded) || layer->IsCancelled(wait) || pastDeadline) {
-            layer->RemoveAckWait(wait);
+        if (attempt >= retries || layer->IsCancelled()) {
+            layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return false;
         }

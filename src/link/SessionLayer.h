@@ -67,8 +67,6 @@ private:
     // Guards the handle pointer and its sequence numbers: senders and the receive thread share
     // them.
     mutable std::mutex m_sessionLock;
-    // Held from numbering a frame to handing it down the first time.
-    std::mutex m_sendOrderLock;
     SessionHandle* m_handle = nullptr;
     // The numbers below the next expected one that have not arrived yet: bit i stands for the
     // expected number - 1 - i. A frame resent after a loss, or overtaken on the way, arrives

@@ -148,20 +148,21 @@ int UDPBridgeCommand::MapResult(BYTE result) const {
     }
 }
 
-int UDPBridgeCommand::SendCommand(BYTE* frame, DWORD length, bool wait) {
+int UDPBridgeCommand::SendCommand(BYTE* frame, DWORD length, bool wait, DWORD attempts,
+                                  DWORD tryMs) {
     if (frame == nullptr || length == 0) {
         if (frame != nullptr) {
             MessageBufferPool::Release(frame);
         }
         return kMissingArgument;
     }
-    DWORD tries = wait ? m_retries.load() : 1;
+    DWORD tries = !wait ? 1 : attempts != kNotSet ? attempts : m_retries.load();
     if (tries == kNotSet || tries == 0) {
         tries = wait ? kDefaultRetries : 1;
     }
     bool armed = false;
     const bool answered = ExchangeCommand(*this, *this, m_pending, frame[2], kNoRequest, frame,
-                                          length, tries, nullptr, armed);
+                                          length, tries, nullptr, armed, tryMs);
     if (!armed) {
         return kArmFailed;
     }
@@ -207,7 +208,7 @@ int UDPBridgeCommand::ResetConnected() {
     return kOk;
 }
 
-int UDPBridgeCommand::SendBridgeCommand19(BYTE* grant) {
+int UDPBridgeCommand::SendBridgeCommand19(BYTE* grant, DWORD attempts, DWORD tryMs) {
     if (!m_open.load()) {
         return kNotOpen;
     }
@@ -215,14 +216,14 @@ int UDPBridgeCommand::SendBridgeCommand19(BYTE* grant) {
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    const int answer = SendCommand(frame, udp_bridge_command::kHeadLength, true);
+    const int answer = SendCommand(frame, udp_bridge_command::kHeadLength, true, attempts, tryMs);
     if (grant != nullptr) {
         *grant = m_grant.load();
     }
     return answer;
 }
 
-int UDPBridgeCommand::SendBridgeCommand21(BYTE* state) {
+int UDPBridgeCommand::SendBridgeCommand21(BYTE* state, DWORD attempts, DWORD tryMs) {
     if (!m_open.load()) {
         return kNotOpen;
     }
@@ -230,7 +231,7 @@ int UDPBridgeCommand::SendBridgeCommand21(BYTE* state) {
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    const int answer = SendCommand(frame, udp_bridge_command::kHeadLength, true);
+    const int answer = SendCommand(frame, udp_bridge_command::kHeadLength, true, attempts, tryMs);
     if (state != nullptr) {
         *state = m_linkState.load();
     }

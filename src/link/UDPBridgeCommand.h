@@ -121,8 +121,10 @@ public:
     int Connect(DWORD hostAddress, WORD hostPort, WORD linkId);
     int Disconnect();
     int ResetConnected();
-    int SendBridgeCommand19(BYTE* grant);
-    int SendBridgeCommand21(BYTE* state);
+    // `attempts` and `tryMs`, when set, replace the layer's tries and time-out for this command
+    // alone (the link check's).
+    int SendBridgeCommand19(BYTE* grant, DWORD attempts = kNotSet, DWORD tryMs = kNotSet);
+    int SendBridgeCommand21(BYTE* state, DWORD attempts = kNotSet, DWORD tryMs = kNotSet);
     int GetSlotStatus(const WORD* flags, const BYTE* unit, const BYTE* slot, BridgeSlotStatus* out);
     int GetSlotStatus(const BridgeSlotQuery* query, BridgeSlotStatus* out);
     int SetSlotSettings(const BridgeSlotSettings* settings);
@@ -133,7 +135,8 @@ public:
     static bool FillTimeRecord(WORD flags, BridgeTimeRecord& record);
 
     // Sends a frame and, with `wait`, retries and waits for its reply; always consumes `frame`.
-    int SendCommand(BYTE* frame, DWORD length, bool wait);
+    int SendCommand(BYTE* frame, DWORD length, bool wait, DWORD attempts = kNotSet,
+                    DWORD tryMs = kNotSet);
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
     bool IsOpen() const { return m_open.load(); }

@@ -145,8 +145,6 @@ BYTE CLoggerOpcode::GetFromTargetLoggerConfig(SessionHandle* s, DWORD loggerInde
         return opstatus::kNoResponse;
     }
     const records::RecordDesc& desc = Desc<LOGGER_CONFIG>();
-    // Reading a logger's configuration changes nothing on the unit: when its reply is lost the
-    // window asks again within its bound instead of waiting out the unit's resend.
     return RequestAs(
         false, s, kGetConfig, 0, desc.size,
         [&](BYTE* body) {
@@ -161,8 +159,7 @@ BYTE CLoggerOpcode::GetFromTargetLoggerConfig(SessionHandle* s, DWORD loggerInde
             records::SwapRecord(desc, received, present, records::Direction::ToHost);
             std::memcpy(dest, received, present);
             return present == desc.size ? opstatus::kSuccess : BYTE{9};
-        },
-        true);
+        });
 }
 
 DWORD CLoggerOpcode::EventStructId(const EventContext& event, const BYTE* record) {

@@ -32,12 +32,12 @@ BYTE CSmartModeOpcode::SendToTargetScanConfig(SessionHandle* s, const SCAN_CONFI
 // The Gets of this family change nothing on the unit: a lost reply is asked again.
 BYTE CSmartModeOpcode::GetFromTargetScanConfig(SessionHandle* s, SCAN_CONFIG* dest) {
     return GetRecord(s, Request(kGetScanConfig, sizeof(SCAN_CONFIG)), 0,
-                     records::DescOf<SCAN_CONFIG>(), dest, true);
+                     records::DescOf<SCAN_CONFIG>(), dest);
 }
 
 BYTE CSmartModeOpcode::GetFromTargetInterfacePortInfo(SessionHandle* s, INTERFACE_PORT_INFO* dest) {
     return GetRecord(s, Request(kGetInterfacePort, sizeof(INTERFACE_PORT_INFO)), 0,
-                     records::DescOf<INTERFACE_PORT_INFO>(), dest, true);
+                     records::DescOf<INTERFACE_PORT_INFO>(), dest);
 }
 
 BYTE CSmartModeOpcode::GetFromTargetHighOrderPathInfo(SessionHandle* s,
@@ -47,7 +47,7 @@ BYTE CSmartModeOpcode::GetFromTargetHighOrderPathInfo(SessionHandle* s,
     }
     SystemPayload payload = Request(kGetHighOrderPath, sizeof(HIGH_ORDER_PATH_INFO));
     payload.U16(BodyAt() + 6, record->position);
-    return GetRecord(s, payload, 0, records::DescOf<HIGH_ORDER_PATH_INFO>(), record, true);
+    return GetRecord(s, payload, 0, records::DescOf<HIGH_ORDER_PATH_INFO>(), record);
 }
 
 BYTE CSmartModeOpcode::GetFromTargetLowOrderPathInfo(SessionHandle* s,
@@ -60,18 +60,18 @@ BYTE CSmartModeOpcode::GetFromTargetLowOrderPathInfo(SessionHandle* s,
         payload.U16(BodyAt() + 6 + 2 * i, record->pathNumber[i]);
     }
     payload.U16(BodyAt() + 12, record->highOrderPosition);
-    return GetRecord(s, payload, 0, records::DescOf<LOW_ORDER_PATH_INFO>(), record, true);
+    return GetRecord(s, payload, 0, records::DescOf<LOW_ORDER_PATH_INFO>(), record);
 }
 
 BYTE CSmartModeOpcode::GetFromTargetScanStatusInfo(SessionHandle* s, SCAN_STATUS_INFO* dest) {
     return GetRecord(s, Request(kGetScanStatus, sizeof(SCAN_STATUS_INFO)), 0,
-                     records::DescOf<SCAN_STATUS_INFO>(), dest, true);
+                     records::DescOf<SCAN_STATUS_INFO>(), dest);
 }
 
 BYTE CSmartModeOpcode::GetFromTargetPathSelectionConfig(SessionHandle* s,
                                                         PATH_SELECTION_CONFIG* dest) {
     return GetRecord(s, Request(kGetPathSelection, sizeof(PATH_SELECTION_CONFIG)), 0,
-                     records::DescOf<PATH_SELECTION_CONFIG>(), dest, true);
+                     records::DescOf<PATH_SELECTION_CONFIG>(), dest);
 }
 
 BYTE CSmartModeOpcode::SendToTargetPathSelectionConfig(SessionHandle* s,

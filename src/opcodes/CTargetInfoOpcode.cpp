@@ -52,7 +52,7 @@ BYTE CTargetInfoOpcode::GetList(SessionHandle* s, BYTE kind, ListNode<Record>* f
     // The board and FPGA lists are read whole and change nothing on the unit: a lost reply is
     // asked again.
     SystemAnswer answer;
-    const BYTE status = Exchange(s, Request(0, 0, kind), 0, &answer, false, true);
+    const BYTE status = Exchange(s, Request(0, 0, kind), 0, &answer, false);
     if (status != opstatus::kSuccess) {
         return status;
     }

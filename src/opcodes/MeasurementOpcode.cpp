@@ -65,7 +65,7 @@ OpcodeHeader* CMeasurementOpcode::NewRequest(BYTE command, DWORD parameter, DWOR
 BYTE CMeasurementOpcode::Exchange(SessionHandle* session, BYTE command, DWORD parameter,
                                   DWORD bodyLength, WriteThunk write, void* writeContext, BYTE wait,
                                   DWORD extraTimeout, ReadThunk read, void* readContext,
-                                  bool wholePayload, bool pureRead) {
+                                  bool wholePayload) {
     OpcodeHeader* request = NewRequest(command, parameter, bodyLength);
     if (request == nullptr) {
         return opstatus::kNoResponse;
@@ -81,8 +81,8 @@ BYTE CMeasurementOpcode::Exchange(SessionHandle* session, BYTE command, DWORD pa
     }
     DWORD replyLength = 0;
     BYTE failure = opstatus::kNoResponse;
-    OpcodeHeader* reply = manager.SendAndWaitForResponse(
-        session, request, payloadLength, extraTimeout, &replyLength, &failure, pureRead);
+    OpcodeHeader* reply = manager.SendAndWaitForResponse(session, request, payloadLength,
+                                                         extraTimeout, &replyLength, &failure);
     if (reply == nullptr) {
         return failure;
     }
@@ -129,8 +129,7 @@ BYTE CMeasurementOpcode::Get(SessionHandle* session, BYTE command,
             records::SwapRecord(record, received, present, records::Direction::ToHost);
             return records::CopyWithVersionRule(record, received, present,
                                                 static_cast<BYTE*>(dest));
-        },
-        m_getsArePureReads);
+        });
 }
 
 BYTE CMeasurementOpcode::Set(SessionHandle* session, BYTE command,

@@ -111,23 +111,21 @@ protected:
         return RequestAs(true, session, command, parameter, bodyLength, write, wait, extraTimeout,
                          read);
     }
-    // `pureRead`: the request changes nothing on the unit, so a lost reply may be asked again.
     template <typename Write, typename Read>
     BYTE RequestAs(bool wholePayload, SessionHandle* session, BYTE command, DWORD parameter,
-                   DWORD bodyLength, Write&& write, BYTE wait, DWORD extraTimeout, Read&& read,
-                   bool pureRead = false) {
+                   DWORD bodyLength, Write&& write, BYTE wait, DWORD extraTimeout, Read&& read) {
         auto writeThunk = [](void* context, BYTE* body) {
             (*static_cast<std::remove_reference_t<Write>*>(context))(body);
         };
         if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Read>>) {
             return Exchange(session, command, parameter, bodyLength, writeThunk, &write, wait,
-                            extraTimeout, nullptr, nullptr, wholePayload, pureRead);
+                            extraTimeout, nullptr, nullptr, wholePayload);
         } else {
             auto readThunk = [](void* context, BYTE* body, DWORD bytes) -> BYTE {
                 return (*static_cast<std::remove_reference_t<Read>*>(context))(body, bytes);
             };
             return Exchange(session, command, parameter, bodyLength, writeThunk, &write, wait,
-                            extraTimeout, readThunk, &read, wholePayload, pureRead);
+                            extraTimeout, readThunk, &read, wholePayload);
         }
     }
 
@@ -153,9 +151,6 @@ protected:
     int Callback(SessionHandle* session, DWORD structId, void* record) const;
     // The status byte of handled events is left as received instead of cleared first.
     void KeepStatusAsReceived() { m_clearStatusFirst = false; }
-    // The family's Gets are not pure reads (reading changes what the unit holds): a Get whose
-    // reply was lost is never asked again.
-    void GetsChangeTheUnit() { m_getsArePureReads = false; }
     // A refused right leaves the status byte as received instead of 6.
     void KeepStatusOnRefusal() { m_markRefusal = false; }
 
@@ -179,7 +174,7 @@ private:
     using ReadThunk = BYTE (*)(void* context, BYTE* body, DWORD bytes);
     BYTE Exchange(SessionHandle* session, BYTE command, DWORD parameter, DWORD bodyLength,
                   WriteThunk write, void* writeContext, BYTE wait, DWORD extraTimeout,
-                  ReadThunk read, void* readContext, bool wholePayload, bool pureRead);
+                  ReadThunk read, void* readContext, bool wholePayload);
     const EventEntry* FindEvent(BYTE command) const;
 
     const DWORD m_headSize;
@@ -188,6 +183,5 @@ private:
     void* const m_owner;
     const OpcodeEventCallback m_callback;
     bool m_clearStatusFirst = true;
-    bool m_getsArePureReads = true;
     bool m_markRefusal = true;
 };

@@ -175,8 +175,7 @@ SystemPayload CSystemOpcode::Request(DWORD command, std::size_t bodyLength, BYTE
 }
 
 BYTE CSystemOpcode::Exchange(SessionHandle* session, const SystemPayload& payload,
-                             DWORD extraTimeoutMs, SystemAnswer* answer, bool anyStatus,
-                             bool pureRead) {
+                             DWORD extraTimeoutMs, SystemAnswer* answer, bool anyStatus) {
     if (payload.Size() > PayloadRoom()) {
         return opstatus::kNoResponse;
     }
@@ -188,7 +187,7 @@ BYTE CSystemOpcode::Exchange(SessionHandle* session, const SystemPayload& payloa
     DWORD replyLength = 0;
     BYTE failure = opstatus::kNoResponse;
     OpcodeHeader* reply = COpcodeManager::Instance().SendAndWaitForResponse(
-        session, request, payload.Size(), extraTimeoutMs, &replyLength, &failure, pureRead);
+        session, request, payload.Size(), extraTimeoutMs, &replyLength, &failure);
     if (reply == nullptr) {
         return failure;
     }
@@ -229,10 +228,9 @@ BYTE CSystemOpcode::ReadRecord(const SystemAnswer& answer, const records::Record
 }
 
 BYTE CSystemOpcode::GetRecord(SessionHandle* session, const SystemPayload& payload,
-                              DWORD extraTimeoutMs, const records::RecordDesc& record, void* dest,
-                              bool pureRead) {
+                              DWORD extraTimeoutMs, const records::RecordDesc& record, void* dest) {
     SystemAnswer answer;
-    const BYTE status = Exchange(session, payload, extraTimeoutMs, &answer, false, pureRead);
+    const BYTE status = Exchange(session, payload, extraTimeoutMs, &answer, false);
     if (status != opstatus::kSuccess) {
         return status;
     }

@@ -194,15 +194,14 @@ protected:
 
     // Sends and waits; answers 2 without an answer (or when nothing could be sent), else the
     // answer's status. `answer`, when given, keeps a status-1 answer (any answer with
-    // `anyStatus`) for reading. `pureRead`: the request changes nothing on the unit, so a lost
-    // reply may be asked again.
+    // `anyStatus`) for reading.
     BYTE Exchange(SessionHandle* session, const SystemPayload& payload, DWORD extraTimeoutMs,
-                  SystemAnswer* answer = nullptr, bool anyStatus = false, bool pureRead = false);
+                  SystemAnswer* answer = nullptr, bool anyStatus = false);
     // Sends without waiting: 1 once the message was handed to the link, else its failure.
     BYTE Post(SessionHandle* session, const SystemPayload& payload);
-    // A read: Exchange, then the version rule of `record` into `dest`; `pureRead` as Exchange.
+    // A read: Exchange, then the version rule of `record` into `dest`.
     BYTE GetRecord(SessionHandle* session, const SystemPayload& payload, DWORD extraTimeoutMs,
-                   const records::RecordDesc& record, void* dest, bool pureRead = false);
+                   const records::RecordDesc& record, void* dest);
     // A read that waits only with `wait` 1; otherwise it is posted and answers 1.
     BYTE GetOrPost(SessionHandle* session, const SystemPayload& payload, BYTE wait,
                    const records::RecordDesc& record, void* dest);

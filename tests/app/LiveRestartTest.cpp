@@ -27,8 +27,8 @@ namespace live_restart_test {
 // The link's timers, in seconds of the host's clock.
 constexpr double kSilence = 15;     // silence before the link check
 constexpr double kTick = 1;         // the watchdog's tick: a check runs at the next one
-constexpr double kSessionCheck = 3; // the keep-alive: three tries of a second
-constexpr double kUnitCheck = 2;    // one round of the unit check while the unit is away
+constexpr double kSessionCheck = 1; // the keep-alive: one try of a second
+constexpr double kUnitTry = 90;     // one try of a unit-link command (a unit behind a shell)
 constexpr double kReopenDelay = 5;  // a lost session of id 1 is reopened after 5 s
 constexpr double kRestore = 1;      // the window's pause before it closes the message window
 constexpr double kPageHears = 2;    // the unit pushes a record a second
@@ -36,10 +36,11 @@ constexpr double kPageHears = 2;    // the unit pushes a record a second
 // Restarted within a second: the lost session is found after the silence and a new one opened at
 // once, read up at the next tick.
 constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kRestore + kPageHears;
-// Back after the window showed the link lost: the unit check finds it, the unit link opens again,
-// the old session's keep-alive goes unanswered, a new session opens after the reopening delay.
+// Back after the window showed the link lost: once the transport answers the unit link is opened
+// again, an open sent while the unit was away waiting out its try; the old session's keep-alive
+// goes unanswered, a new session opens after the reopening delay.
 constexpr double kSlowBound =
-    kUnitCheck + kTick + kTick + kSessionCheck + kReopenDelay + kTick + kRestore + kPageHears;
+    kUnitTry + kTick + kTick + kSessionCheck + kReopenDelay + kTick + kRestore + kPageHears;
 
 class LiveRestartTest : public app_test::MainWindowFixture {
 protected:

@@ -1,7 +1,7 @@
 // The program's window while the unit has just gone silent: sui-target-sim, a program of its own,
 // is stopped, and the operator clicks a page tab before the link check has noticed. The window's
-// requests wait at most one request's time-out in all; once one went unanswered the next fail at
-// once, so the window answers again and the page switch completes.
+// request waits until the watchdog finds the link lost, which ends it; the next fail at once, as
+// the link is down, so the window answers again and the page switch completes.
 
 #include "platform/base/Clock.h"
 #include "platform/base/InteractiveThread.h"
@@ -105,15 +105,6 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    // One waited request's time-out as the opcode manager gives it: its default time-out and the
-    // connection's extension for a request of the reading page (the session's acknowledgement
-    // retries), waited in eleven slices of a tenth.
-    DWORD RequestTimeout() const {
-        const DWORD total = COpcodeManager::Instance().DefaultTimeout() +
-                            RkConnection::ExtendOpcodeTimeout(app->Connection(), 5 + 24);
-        return total / 10 * 11;
-    }
-
     // The selector of the page of that kind (-1: none).
     static int SelectorOf(CTravik200Dlg& window, CTravik200Dlg::PageKind kind) {
         for (int slot = 1; slot <= CTravik200Dlg::kPageCount; ++slot) {
@@ -132,32 +123,28 @@ protected:
     std::atomic<bool> holdCheck{false};
 };
 
-TEST_F(SilentUnitTest, APageTabClickedAsTheUnitGoesSilentCostsAtMostOneTimeOut) {
+TEST_F(SilentUnitTest, APageTabClickedAsTheUnitGoesSilentWaitsUntilTheLinkIsFoundLost) {
     Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(port), [&](CTravik200Dlg& window) {
         ASSERT_EQ(window.Offline(), 0);
         const int tools = SelectorOf(window, CTravik200Dlg::kTools);
         ASSERT_GT(tools, 0);
         ASSERT_NE(page, nullptr);
         ASSERT_NE(window.CurrentPage(), tools);
-        holdCheck = true;
         ASSERT_TRUE(program.Stop());
-        const DWORD limit = RequestTimeout();
+        // The link check runs after 15 s of silence, at the watchdog's next tick; the unit's two
+        // queries get a second each.
+        constexpr std::uint64_t kFoundLostMs = 15000 + 1000 + 2000;
         platform::Clock& clock = platform::CurrentClock();
         const std::uint64_t clickedAt = clock.NowMs();
         ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[tools - 1]));
         const std::uint64_t answeredAt = clock.NowMs();
         EXPECT_EQ(window.CurrentPage(), tools) << "the page switch completed";
-        // The link check answers once the page has shown.
-        holdCheck = false;
-        // The first read waited out its time-out; the others failed at once, unsent.
-        EXPECT_EQ(page->statuses,
-                  (std::vector<BYTE>{opstatus::kNoResponse, opstatus::kNotConnected,
-                                     opstatus::kNotConnected, opstatus::kNotConnected,
-                                     opstatus::kNotConnected, opstatus::kNotConnected}));
-        // A tick of the watchdog beyond the time-out for the load of the machine.
-        EXPECT_LE(answeredAt - clickedAt, limit + 1000u)
-            << "the window answered again within one request's time-out (" << limit << " ms)";
-        // The window's event loop runs: the link check's verdict reaches it.
+        // The first read waited until the link was found lost; the others failed at once.
+        EXPECT_EQ(page->statuses, std::vector<BYTE>(6, opstatus::kNoResponse));
+        EXPECT_FALSE(app->Connection()->LinkUp());
+        // A tick of the watchdog beyond that for the load of the machine.
+        EXPECT_LE(answeredAt - clickedAt, kFoundLostMs + 1000u)
+            << "the window answered again once the link was found lost";
         EXPECT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000));
         Finish(window, IDOK);
     });

@@ -52,6 +52,7 @@ constexpr double kSilence = 15;     // silence before the link check
 constexpr double kTick = 1;         // the watchdog's tick: a check runs at the next one
 constexpr double kSessionCheck = 1; // the keep-alive's wait
 constexpr double kUnitCheck = 2;    // one round of the unit check while the unit is away
+constexpr double kUnitTry = 90;     // one try of a unit-link command (kinds 4 and 7)
 constexpr double kReopenDelay = 5;  // a lost session of id 1 is reopened after 5 s
 constexpr double kData = 2;         // two records pushed, one a second, and a request answered
 
@@ -59,11 +60,12 @@ constexpr double kData = 2;         // two records pushed, one a second, and a r
 // the link check but not the old session's keep-alive), opens a new one at once and reads it up
 // at the next tick.
 constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kData;
-// Back after the host found it away: found by the unit check, the unit link is opened again; at
-// the next ticks the link reads it up and the old session's keep-alive goes unanswered; the new
+// Back after the host found it away: once the transport answers, the unit link is opened again;
+// an open sent while the unit was still away waits out its try, and the unit takes the next one;
+// at the next ticks the link reads it up and the old session's keep-alive goes unanswered; the new
 // session is opened after the reopening delay and read up at the next tick.
 constexpr double kSlowBound =
-    kUnitCheck + kTick + kTick + kSessionCheck + kReopenDelay + kTick + kData;
+    kUnitTry + kTick + kTick + kSessionCheck + kReopenDelay + kTick + kData;
 
 // What the host's threads may lag behind on a loaded machine, in seconds of the host's clock (a
 // fifth of a second of real time): well under the reopening delay or the silence a missing step

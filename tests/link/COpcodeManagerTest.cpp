@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -260,90 +262,10 @@ TEST_F(OpcodeManagerTest, TimeOutOf4000MsIsReportedAndALateReplyIsDropped) {
     EXPECT_EQ(Counter(COpcodeManager::kNotInList), notInList + 1);
 }
 
-// The operator's window (the interactive thread) waits out one unanswered request; its next
-// ones fail at once as not connected, unsent, until the connection lets them go (its link check
-// answered). Other threads wait for their answers as before.
-TEST_F(OpcodeManagerTest, AfterOneUnansweredRequestTheInteractiveThreadFailsAtOnce) {
-    target.handler = [](const Message&, DWORD) {};
-    BYTE why = 0;
-    EXPECT_EQ(WhileTimePasses([&] {
-                  platform::MarkInteractiveThread();
-                  OpcodeHeader* reply = manager.SendAndWaitForResponse(
-                      &target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
-                  platform::ClearInteractiveThread();
-                  return reply;
-              }),
-              nullptr);
-    EXPECT_EQ(why, opstatus::kNoResponse);
-    EXPECT_TRUE(connection.held.load());
-    // Sent once: a request is never repeated.
-    ASSERT_EQ(target.Sent().size(), 1u);
-
-    // On a clock that stands still: only a request that does not wait can end.
-    platform::ScopedClock still(std::make_shared<platform::ManualClock>());
-    platform::MarkInteractiveThread();
-    EXPECT_EQ(
-        manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why),
-        nullptr);
-    EXPECT_EQ(why, opstatus::kNotConnected);
-    EXPECT_EQ(target.Sent().size(), 1u) << "not sent";
-    platform::ClearInteractiveThread();
-
-    // Another thread's request goes out and gets its answer.
-    EchoReplies();
-    OpcodeHeader* reply =
-        manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
-    ASSERT_NE(reply, nullptr);
-    ReleaseMessageBuffer(reply);
-    EXPECT_EQ(target.Sent().size(), 2u);
-
-    // The link check answered: the window's requests go out again.
-    connection.held = false;
-    platform::MarkInteractiveThread();
-    reply = manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0, nullptr, &why);
-    platform::ClearInteractiveThread();
-    ASSERT_NE(reply, nullptr);
-    ReleaseMessageBuffer(reply);
-    EXPECT_EQ(target.Sent().size(), 3u);
-}
-
-// On a link whose extension counts the session layer's resends (12 s each), the window's request
-// still ends at the connection's limit (about 4 s); other threads wait the whole time-out.
-TEST_F(OpcodeManagerTest, TheInteractiveThreadsRequestEndsAtTheConnectionsLimit) {
-    manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 24000; }, nullptr);
-    connection.waitLimit = 4142;
-    target.handler = [](const Message&, DWORD) {};
-    auto timed = [&](bool window) {
-        std::uint64_t waited = 0;
-        EXPECT_EQ(WhileTimePasses([&] {
-                      if (window) {
-                          platform::MarkInteractiveThread();
-                      }
-                      const std::uint64_t start = platform::CurrentClock().NowMs();
-                      OpcodeHeader* reply =
-                          manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
-                      waited = platform::CurrentClock().NowMs() - start;
-                      platform::ClearInteractiveThread();
-                      return reply;
-                  }),
-                  nullptr);
-        return waited;
-    };
-    const std::uint64_t window = timed(true);
-    EXPECT_GE(window, 4142u);
-    // A step of the clock may pass before the waiting thread sees it on a loaded machine; the
-    // whole time-out is 28 s.
-    EXPECT_LT(window, 8000u) << "the window's request ended at the limit";
-    connection.held = false;
-    EXPECT_GE(timed(false), 28000u) << "elsewhere the request's own time-out";
-    manager.SetTimeoutExtension(nullptr, nullptr);
-}
-
-// What a request states it needs is the window's too: the connection's limit bounds the link's
-// own waits, not a unit that takes 6 s to apply a test case the request gave 20 s.
+// What a request states it needs is the window's too: a unit that takes 6 s to apply a test case
+// the request gave 20 s answers within the request's wait.
 TEST_F(OpcodeManagerTest, TheWindowsRequestKeepsTheExtraTimeItStates) {
     manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 24000; }, nullptr);
-    connection.waitLimit = 4142;
     std::thread late;
     target.handler = [&](const Message& m, DWORD) {
         const std::uint64_t due = platform::CurrentClock().NowMs() + 6000;
@@ -369,7 +291,6 @@ TEST_F(OpcodeManagerTest, TheWindowsRequestKeepsTheExtraTimeItStates) {
     EXPECT_EQ(reply->status, 1);
     EXPECT_GE(waited, 6000u);
     ReleaseMessageBuffer(reply);
-    EXPECT_FALSE(connection.held.load());
     manager.SetTimeoutExtension(nullptr, nullptr);
 }
 
@@ -386,82 +307,6 @@ void RecordLongWait(bool waiting) {
 std::vector<std::pair<bool, std::size_t>> TakeLongWaits() {
     std::lock_guard<std::mutex> lock(g_longWaitLock);
     return std::exchange(g_longWaits, {});
-}
-
-// Past the window's bound the wait goes on for the unit's resend of a lost reply (one session
-// time-out after the bound, not the request's whole time-out) and only while the unit is not
-// silent as the watchdog counts it: a unit that fell silent once it took the request ends it when
-// its silence reaches that limit.
-TEST_F(OpcodeManagerTest, PastItsBoundTheWindowWaitsForTheUnitsResendOnlyWhileItHearsTheUnit) {
-    // The session layer's resends the extension counts: a 44 s time-out of the request's own.
-    manager.SetTimeoutExtension([](void*, DWORD) -> DWORD { return 36000; }, nullptr);
-    connection.waitLimit = 4142;
-    connection.resendAfterMs = 12000;
-    platform::SetLongWaitHook(&RecordLongWait);
-    const struct {
-        const char* name;
-        bool heard;
-        std::uint64_t replyAfterMs; // 0: no reply comes
-        bool answered;
-        std::uint64_t leastMs;
-        std::uint64_t mostMs;
-    } cases[] = {
-        {"heard, the resent reply comes at 9 s", true, 9000, true, 9000, 9000 + 1000},
-        {"heard, no reply ever", true, 0, false, 4142 + 12000, 4142 + 12000 + 1000},
-        {"silent since it took the request, no reply ever", false, 0, false,
-         COpcodeManager::kUnitSilentAfterMs, COpcodeManager::kUnitSilentAfterMs + 1000},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TakeLongWaits();
-        connection.held = false;
-        std::atomic<std::uint64_t> startedAt{0};
-        connection.silence = [&] {
-            return c.heard
-                       ? 0u
-                       : static_cast<DWORD>(platform::CurrentClock().NowMs() - startedAt.load());
-        };
-        std::thread late;
-        target.handler = [&](const Message& m, DWORD) {
-            if (c.replyAfterMs == 0) {
-                return;
-            }
-            const std::uint64_t due = startedAt.load() + c.replyAfterMs;
-            late = std::thread([this, m, due] {
-                while (platform::CurrentClock().NowMs() < due) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-                target.Deliver(sim::ReplyHeaderTo(m.header, 1), m.payload);
-            });
-        };
-        std::uint64_t waited = 0;
-        OpcodeHeader* reply = WhileTimePasses([&] {
-            platform::MarkInteractiveThread();
-            startedAt = platform::CurrentClock().NowMs();
-            OpcodeHeader* got =
-                manager.SendAndWaitForResponse(&target.session, NewRequest(5, {7}), 1, 0);
-            waited = platform::CurrentClock().NowMs() - startedAt.load();
-            platform::ClearInteractiveThread();
-            return got;
-        });
-        if (late.joinable()) {
-            late.join();
-        }
-        EXPECT_EQ(reply != nullptr, c.answered);
-        EXPECT_GE(waited, c.leastMs);
-        EXPECT_LE(waited, c.mostMs);
-        const std::vector<std::pair<bool, std::size_t>> shown = TakeLongWaits();
-        ASSERT_EQ(shown.size(), 2u) << "the wait cursor shows past the bound, then goes";
-        EXPECT_TRUE(shown[0].first);
-        EXPECT_FALSE(shown[1].first);
-        if (reply != nullptr) {
-            ReleaseMessageBuffer(reply);
-        }
-    }
-    platform::SetLongWaitHook(nullptr);
-    connection.silence = [] { return 0xFFFFFFFFu; };
-    connection.held = false;
-    manager.SetTimeoutExtension(nullptr, nullptr);
 }
 
 // A window's request that states it needs extra time shows the wait cursor before it leaves (the
@@ -511,98 +356,6 @@ TEST_F(OpcodeManagerTest, AWindowsRequestThatStatesItNeedsLongShowsTheWaitCursor
         }
     }
     platform::SetLongWaitHook(nullptr);
-}
-
-// A read whose reply was lost, from a unit that sends no reply again, is asked once more as a new
-// request within the same time-out; a request that changes the unit never is, nor a read of a
-// unit that resends its replies.
-TEST_F(OpcodeManagerTest, APureReadWhoseReplyWasLostIsAskedOnceMoreAsANewRequest) {
-    const struct {
-        const char* name;
-        bool pureRead;
-        bool unitResends;
-        std::size_t sent;
-        bool answered;
-    } cases[] = {
-        {"a read of a unit that never resends", true, false, 2, true},
-        {"a Set of a unit that never resends", false, false, 1, false},
-        {"a read of a unit that resends", true, true, 1, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        connection.resendsReplies = c.unitResends;
-        const std::size_t before = target.Sent().size();
-        // The first reply is lost on the way; later ones arrive.
-        target.handler = [&](const Message& m, DWORD) {
-            if (target.Sent().size() > before + 1) {
-                target.Deliver(sim::ReplyHeaderTo(m.header, 1), m.payload);
-            }
-        };
-        std::uint64_t waited = 0;
-        OpcodeHeader* reply = WhileTimePasses([&] {
-            const std::uint64_t start = platform::CurrentClock().NowMs();
-            OpcodeHeader* got = manager.SendAndWaitForResponse(&target.session, NewRequest(5, {9}),
-                                                               1, 0, nullptr, nullptr, c.pureRead);
-            waited = platform::CurrentClock().NowMs() - start;
-            return got;
-        });
-        const std::vector<Message> sent = target.Sent();
-        ASSERT_EQ(sent.size(), before + c.sent);
-        EXPECT_EQ(reply != nullptr, c.answered);
-        // Two steps of the clock at most beyond the deadline: the stepping waits for the waiter
-        // to read each step, so a wait of one slice more is seen.
-        EXPECT_LE(waited, 4400u + 200u) << "within the one time-out";
-        if (c.sent == 2) {
-            EXPECT_NE(sent[before].header.id, sent[before + 1].header.id) << "a new request";
-            EXPECT_EQ(sent[before].header.index, sent[before + 1].header.index);
-            EXPECT_EQ(sent[before].payload, sent[before + 1].payload);
-            EXPECT_GE(waited, 2000u) << "asked again once the first had its time";
-        }
-        if (reply != nullptr) {
-            ReleaseMessageBuffer(reply);
-        }
-    }
-    connection.resendsReplies = true;
-}
-
-// A request of the operator's window waits its time-out in all (eleven slices of 400 ms), its
-// sending included: a layer below that waits for its own acknowledgement keeps to the same
-// deadline, and the manager then waits only what is left.
-TEST_F(OpcodeManagerTest, TheInteractiveThreadsRequestWaitsItsTimeOutInAll) {
-    CBaseNetStack below;
-    below.m_timeoutMs = 60000;
-    target.handler = [&below](const Message&, DWORD) {
-        if (below.initAckNotification()) {
-            below.WaitForAck();
-            below.CloseAckNotification();
-        }
-    };
-    std::uint64_t waited = 0;
-    EXPECT_EQ(WhileTimePasses([&] {
-                  platform::MarkInteractiveThread();
-                  const std::uint64_t start = platform::CurrentClock().NowMs();
-                  OpcodeHeader* reply =
-                      manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
-                  waited = platform::CurrentClock().NowMs() - start;
-                  platform::ClearInteractiveThread();
-                  return reply;
-              }),
-              nullptr);
-    EXPECT_GE(waited, 4400u);
-    // Two steps of the clock at most beyond the deadline: the layer's own 60 s, the manager's
-    // whole time-out after the sending, or one slice more than the deadline are all seen.
-    EXPECT_LE(waited, 4400u + 200u) << "the deadline counts the sending too";
-    // Elsewhere the layer below waits its own 60 s first.
-    connection.held = false;
-    EXPECT_EQ(WhileTimePasses([&] {
-                  const std::uint64_t start = platform::CurrentClock().NowMs();
-                  OpcodeHeader* reply =
-                      manager.SendAndWaitForResponse(&target.session, NewRequest(5, {}), 0, 0);
-                  waited = platform::CurrentClock().NowMs() - start;
-                  return reply;
-              }),
-              nullptr);
-    EXPECT_GE(waited, 60000u + 4400u);
 }
 
 TEST_F(OpcodeManagerTest, SilentModeAndAddressInMessages) {
@@ -859,6 +612,14 @@ TEST_F(OpcodeManagerTest, EncipheredLengthsOnTheWire) {
 
 TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddress) {
     sui::test::TempHome home;
+    // The trace files go to the current directory.
+    char before[PATH_MAX];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    ASSERT_EQ(chdir(home.Path().c_str()), 0);
+    struct Back {
+        const char* to;
+        ~Back() { EXPECT_EQ(chdir(to), 0); }
+    } back{before};
     const std::string script = home.Path() + "/targetcommlogger";
     const std::string output = home.Path() + "/arguments";
     {
@@ -902,8 +663,7 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
         }
     }
     EXPECT_EQ(arguments, "-ip10.0.0.9|");
-    std::string folder;
-    ASSERT_EQ(platform::GetFolder(platform::Folder::Log, folder), 0u);
+    const std::string folder = home.Path();
     // The file name carries the time of day; only its ending is known here.
     bool saved = false;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -1,10 +1,12 @@
 // The connection's forwarders to the session commands and the unit commands, the unit's time
 // message, and the routing of received frames by protocol id, over UDP against the simulator.
 
+#include "platform/base/Clock.h"
 #include "platform/base/InteractiveThread.h"
 #include "sim/TargetSimulator.h"
 #include "sim/UnitTarget.h"
 #include "src/core/MessageBufferPool.h"
+#include "src/link/CBaseNetStack.h"
 #include "src/link/LinkWire.h"
 #include "src/link/RkConnection.h"
 #include "src/link/UDPBridgeCommand.h"
@@ -14,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,6 +36,11 @@ protected:
             std::lock_guard<std::mutex> guard(logLock);
             simLog += line + "\n";
         });
+        NewConnection();
+    }
+    // A connection made after a test installs its clock counts its watchdog's ticks on it.
+    void NewConnection() {
+        connection.reset();
         connection = std::make_unique<RkUDSConnection>();
         connection->m_type = RkConnection::kTypeEthernet;
         connection->m_ipAddress = "127.0.0.1";
@@ -99,6 +108,114 @@ TEST_F(ConnectionForwardersTest, TextCommandsSevenAndNineReachTheTarget) {
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
 }
 
+// Runs `work` on the window's thread while the settable clock moves `stepMs` at a time, until it
+// has answered (at most `mostMs` of clock); answers what it answered and the clock time it took.
+template <class Work>
+std::pair<bool, std::uint64_t> OnTheWindowWhileTimePasses(platform::ManualClock& clock, Work work,
+                                                          std::uint64_t mostMs,
+                                                          std::uint64_t stepMs = 1000) {
+    const std::uint64_t start = clock.NowMs();
+    auto result = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const bool answer = work();
+        platform::ClearInteractiveThread();
+        return answer;
+    });
+    while (result.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+           clock.NowMs() - start < mostMs) {
+        clock.WaitForWaiters(std::chrono::milliseconds(1000));
+        clock.Advance(stepMs);
+    }
+    const bool answer = result.get();
+    return {answer, clock.NowMs() - start};
+}
+
+std::size_t CountOf(const std::vector<BYTE>& commands, BYTE command) {
+    return static_cast<std::size_t>(std::count(commands.begin(), commands.end(), command));
+}
+
+// A unit behind a shell gives each try of a command 90 s: one that answers the lock and the unlock
+// after 20 s has them taken, the window's thread waiting for it, each sent once.
+TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwentySeconds) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    NewConnection();
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    auto* commands =
+        dynamic_cast<CBaseNetStack*>(connection->GetLayer(RkConnection::kSessionCommands));
+    ASSERT_NE(commands, nullptr);
+    ASSERT_EQ(commands->m_timeoutMs.load(), 90000u) << "a try of a unit behind a shell";
+    simulator.SetTextAnswerDelay(20000);
+    for (const bool lock : {true, false}) {
+        SCOPED_TRACE(lock ? "lock" : "unlock");
+        const auto [taken, waited] = OnTheWindowWhileTimePasses(
+            *manual,
+            [&] {
+                return lock ? connection->SendCommand7("first", "second")
+                            : connection->SendCommand("third", "fourth");
+            },
+            100000);
+        EXPECT_TRUE(taken) << SimLog();
+        EXPECT_GE(waited, 20000u);
+        EXPECT_LT(waited, 90000u) << "answered within the first try";
+    }
+    simulator.SetTextAnswerDelay(0);
+    EXPECT_TRUE(connection->LinkUp()) << "the unit answered the link checks meanwhile";
+    const std::string log = SimLog();
+    for (const char* line : {"text command 7: 'first'", "text command 9: 'third'"}) {
+        std::size_t count = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos;
+             at = log.find(line, at + 1)) {
+            ++count;
+        }
+        EXPECT_EQ(count, 1u) << line;
+    }
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+}
+
+// Quitting while the link is up tells the unit with every try of its close command: a lost answer
+// must not leave the module's power allocated. While the link is down nothing is sent and the
+// close ends at once.
+TEST_F(ConnectionForwardersTest, TheUnitsCloseHasEveryTryWhileTheLinkIsUpAndNoneWhileItIsDown) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    NewConnection();
+    auto settings = unit.Get();
+    settings.answerClose = false;
+    unit.Set(settings);
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    const auto [upClosed, upWaited] = OnTheWindowWhileTimePasses(
+        *manual,
+        [&] {
+            return connection->Close(RkConnection::kSessionMask, true) == 0 &&
+                   connection->Close(RkConnection::kLinkMask, true) == 0;
+        },
+        400000);
+    EXPECT_TRUE(upClosed);
+    EXPECT_EQ(CountOf(unit.Commands(), 2), 3u) << "three tries of the unit's close";
+    EXPECT_GE(upWaited, 3u * 90000u);
+
+    settings.answerClose = true;
+    unit.Set(settings);
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    connection->SetLinkState(1);
+    const std::size_t closesBefore = CountOf(unit.Commands(), 2);
+    const auto [downClosed, downWaited] = OnTheWindowWhileTimePasses(
+        *manual,
+        [&] {
+            return connection->Close(RkConnection::kSessionMask, true) == 0 &&
+                   connection->Close(RkConnection::kLinkMask, true) == 0;
+        },
+        60000, 100);
+    EXPECT_TRUE(downClosed);
+    EXPECT_LT(downWaited, 2000u) << "quitting with the link down ends within 2 s";
+    EXPECT_EQ(CountOf(unit.Commands(), 2), closesBefore) << "nothing sent while the link is down";
+}
+
 TEST_F(ConnectionForwardersTest, LinkStatusSendsShellIdAndStatusByteForUnitsBehindAShell) {
     connection->m_shellId = 3;
     connection->m_statusQuery = 4;
@@ -108,11 +225,7 @@ TEST_F(ConnectionForwardersTest, LinkStatusSendsShellIdAndStatusByteForUnitsBehi
     const auto log = unit.Log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "slot status: flags 1 shell 3 query 4 unit 1 slot 0");
-    // With the link down the last answer stands and nothing is sent; once up it asks again.
-    connection->SetLinkState(1);
-    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
-    EXPECT_EQ(unit.Log().size(), 1u);
-    connection->SetLinkState(0);
+    // Each call asks the unit again.
     EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
     EXPECT_EQ(unit.Log().size(), 2u);
     // A unit that is not behind a shell asks nothing.
@@ -121,40 +234,6 @@ TEST_F(ConnectionForwardersTest, LinkStatusSendsShellIdAndStatusByteForUnitsBehi
     EXPECT_EQ(unit.Log().size(), 2u);
     connection->m_udpPort = simulator.Port();
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
-}
-
-// The window's requests held after one went unanswered: the link status keeps its last word
-// (a single-test unit keeps showing one test), nothing is asked; once the window has the word,
-// a page that asks again as it shows reads it without asking the unit.
-TEST_F(ConnectionForwardersTest, TheWindowReadsTheLastLinkStatusWhileItsRequestsAreHeld) {
-    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
-    platform::MarkInteractiveThread();
-    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
-    EXPECT_EQ(unit.Log().size(), 1u);
-    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
-    EXPECT_EQ(unit.Log().size(), 1u) << "the window read the word it had";
-    connection->InteractiveRequestUnanswered();
-    ASSERT_TRUE(connection->HoldsInteractiveRequests());
-    EXPECT_EQ(connection->GetLinkStatus(), 0x002A) << "the last word while the gate holds";
-    EXPECT_EQ(unit.Log().size(), 1u);
-    platform::ClearInteractiveThread();
-    // Another thread asks the unit.
-    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
-    EXPECT_EQ(unit.Log().size(), 2u);
-    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
-}
-
-// Any frame of the session that arrives after the window's requests were held lets them go: the
-// unit is known to be alive.
-TEST_F(ConnectionForwardersTest, AFrameOfTheSessionLetsTheWindowsRequestsGo) {
-    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
-    connection->InteractiveRequestUnanswered();
-    ASSERT_TRUE(connection->HoldsInteractiveRequests());
-    // A pushed frame of the unit (protocol 2, no reply to anything).
-    ASSERT_TRUE(simulator.SendSessionData(2, std::vector<BYTE>(23, 0), false));
-    EXPECT_TRUE(Eventually([&] { return !connection->HoldsInteractiveRequests(); }));
-    EXPECT_TRUE(connection->LinkUp());
-    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
 }
 
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {

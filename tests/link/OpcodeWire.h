@@ -22,20 +22,8 @@ class FakeConnection : public OpcodeConnectionView {
 public:
     bool IsConnected() const override { return connected; }
     std::string IpAddressText() const override { return ip; }
-    void InteractiveRequestUnanswered() override { held = true; }
-    bool HoldsInteractiveRequests() const override { return held; }
-    DWORD InteractiveWaitLimitMs() const override { return waitLimit; }
-    bool UnitResendsReplies() const override { return resendsReplies; }
-    DWORD SilenceMs() const override { return silence(); }
-    DWORD UnitResendAfterMs() const override { return resendAfterMs; }
     bool connected = true;
-    bool resendsReplies = true;
-    // Milliseconds since the unit was last heard, asked from the waiting thread.
-    std::function<DWORD()> silence = [] { return 0xFFFFFFFFu; };
-    DWORD resendAfterMs = 0;
-    DWORD waitLimit = 0;
     std::string ip = "0.0.0.0";
-    std::atomic<bool> held{false};
 };
 
 // A message as the target sees it: host-order header and deciphered payload.

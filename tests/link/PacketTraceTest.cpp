@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
+
+#include <sys/stat.h>
 
 namespace packet_trace_test {
 
@@ -128,6 +132,19 @@ TEST_F(PacketTraceTest, OpcodeHeaderIsDecodedWithTheInstalledName) {
     EXPECT_NE(log.find("index = 3 bEncrypted = 1 id = 513\n"), std::string::npos);
 }
 
+// The session and opcode numbers are written as signed numbers: 2^31 and above read negative.
+TEST_F(PacketTraceTest, NumbersOfTwoToTheThirtyFirstAndAboveAreWrittenSigned) {
+    ASSERT_TRUE(m_stack.protocolId.EnableTrace(true, 4));
+    Bytes opcode(18, 0);
+    wire::WriteBe16(opcode.data(), 18);
+    wire::WriteBe32(opcode.data() + 5, 0x80000000u);
+    m_stack.OpenSession(1);
+    m_stack.transport.Inject(SessionFrame(2, 1, 0, 0x80000001u, 0xFFFFFFFFu, opcode));
+    const std::string log = Log();
+    EXPECT_NE(log.find("SequenceId = -2147483647 AcknowledgeId = -1\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("opc_n = -2147483648 ("), std::string::npos) << log;
+}
+
 TEST_F(PacketTraceTest, HeaderLengthsFromTheWireNeverReachBeyondTheCopy) {
     ASSERT_TRUE(m_stack.protocolId.EnableTrace(true, 4));
     Bytes frame = SessionFrame(2, 1, 0, 0, 0, Bytes(200, 0xFF));
@@ -159,7 +176,17 @@ TEST_F(PacketTraceTest, SwitchingAndCapacity) {
     EXPECT_EQ(text, "");
 }
 
-TEST_F(PacketTraceTest, SavedFilesGoToTheLogFolder) {
+// The files are created in the current directory.
+TEST_F(PacketTraceTest, SavedFilesGoToTheCurrentDirectory) {
+    char before[PATH_MAX];
+    ASSERT_NE(getcwd(before, sizeof before), nullptr);
+    const std::string folder = m_home.Path() + "/current";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    struct Back {
+        const char* to;
+        ~Back() { EXPECT_EQ(chdir(to), 0); }
+    } back{before};
     ASSERT_TRUE(m_stack.protocolId.EnableTrace(true, 10));
     m_stack.transport.Inject(CommandFrame({3, 0}));
     m_manual->Advance(250);
@@ -169,7 +196,7 @@ TEST_F(PacketTraceTest, SavedFilesGoToTheLogFolder) {
 
     std::string logPath;
     ASSERT_TRUE(m_stack.protocolId.SaveLog("Error line", "Host", &logPath));
-    const std::string logFolder = m_home.Path() + "/log/";
+    const std::string logFolder = folder + "/";
     EXPECT_EQ(logPath.rfind(logFolder, 0), 0u) << logPath;
     const std::string name = logPath.substr(logFolder.size());
     EXPECT_EQ(name.find(' '), std::string::npos);

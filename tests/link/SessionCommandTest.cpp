@@ -284,7 +284,7 @@ TEST_F(SessionCommandTest, CodesThatAreNoRepliesAreTakenAndIgnored) {
 
 TEST_F(SessionCommandTest, CancelEndsAWaitingCommand) {
     std::thread sender([&] { EXPECT_EQ(Connect(), nullptr); });
-    while (!m_stack.commands.IsAckNotificationOpen()) {
+    while (!m_stack.commands.IsAckNotificationOpen() || m_stack.transport.SentCount() == 0) {
         std::this_thread::yield();
     }
     EXPECT_TRUE(m_stack.commands.CancelAck());

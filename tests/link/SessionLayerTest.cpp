@@ -165,7 +165,7 @@ TEST_F(SessionLayerTest, CancelEndsTheWaitingSender) {
     m_stack.OpenSession(1);
     m_stack.session.m_retries = 5;
     std::thread sender([&] { EXPECT_FALSE(SendData(m_stack.session, 0x80000008u)); });
-    while (!m_stack.session.IsAckNotificationOpen()) {
+    while (!m_stack.session.IsAckNotificationOpen() || m_stack.transport.SentCount() == 0) {
         std::this_thread::yield();
     }
     EXPECT_TRUE(m_stack.session.CancelAck());
@@ -173,42 +173,78 @@ TEST_F(SessionLayerTest, CancelEndsTheWaitingSender) {
     EXPECT_EQ(m_stack.transport.SentCount(), 1u);
 }
 
-TEST_F(SessionLayerTest, AcknowledgedSendsWaitTogetherEachForItsOwnNumber) {
+// One acknowledged send is in flight: a second sender waits until the first is acknowledged, and
+// only then numbers and sends its frame.
+TEST_F(SessionLayerTest, ASecondAcknowledgedSendWaitsUntilTheFirstIsAcknowledged) {
     m_stack.OpenSession(1);
     auto first =
         std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
     ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 1; }));
-    // The second frame goes out while the first still waits for its acknowledgement.
     auto second =
         std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
-    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 2; }));
-    const auto sent = m_stack.transport.Sent();
-    EXPECT_EQ(Sequence(sent[0]), 0u);
-    EXPECT_EQ(Sequence(sent[1]), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(m_stack.transport.SentCount(), 1u) << "the second frame waits for the first";
+    EXPECT_EQ(m_stack.handle.nextSendSequence, 1u);
 
-    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, 1, 1)));
-    EXPECT_TRUE(second.get());
-    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
     EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, 0, 0)));
     EXPECT_TRUE(first.get());
-    EXPECT_EQ(m_stack.transport.SentCount(), 2u);
+    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 2; }));
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, 1, 1)));
+    EXPECT_TRUE(second.get());
+    const auto sent = m_stack.transport.Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Sequence(sent[0]), 0u);
+    EXPECT_EQ(Sequence(sent[1]), 1u);
 }
 
-TEST_F(SessionLayerTest, CancelEndsEverySenderThatWaits) {
+// Frame N whose acknowledgement was lost goes again with its own number before N + 1 is sent, so
+// a unit never sees N + 1 ahead of it (it would take the resent N for a repeat).
+TEST_F(SessionLayerTest, ALostFrameIsResentWithItsNumberBeforeTheNextIsSent) {
+    m_stack.OpenSession(1);
+    m_stack.session.m_retries = 2;
+    m_stack.session.m_timeoutMs = 12000;
+    int sends = 0;
+    m_stack.transport.responder = [&](const Bytes& f) {
+        if (f[1] != 2 || (Flags(f) & SessionHeader::kFlagAck) != 0) {
+            return;
+        }
+        // The first transmission of frame 0 is lost; every later one is acknowledged.
+        if (sends++ > 0) {
+            m_stack.transport.Inject(SessionFrame(2, 1, 0xC0, Sequence(f), Sequence(f)));
+        }
+    };
+    auto second = std::async(std::launch::async, [&] {
+        while (m_stack.transport.SentCount() == 0) {
+            std::this_thread::yield();
+        }
+        return SendData(m_stack.session, 0x80000008u);
+    });
+    EXPECT_TRUE(WhileTimePasses([&] { return SendData(m_stack.session, 0x80000008u); }));
+    EXPECT_TRUE(second.get());
+    std::vector<DWORD> order;
+    for (const Bytes& f : m_stack.transport.Sent()) {
+        order.push_back(Sequence(f));
+    }
+    EXPECT_EQ(order, (std::vector<DWORD>{0, 0, 1}));
+}
+
+// The watchdog's cancel, when it finds the link lost, also ends the wait of a sender that waits for
+// the lock: it sends nothing.
+TEST_F(SessionLayerTest, ASenderWaitingForTheLockWhenTheLinkIsFoundLostSendsNothing) {
     m_stack.OpenSession(1);
     m_stack.session.m_retries = 5;
-    std::vector<std::future<bool>> senders;
-    for (int i = 0; i < 3; ++i) {
-        senders.push_back(
-            std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); }));
-    }
-    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 3; }));
+    auto first =
+        std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
+    ASSERT_TRUE(sui::test::Eventually([&] { return m_stack.transport.SentCount() == 1; }));
+    auto second =
+        std::async(std::launch::async, [&] { return SendData(m_stack.session, 0x80000008u); });
+    // Time for the second sender to reach the lock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(m_stack.session.CancelAck());
-    for (auto& sender : senders) {
-        EXPECT_FALSE(sender.get());
-    }
+    EXPECT_FALSE(first.get());
+    EXPECT_FALSE(second.get());
+    EXPECT_EQ(m_stack.transport.SentCount(), 1u);
     EXPECT_FALSE(m_stack.session.IsAckNotificationOpen());
-    EXPECT_EQ(m_stack.transport.SentCount(), 3u);
 }
 
 TEST_F(SessionLayerTest, SendWithoutSessionIsReleasedAndReported) {

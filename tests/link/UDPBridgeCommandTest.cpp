@@ -125,7 +125,8 @@ TEST_F(UnitCommandTest, NoReplyAfterAllTriesAnswersOne) {
     EXPECT_EQ(transport.SentCount(), 3u);
 }
 
-TEST_F(UnitCommandTest, TheWindowWaitsOneTryForASilentUnit) {
+// A command of the window's thread has every try, each its whole time-out, as any other thread's.
+TEST_F(UnitCommandTest, TheWindowsCommandToASilentUnitHasEveryTry) {
     Open();
     transport.ClearSent();
     answer = nullptr;
@@ -140,12 +141,9 @@ TEST_F(UnitCommandTest, TheWindowWaitsOneTryForASilentUnit) {
                   return status;
               }),
               UDPBridgeCommand::kNoReply);
-    // One try of 1000 ms, where another thread makes three. The clock moves in 100 ms steps
-    // until the command has returned, so a loaded machine may read a step or two late; a second
-    // try would read 2000 ms at least.
-    EXPECT_EQ(transport.SentCount(), 1u);
-    EXPECT_GE(waited, 1000u);
-    EXPECT_LT(waited, 2000u);
+    // Three tries of 1000 ms each.
+    EXPECT_EQ(transport.SentCount(), 3u);
+    EXPECT_GE(waited, 3000u);
 }
 
 // A unit link gives each try 90 s because the unit may take long to answer: its frames carry no

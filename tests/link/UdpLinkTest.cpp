@@ -192,24 +192,29 @@ TEST_F(UdpLinkTest, ConnectSurvivesALostCommand) {
 }
 
 // A unit link gives each try of a command 90 s: a lost connect goes again, marked as a repeat,
-// after a few seconds of the clock rather than after the whole try.
-TEST_F(UdpLinkTest, ALostConnectOfALongTryGoesAgainAfterAFewSeconds) {
+// once the whole try is over, never sooner (a slow unit would take an early repeat as new).
+TEST_F(UdpLinkTest, ALostConnectOfALongTryGoesAgainOnlyAfterTheWholeTry) {
     m_commands.m_timeoutMs = 90000;
     m_sim.DropIncoming(sim::FrameKind::Connect, 1);
     const auto connect = static_cast<std::size_t>(sim::FrameKind::Connect);
     auto opened = std::async(std::launch::async, [&] { return OpenSession(); });
     ASSERT_TRUE(Eventually([&] { return m_sim.GetFaults().dropIncoming[connect] == 0; }));
-    // The clock moves in steps the host's wait sees, up to 10 s: far short of the try's 90 s.
     std::uint64_t moved = 0;
-    while (m_sim.Count(sim::FrameKind::Connect) == 0 && moved < 10000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        m_manual->Advance(250);
-        moved += 250;
+    auto step = [&] {
+        m_manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        m_manual->Advance(1000);
+        moved += 1000;
+    };
+    while (moved < 89000) {
+        step();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(m_sim.Count(sim::FrameKind::Connect), 0u) << "no second try within 89 s";
+    while (m_sim.Count(sim::FrameKind::Connect) == 0 && moved < 100000) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(m_sim.Count(sim::FrameKind::Connect), 1u);
-    if (m_sim.Count(sim::FrameKind::Connect) == 0) {
-        m_manual->Advance(90000); // end the try
-    }
     EXPECT_NE(opened.get(), nullptr);
     const auto commands = m_sim.CommandsReceived();
     ASSERT_FALSE(commands.empty());

@@ -78,9 +78,10 @@ protected:
         return result.get();
     }
 
-    // A read from the window's thread while the unit's replies are lost on the way: it must be
-    // answered, as a second request, within the window's bound plus what the read states itself.
-    void ExpectAskedAgainWithinTheBound(const std::function<BYTE()>& read, DWORD ownMs = 0) {
+    // A read from the window's thread whose reply is lost on the way back: the unit sends the
+    // reply again with its own number once its session time-out has passed, and the read takes
+    // it. The read goes to the unit once, never again as a new request.
+    void ExpectAnsweredByTheUnitsResend(const std::function<BYTE()>& read) {
         sim::Faults faults = simulator.GetFaults();
         faults.dropOutgoingData = 1;
         simulator.SetFaults(faults);
@@ -95,8 +96,12 @@ protected:
             return answer;
         });
         EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
-        EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + ownMs + 200u);
-        EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
+        // The unit's resend, a session time-out after the reply first went (the clock moves in
+        // steps of 100 ms).
+        EXPECT_GE(waited + 200, static_cast<std::uint64_t>(connection->GetTimeout()))
+            << "the unit's resend";
+        EXPECT_EQ(target.Requests(), requests + 1) << "asked once";
+        EXPECT_EQ(target.Repeats(), 0u);
     }
 
     void SetUp() override {
@@ -418,92 +423,9 @@ TEST_F(EndToEndTest, ASetWhoseReplyWasLostFailsAndIsAppliedOnce) {
     EXPECT_EQ(target.Requests(), requests + 2);
 }
 
-// A link check that waits, once asked, until the test lets it answer (it passes then).
-class HeldLinkCheck {
-public:
-    RkConnection::EchoCheck Check() {
-        return [state = m_state](const std::string&) {
-            std::unique_lock<std::mutex> lock(state->lock);
-            state->go.wait(lock, [&] { return state->open; });
-            return RkConnection::kEchoOk;
-        };
-    }
-    void Answer() {
-        {
-            std::lock_guard<std::mutex> guard(m_state->lock);
-            m_state->open = true;
-        }
-        m_state->go.notify_all();
-    }
-    ~HeldLinkCheck() { Answer(); }
-
-private:
-    struct State {
-        std::mutex lock;
-        std::condition_variable go;
-        bool open = false;
-    };
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
-
-// The window's requests held after one of its replies was held back: the unit's next frame (a
-// pushed record, or the late reply) lets them go at once, the link check not needed. The check
-// that the unanswered request asks for at the watchdog's next tick is kept from answering until
-// then (that tick may come as soon as the request has failed, and its answer would let the
-// requests go by itself). Each case begins on a link just opened, the unit not heard yet.
-struct NextFrame {
-    const char* name;
-    bool (*frame)(sim::OpcodeTarget& target);
-};
-void PrintTo(const NextFrame& frame, std::ostream* out) {
-    *out << frame.name;
-}
-
-class EndToEndNextFrameTest : public EndToEndTest,
-                              public ::testing::WithParamInterface<NextFrame> {};
-
-TEST_P(EndToEndNextFrameTest, TheUnitsNextFrameLetsTheWindowsRequestsGo) {
-    OpenWithPower();
-    HeldLinkCheck check;
-    connection->SetEchoCheck(check.Check());
-    auto windowGet = [&] {
-        platform::MarkInteractiveThread();
-        DS1_PRM_CONFIG dest{};
-        const BYTE status = GetFromTargetPRMSettingAPI(Session(), &dest, 1);
-        platform::ClearInteractiveThread();
-        return status;
-    };
-    const NextFrame& c = GetParam();
-    // The window asks its read once more within its bound: both replies are held.
-    target.HoldReplies(2);
-    EXPECT_EQ(WhileTimePasses(windowGet), opstatus::kNoResponse) << c.name;
-    ASSERT_TRUE(connection->HoldsInteractiveRequests()) << c.name;
-    const DWORD requests = target.Requests();
-    EXPECT_EQ(windowGet(), opstatus::kNotConnected) << c.name << ": held, unsent";
-    EXPECT_EQ(target.Requests(), requests);
-    ASSERT_TRUE(c.frame(target)) << c.name;
-    ASSERT_TRUE(Eventually([&] { return !connection->HoldsInteractiveRequests(); })) << c.name;
-    EXPECT_EQ(windowGet(), 1) << c.name << ": answered again";
-    target.ReleaseHeld();
-    check.Answer();
-    EXPECT_TRUE(connection->LinkUp());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Frames, EndToEndNextFrameTest,
-    ::testing::Values(NextFrame{"APushedRecord",
-                                [](sim::OpcodeTarget& target) { return target.PushDs1(4, 1); }},
-                      NextFrame{"TheLateReply",
-                                [](sim::OpcodeTarget& target) {
-                                    target.ReleaseHeld();
-                                    return true;
-                                }}),
-    [](const ::testing::TestParamInfo<NextFrame>& info) { return std::string(info.param.name); });
-
-// A request of the window whose frame was lost on the way is sent again within the window's
-// bound, with its own number: the unit handles it once and the window has its answer; the Set
-// is applied once.
-TEST_F(EndToEndTest, TheWindowsLostFrameIsSentAgainWithinItsBound) {
+// A request of the window whose frame was lost on the way is sent again by the session layer with
+// its own number: the unit handles it once and the window has its answer; the Set is applied once.
+TEST_F(EndToEndTest, TheWindowsLostFrameIsResentWithItsNumberAndHandledOnce) {
     OpenWithPower();
     const DWORD requests = target.Requests();
     sim::Faults faults = simulator.GetFaults();
@@ -521,77 +443,18 @@ TEST_F(EndToEndTest, TheWindowsLostFrameIsSentAgainWithinItsBound) {
         return answer;
     });
     EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
-    // Within the window's bound, two steps of the clock at most beyond it: the unit's own resend
-    // would come a session time-out (10 s and more) later.
-    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
+    // Resent by the session layer once its time-out passed without an acknowledgement.
+    EXPECT_GE(waited + 200, static_cast<std::uint64_t>(connection->GetTimeout()));
     EXPECT_EQ(target.Requests(), requests + 1) << "handled once";
     EXPECT_EQ(target.Repeats(), 0u);
-    EXPECT_FALSE(connection->HoldsInteractiveRequests());
     DS1_GENERATOR_CONFIG read{};
     EXPECT_EQ(GetDS1GeneratorConfigAPI(Session(), &read, 1), 1);
     EXPECT_EQ(read.errorRates[0], 0x01020304u);
 }
 
-// A unit that falls silent as the window's request leaves holds the window no longer than the
-// window's bound when it never took the request, and, when it took it, no longer than the
-// watchdog takes to count it silent.
-TEST_F(EndToEndTest, TheWindowsRequestToASilentUnitEndsAtItsBoundOrOnceTheUnitCountsSilent) {
-    OpenWithPower();
-    const struct {
-        const char* name;
-        bool takesTheRequest;
-    } cases[] = {
-        {"silent before it took the request", false},
-        {"silent once it took the request", true},
-    };
-    DWORD rate = 0x05060700;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sim::Faults faults = simulator.GetFaults();
-        if (c.takesTheRequest) {
-            target.HoldReplies(1);
-        } else {
-            faults.silent = true;
-            simulator.SetFaults(faults);
-        }
-        DS1_GENERATOR_CONFIG generator{};
-        generator.errorRates[0] = ++rate;
-        std::uint64_t waited = 0;
-        const BYTE status = WhileTimePasses([&] {
-            platform::MarkInteractiveThread();
-            const std::uint64_t start = clock->NowMs();
-            const BYTE answer = SendToTargetDS1GeneratorConfigAPI(Session(), &generator);
-            waited = clock->NowMs() - start;
-            platform::ClearInteractiveThread();
-            return answer;
-        });
-        EXPECT_EQ(status, opstatus::kNoResponse);
-        EXPECT_GE(waited, connection->InteractiveWaitLimitMs());
-        // A unit that took the request and then fell silent is waited on until the watchdog
-        // would count it silent; one that never took it, only to the bound.
-        const std::uint64_t most = c.takesTheRequest ? COpcodeManager::kUnitSilentAfterMs
-                                                     : connection->InteractiveWaitLimitMs();
-        // The clock runs on while a loaded machine keeps the waiter from running: a second's
-        // slack, far below the 15 s the other case waits or the whole time-out.
-        EXPECT_LE(waited, most + 1000u);
-        if (!c.takesTheRequest) {
-            // Fifteen seconds of silence are also the watchdog's own cue: its check may have
-            // answered already when the other case looks.
-            EXPECT_TRUE(connection->HoldsInteractiveRequests()) << "the link is to be checked";
-        }
-        // The unit talks again (the held reply, or anything at all).
-        faults.silent = false;
-        simulator.SetFaults(faults);
-        target.ReleaseHeld();
-        ASSERT_TRUE(sui::test::AdvanceUntil(
-            *clock, [&] { return !connection->HoldsInteractiveRequests(); }, 100));
-    }
-    EXPECT_TRUE(connection->LinkUp());
-}
-
-// A window's read whose reply was lost on the way back is asked once more within the window's
-// bound, as a new request, rather than waiting out the unit's resend a session time-out later.
-TEST_F(EndToEndTest, TheWindowsReadWhoseReplyWasLostIsAskedAgainWithinItsBound) {
+// A window's read whose reply was lost on the way back takes the unit's resend of the reply a
+// session time-out later; it is never asked again as a new request.
+TEST_F(EndToEndTest, TheWindowsReadWhoseReplyWasLostTakesTheUnitsResendAndIsAskedOnce) {
     OpenWithPower();
     DS1_GENERATOR_CONFIG generator{};
     generator.errorRates[0] = 0x0A0B0C0D;
@@ -613,17 +476,14 @@ TEST_F(EndToEndTest, TheWindowsReadWhoseReplyWasLostIsAskedAgainWithinItsBound) 
     });
     EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
     EXPECT_EQ(read.errorRates[0], 0x0A0B0C0Du);
-    // Within the window's bound, two steps of the clock at most beyond it: the unit's own resend
-    // would come a session time-out (10 s and more) later.
-    EXPECT_LE(waited, connection->InteractiveWaitLimitMs() + 200u);
-    EXPECT_EQ(target.Requests(), requests + 2) << "read twice, as two requests";
-    EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
-    EXPECT_FALSE(connection->HoldsInteractiveRequests());
+    EXPECT_GE(waited + 200, static_cast<std::uint64_t>(connection->GetTimeout()))
+        << "the unit's resend";
+    EXPECT_EQ(target.Requests(), requests + 1) << "asked once";
 }
 
-// The logger page reads both loggers' configurations as it is built: a lost reply costs the window
-// one more read within its bound, not the unit's resend a session time-out later.
-TEST_F(EndToEndTest, TheWindowsLoggerConfigReadWhoseReplyWasLostIsAskedAgainWithinItsBound) {
+// The logger page reads both loggers' configurations as it is built: a lost reply is the unit's to
+// resend, and the read goes to the unit once.
+TEST_F(EndToEndTest, TheWindowsLoggerConfigReadWhoseReplyWasLostIsAskedOnce) {
     ASSERT_EQ(RegisterLoggerOpcodeAPI(&events, &OnEvent), 1);
     OpenWithPower();
     LOGGER_CONFIG config{};
@@ -631,17 +491,15 @@ TEST_F(EndToEndTest, TheWindowsLoggerConfigReadWhoseReplyWasLostIsAskedAgainWith
     config.config12 = 0x01020304;
     ASSERT_EQ(SendToTargetLoggerConfigAPI(Session(), 1, &config), 1);
     LOGGER_CONFIG read{};
-    ExpectAskedAgainWithinTheBound(
+    ExpectAnsweredByTheUnitsResend(
         [&] { return GetFromTargetLoggerConfigAPI(Session(), 1, &read, 1); });
     EXPECT_EQ(read.loggerIndex, 1u);
     EXPECT_EQ(read.config12, 0x01020304u);
-    EXPECT_EQ(target.Repeats(), 0u) << "the second is a new request, not a repeat";
-    EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
 // The tools page's version list reads the unit's FPGAs and its digitizer's version as it is built:
-// a lost reply of either costs the window one more read within its bound.
-TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWithinTheirBound) {
+// a lost reply of either is the unit's to resend, and each read goes to the unit once.
+TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsWhoseReplyWasLostAreAskedOnce) {
     ASSERT_EQ(RegisterTargetInfoOpcodeAPI(&events, &OnEvent), 1);
     ASSERT_EQ(RegisterDigitizerOpcodeAPI(&events, &OnEvent), 1);
     OpenWithPower();
@@ -649,7 +507,7 @@ TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWith
         SCOPED_TRACE("FPGA list");
         TARGET_FPGA_INFO_NODE first;
         BYTE count = 0;
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetTargetFPGAInfoAPI(Session(), &first, &count); });
         EXPECT_EQ(count, 1);
         EXPECT_EQ(first.record.fpgaVersion, 123);
@@ -658,56 +516,50 @@ TEST_F(EndToEndTest, TheWindowsFpgaListAndDigitizerVersionReadsAreAskedAgainWith
     {
         SCOPED_TRACE("digitizer version");
         DIGITIZER_VERSION version{};
-        // The version read states a second of its own beyond the window's bound.
-        ExpectAskedAgainWithinTheBound([&] { return TargetDigitizerCmd9API(Session(), &version); },
-                                       1000);
+        ExpectAnsweredByTheUnitsResend([&] { return TargetDigitizerCmd9API(Session(), &version); });
         EXPECT_EQ(version.bytes6[0], 25);
         EXPECT_EQ(version.bytes6[2], 20);
     }
-    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
-    EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
 // The Smart Mode page reads the scan's configuration and the path selection as it is built: a lost
-// reply costs the window one more read within its bound.
-TEST_F(EndToEndTest, TheWindowsSmartModeReadsWhoseReplyWasLostAreAskedAgainWithinTheirBound) {
+// reply is the unit's to resend, and each read goes to the unit once.
+TEST_F(EndToEndTest, TheWindowsSmartModeReadsWhoseReplyWasLostAreAskedOnce) {
     ASSERT_EQ(RegisterSmartModeOpcodeAPI(&events, &OnEvent), 1);
     OpenWithPower();
     {
         SCOPED_TRACE("scan configuration");
         SCAN_CONFIG config{};
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetScanConfigAPI(Session(), &config); });
         EXPECT_EQ(config.size, sizeof(SCAN_CONFIG));
     }
     {
         SCOPED_TRACE("path selection");
         PATH_SELECTION_CONFIG selection{};
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetPathSelectionConfigAPI(Session(), &selection); });
         EXPECT_EQ(selection.size, sizeof(PATH_SELECTION_CONFIG));
     }
-    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
-    EXPECT_FALSE(connection->HoldsInteractiveRequests());
 }
 
 // The Smart Mode page's other reads and the tools page's board list: a lost reply costs the window
-// one more read within its bound, and the second request names the same path as the first.
-TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAskedAgainAsNamed) {
+// is the unit's to resend, and each read goes to the unit once.
+TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAskedOnce) {
     ASSERT_EQ(RegisterSmartModeOpcodeAPI(&events, &OnEvent), 1);
     ASSERT_EQ(RegisterTargetInfoOpcodeAPI(&events, &OnEvent), 1);
     OpenWithPower();
     {
         SCOPED_TRACE("interface port");
         INTERFACE_PORT_INFO port{};
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetInterfacePortInfoAPI(Session(), &port); });
         EXPECT_EQ(port.interfacePort, 3);
     }
     {
         SCOPED_TRACE("scan status");
         SCAN_STATUS_INFO status{};
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetScanStatusInfoAPI(Session(), &status); });
         EXPECT_EQ(status.size, sizeof(SCAN_STATUS_INFO));
     }
@@ -715,7 +567,7 @@ TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAs
         SCOPED_TRACE("high-order path");
         HIGH_ORDER_PATH_INFO path{};
         path.position = 0;
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetHighOrderPathInfoAPI(Session(), &path); });
         EXPECT_EQ(path.position, 0);
         EXPECT_EQ(path.pathType, 4);
@@ -727,7 +579,7 @@ TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAs
         path.pathNumber[1] = 3;
         path.pathNumber[2] = 2;
         path.highOrderPosition = 0;
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetLowOrderPathInfoAPI(Session(), &path); });
         EXPECT_EQ(path.pathNumber[1], 3);
         EXPECT_EQ(path.pathNumber[2], 2);
@@ -737,33 +589,11 @@ TEST_F(EndToEndTest, TheWindowsPortStatusPathAndBoardReadsWhoseReplyWasLostAreAs
         SCOPED_TRACE("board list");
         TARGET_BOARD_INFO_NODE first;
         BYTE count = 0;
-        ExpectAskedAgainWithinTheBound(
+        ExpectAnsweredByTheUnitsResend(
             [&] { return GetFromTargetTargetBoardInfoAPI(Session(), &first, &count); });
         EXPECT_EQ(count, 1);
         EXPECT_EQ(std::string(first.record.boardName, 9), "MAIN_CTRL");
     }
-    EXPECT_EQ(target.Repeats(), 0u) << "each second read is a new request, not a repeat";
-    EXPECT_FALSE(connection->HoldsInteractiveRequests());
-}
-
-// The link check that a window's unanswered request starts gives the session more than one
-// chance: one lost keep-alive is no lost unit, and the link stays up.
-TEST_F(EndToEndTest, OneLostKeepAliveOfTheLinkCheckDropsNothing) {
-    OpenWithPower();
-    const std::size_t outages = connection->OutageCount();
-    sim::Faults faults = simulator.GetFaults();
-    faults.dropIncoming[static_cast<std::size_t>(sim::FrameKind::KeepAlive)] = 1;
-    simulator.SetFaults(faults);
-    connection->InteractiveRequestUnanswered();
-    ASSERT_TRUE(connection->HoldsInteractiveRequests());
-    // The check answers at the watchdog's next tick: its verdict lets the window's requests go.
-    EXPECT_TRUE(sui::test::AdvanceUntil(
-        *clock, [&] { return !connection->HoldsInteractiveRequests(); }, 100));
-    EXPECT_EQ(
-        simulator.GetFaults().dropIncoming[static_cast<std::size_t>(sim::FrameKind::KeepAlive)], 0u)
-        << "the keep-alive was lost once";
-    EXPECT_TRUE(connection->LinkUp());
-    EXPECT_EQ(connection->OutageCount(), outages);
 }
 
 TEST_F(EndToEndTest, ATargetThatResendsItsRepliesIsNeverSentARepeat) {
@@ -897,17 +727,10 @@ TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
         const auto commands = unit.Commands();
         return std::count(commands.begin(), commands.end(), BYTE{0});
     };
-    // While the unit does not answer at all the watchdog waits for it to answer the link check
-    // before it opens the link again.
+    // The first open is the test's own; three more are the watchdog's failed reopens, which it
+    // sends while the unit answers no power query.
     ASSERT_TRUE(AdvanceUntil([&] { return !connection->LinkUp(); }, 100));
-    int steps = 0;
-    AdvanceUntil([&] { return ++steps > 300; }, 100);
-    const auto silentOpens = opens();
-    settings.answerPower = true;
-    unit.Set(settings);
-    // The first open is the test's own; three more are the watchdog's failed reopens.
-    ASSERT_TRUE(AdvanceUntil([&] { return opens() >= silentOpens + 3; }, 100));
-    EXPECT_EQ(silentOpens, 1) << "no open while the unit was silent";
+    ASSERT_TRUE(AdvanceUntil([&] { return opens() >= 4; }, 1000));
     EXPECT_FALSE(connection->LinkUp());
 
     settings.answerPower = true;
@@ -916,6 +739,24 @@ TEST_F(WatchdogTest, FailingReopensOfTheUnitLinkKeepTheSession) {
     ASSERT_TRUE(AdvanceUntil([&] { return connection->LinkUp(); }, 100));
     EXPECT_EQ(connection->NodeCount(RkConnection::kTransport), 2);
     EXPECT_EQ(connection->NodeCount(RkConnection::kProtocolIdNode), 2);
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+}
+
+// A unit that restarted forgets its link and answers no power query on it: the watchdog opens the
+// link again once the transport answers, and then the session.
+TEST_F(WatchdogTest, AUnitThatForgotItsLinkInARestartIsOpenedAgain) {
+    OpenWithPower();
+    auto opens = [&] {
+        const auto commands = unit.Commands();
+        return std::count(commands.begin(), commands.end(), BYTE{0});
+    };
+    simulator.Restart();
+    unit.ForgetLink();
+    ASSERT_TRUE(AdvanceUntil([&] { return !connection->LinkUp(); }, 100));
+    ASSERT_TRUE(AdvanceUntil([&] { return connection->LinkUp(); }, 100));
+    EXPECT_EQ(opens(), 2) << "the test's open and the watchdog's";
+    EXPECT_TRUE(simulator.HasSession());
     DS1_CONNECTOR_CONFIG read{};
     EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
 }

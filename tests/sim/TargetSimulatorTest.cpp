@@ -399,23 +399,22 @@ TEST_F(SimulatorSessionSettingsTest, AFrameAcknowledgedAfterItsResendLetsTheNext
     EXPECT_EQ(m_sim.GivenUp(), 0u);
 }
 
-TEST_F(SimulatorSessionSettingsTest, RepliesGoWhateverTheEventsDoEventsOfOneStreamGoInTurn) {
+// One acknowledged frame is in flight at a time: the next waits until it is acknowledged, a reply
+// before the waiting pushes, and nothing waiting is dropped.
+TEST_F(SimulatorSessionSettingsTest, OneFrameIsInFlightAndARepliesGoesBeforeWaitingPushes) {
     Connect();
     SendSettings(1, 2, 1000);
     const BYTE kEventA = 100;
     const BYTE kEventB = 101;
-    const BYTE kEventC = 102;
     ASSERT_TRUE(m_sim.SendSessionData(2, {kEventA}, false, 1));
     const Bytes eventA = Receive();
     ASSERT_EQ(eventA.size(), 25u);
     EXPECT_EQ(eventA[24], kEventA);
-    // The event awaits its acknowledgement; the replies do not wait for it.
-    const auto count = static_cast<BYTE>(sim::TargetSimulator::kMaxRepliesInFlight + 1);
-    for (BYTE i = 0; i < count; ++i) {
+    ASSERT_TRUE(m_sim.SendSessionData(2, {kEventB}, false, 2));
+    constexpr BYTE kReplies = 40;
+    for (BYTE i = 0; i < kReplies; ++i) {
         ASSERT_TRUE(m_sim.SendSessionData(2, {i}, true));
     }
-    ASSERT_TRUE(m_sim.SendSessionData(2, {kEventB}, false, 1));
-    ASSERT_TRUE(m_sim.SendSessionData(2, {kEventC}, false, 2));
     // The simulator answers in the order things reach it, so an answer to a keep-alive shows
     // that nothing else was sent before it.
     const auto nothingElseSent = [&] {
@@ -428,61 +427,74 @@ TEST_F(SimulatorSessionSettingsTest, RepliesGoWhateverTheEventsDoEventsOfOneStre
         const Bytes next = Receive();
         return next.size() > 4 && next[1] == 1 && next[4] == 12;
     };
-    std::vector<Bytes> replies;
-    for (std::size_t i = 0; i < sim::TargetSimulator::kMaxRepliesInFlight; ++i) {
-        replies.push_back(Receive());
-        ASSERT_EQ(replies.back().size(), 25u);
-        EXPECT_EQ(Sequence(replies.back()), i + 1);
-        EXPECT_EQ(replies.back()[24], i);
+    EXPECT_TRUE(nothingElseSent())
+        << "nothing goes while the first frame awaits its acknowledgement";
+    Bytes previous = eventA;
+    for (BYTE i = 0; i < kReplies; ++i) {
+        Acknowledge(previous);
+        previous = Receive();
+        ASSERT_EQ(previous.size(), 25u);
+        EXPECT_EQ(Sequence(previous), i + 1u);
+        EXPECT_EQ(previous[24], i) << "the replies go before the waiting push, in order";
+        EXPECT_TRUE(nothingElseSent());
     }
-    const Bytes eventC = Receive();
-    ASSERT_EQ(eventC.size(), 25u);
-    EXPECT_EQ(eventC[24], kEventC) << "another stream's event goes beside the first";
-    EXPECT_TRUE(nothingElseSent()) << "ten replies at most, one event of a stream at a time";
-    // One reply acknowledged (not the oldest): the last reply takes its place.
-    Acknowledge(replies[3]);
-    const Bytes last = Receive();
-    ASSERT_EQ(last.size(), 25u);
-    EXPECT_EQ(last[24], count - 1);
-    EXPECT_TRUE(nothingElseSent()) << "the second event of the stream waits for the first";
-    Acknowledge(eventA);
+    Acknowledge(previous);
     const Bytes eventB = Receive();
     ASSERT_EQ(eventB.size(), 25u);
     EXPECT_EQ(eventB[24], kEventB);
     EXPECT_EQ(m_sim.Resends(), 0u);
-    const sim::QueueCounts held = m_sim.QueueStats();
-    EXPECT_EQ(held.repliesHeld, 1u);
-    EXPECT_EQ(held.discarded, 0u);
+    EXPECT_EQ(m_sim.GivenUp(), 0u);
+    EXPECT_EQ(m_sim.QueueStats().repliesHeld, static_cast<DWORD>(kReplies));
     // What still awaits an acknowledgement ends with the session.
-    EXPECT_EQ(m_sim.Unacknowledged(), 12u);
+    EXPECT_EQ(m_sim.Unacknowledged(), 1u);
     m_sim.Restart();
-    EXPECT_EQ(m_sim.QueueStats().discarded, 12u);
+    EXPECT_EQ(m_sim.QueueStats().discarded, 1u);
     EXPECT_EQ(m_sim.Unacknowledged(), 0u);
 }
 
-TEST_F(SimulatorSessionSettingsTest, AHostFrameThatComesAfterALaterOneIsTakenOnceItsRepeatIsNot) {
-    Connect();
-    const BYTE id = m_sim.SessionId();
-    const auto frame = [id](BYTE sequence) {
-        return Bytes{4,  2,        0, 0, 20,
-                     id, 0x40,     0, 0, 0,
-                     0,  sequence, 0, 0, 0,
-                     0,  0,        0, 0, 0,
-                     0,  0,        0, 0, static_cast<BYTE>(sequence + 10)};
-    };
-    for (BYTE sequence : {1, 0, 0, 1, 2}) {
-        Send(frame(sequence));
-        const Bytes ack = Receive();
-        ASSERT_EQ(ack.size(), 24u) << "every copy is acknowledged";
-        EXPECT_EQ(Sequence(ack), sequence);
+// The session layer's receive rule: a host frame numbered below the expected one is a repeat,
+// acknowledged and not passed on, even when a later frame had skipped its number. Only the
+// lenient switch takes such a late frame as new.
+TEST_F(SimulatorSessionSettingsTest,
+       AHostFrameBelowTheExpectedNumberIsARepeatUnlessLateFramesAreTaken) {
+    for (const bool lenient : {false, true}) {
+        SCOPED_TRACE(lenient ? "late frames taken" : "the receive rule, the default");
+        if (lenient) {
+            sim::Faults faults = m_sim.GetFaults();
+            faults.takeLateFrames = true;
+            m_sim.SetFaults(faults);
+        }
+        Connect();
+        const BYTE id = m_sim.SessionId();
+        const auto frame = [id](BYTE sequence) {
+            return Bytes{4,  2,        0, 0, 20,
+                         id, 0x40,     0, 0, 0,
+                         0,  sequence, 0, 0, 0,
+                         0,  0,        0, 0, 0,
+                         0,  0,        0, 0, static_cast<BYTE>(sequence + 10)};
+        };
+        const std::size_t before = m_sim.ReceivedFrames().size();
+        const DWORD repeatsBefore = m_sim.DuplicatesSeen();
+        for (BYTE sequence : {1, 0, 0, 1, 2}) {
+            Send(frame(sequence));
+            const Bytes ack = Receive();
+            ASSERT_EQ(ack.size(), 24u) << "every copy is acknowledged";
+            EXPECT_EQ(Sequence(ack), sequence);
+        }
+        const auto all = m_sim.ReceivedFrames();
+        std::vector<Bytes> payloads;
+        for (std::size_t i = before; i < all.size(); ++i) {
+            payloads.push_back(all[i].payload);
+        }
+        if (lenient) {
+            EXPECT_EQ(payloads, (std::vector<Bytes>{{11}, {10}, {12}}));
+            EXPECT_EQ(m_sim.DuplicatesSeen() - repeatsBefore, 2u);
+        } else {
+            EXPECT_EQ(payloads, (std::vector<Bytes>{{11}, {12}}));
+            EXPECT_EQ(m_sim.DuplicatesSeen() - repeatsBefore, 3u);
+        }
+        m_sim.Restart();
     }
-    const auto frames = m_sim.ReceivedFrames();
-    ASSERT_EQ(frames.size(), 3u);
-    EXPECT_EQ(frames[0].payload, (Bytes{11}));
-    EXPECT_EQ(frames[1].payload, (Bytes{10}));
-    EXPECT_EQ(frames[2].payload, (Bytes{12}));
-    EXPECT_EQ(m_sim.QueueStats().lateFrames, 1u);
-    EXPECT_EQ(m_sim.DuplicatesSeen(), 2u);
 }
 
 // Without a history the simulator keeps nothing of the frames it saw, and still hands each new
