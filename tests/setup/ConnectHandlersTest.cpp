@@ -95,6 +95,16 @@ TEST_F(ConnectHandlersTest, StandAloneOpenersByTheCurrentChoice) {
         EXPECT_EQ(step->Arguments().values, c.values) << c.code;
         EXPECT_FALSE(p.IsWindowEnabled());
         EXPECT_FALSE(main.pagesEnabled);
+        // Return and Escape leave the step where it is, on its buttons too.
+        for (const int control : {-1, static_cast<int>(setup::CStandInStep::IDC_CANCEL),
+                                  static_cast<int>(setup::CStandInStep::IDC_FINISH)}) {
+            for (const int key : {VK_RETURN, VK_ESCAPE}) {
+                ui::test::PressKey(*step, key, control);
+                ASSERT_EQ(StandIn(c.dialog), step) << c.code << " key " << key;
+            }
+        }
+        EXPECT_TRUE(step->IsWindowVisible());
+        EXPECT_FALSE(p.IsWindowEnabled());
         p.CloseStep(step);
         p.EnablePageAndSwitching(TRUE);
     }

@@ -212,6 +212,29 @@ TEST_F(TabOptionsTest, EachKindOfConnectionShowsItsGroupsAndButtons) {
     }
 }
 
+// Enter in the tab hands the focus to the tools page, also on a button Tab gave the focus: the
+// button is not pressed (no lock dialog opens), nor by Space or Escape.
+TEST_F(TabOptionsTest, KeysOnAFocusedButtonPressNothing) {
+    CTabOptions& options = Options();
+    ASSERT_TRUE(Shown(T::IDC_LOCK));
+    // A dialog a key would open is answered, so that a fault shows as a failure, not a hang.
+    int opened = 0;
+    for (int i = 0; i < 3; ++i) {
+        ui::test::OnNextModal([&](CDialog& d) {
+            ++opened;
+            d.EndDialog(IDCANCEL);
+        });
+    }
+    for (const int key : {VK_SPACE, VK_ESCAPE, VK_RETURN}) {
+        ASSERT_TRUE(ui::test::FocusControl(options, T::IDC_LOCK));
+        ui::test::PressKey(options, key, T::IDC_LOCK);
+    }
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 3);
+    ui::test::ClearModalAnswers();
+    EXPECT_TRUE(page->Widget()->hasFocus()) << "Enter gave the focus to the tools page";
+}
+
 TEST_F(TabOptionsTest, TheManagementPortChecksWhatItSends) {
     CTabOptions& options = Options();
     const std::string zero = "000 . 000 . 000 . 000";

@@ -433,6 +433,38 @@ TEST_F(EthernetPortSetupTest, CloseAndCancelTellTheUnitTheSetupIsClosed) {
     EXPECT_EQ(Interface().IpAddress1, 0x0A000002U);
 }
 
+// Return and Escape close neither the port setup dialog nor the interface step, wherever the
+// focus is, and send nothing: only Close, Cancel, Back and Next do.
+TEST_F(EthernetPortSetupTest, ReturnAndEscapeCloseNothingAndSendNothing) {
+    INTERFACE_SETUP record = Interface();
+    record.InterfaceMode = 2;
+    record.VlanEnable1 = 1;
+    PutInterface(record);
+    for (const bool wizard : {false, true}) {
+        SCOPED_TRACE(wizard ? "the interface step" : "the port setup dialog");
+        if (wizard) {
+            Open<W>(411, 1, {1, 1});
+        } else {
+            Open<D>(252, 0, {1, 1, 0});
+        }
+        Type(B::IDC_IP, "010000000002");
+        writes.clear();
+        host.Take();
+        for (const int control : {B::IDC_MAC, B::IDC_IP, B::IDC_VLAN_ID, B::IDC_CLOSE,
+                                  B::IDC_CANCEL, B::IDC_NEXT, -1}) {
+            for (const int key : {VK_RETURN, VK_ESCAPE}) {
+                ui::test::PressKey(Step(), key, control);
+                ASSERT_NE(host.owned, nullptr) << "key " << key << " at " << control;
+                EXPECT_TRUE(Step().IsWindowVisible());
+                EXPECT_TRUE(host.Take().empty()) << "key " << key << " at " << control;
+                EXPECT_TRUE(TakeWrites().empty()) << "key " << key << " at " << control;
+            }
+        }
+        EXPECT_EQ(Step().GetDlgItemText(B::IDC_IP), "010 . 000 . 000 . 002") << "the edit is kept";
+        host.owned.reset();
+    }
+}
+
 TEST_F(EthernetPortSetupTest, ItemFortyReplacesUnappliedEdits) {
     D& dialog = Open<D>(252, 0, {1, 1, 0});
     Type(B::IDC_IP, "010000000003");

@@ -143,6 +143,24 @@ TEST_F(DsnAutoDetectionTest, TheScanIsShownAndARepeatedResultDrawsOnce) {
     }
 }
 
+// Enter, Escape and Space are ignored, also on a button Tab gave the focus: the detection goes
+// on and the dialog stays; only a click on Cancel cancels it.
+TEST_F(DsnAutoDetectionTest, KeysOnTheFocusedCancelButtonCancelNothing) {
+    auto dialog = Make(0x400);
+    ASSERT_TRUE(ui::test::FocusControl(*dialog, IDC_CANCEL));
+    for (const int key : {VK_RETURN, VK_ESCAPE, VK_SPACE}) {
+        ui::test::PressKey(*dialog, key, IDC_CANCEL);
+        ui::test::PressKey(*dialog, key);
+    }
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    AUTOMATIC_DETECTION_RESULT result{};
+    uds.GetAutoDetectionResult(result, 0);
+    EXPECT_NE(result.result, 2) << "the detection is not cancelled";
+    ASSERT_TRUE(ClickAtPoint(*dialog, IDC_CANCEL));
+    uds.GetAutoDetectionResult(result, 0);
+    EXPECT_EQ(result.result, 2);
+}
+
 TEST_F(DsnAutoDetectionTest, StatusFiveClosesAtTheNextRefreshWithOneRecorderNotice) {
     std::vector<ui::ControlNotice> notices;
     ui::SetControlObserver([&](const ui::ControlNotice& n) { notices.push_back(n); });

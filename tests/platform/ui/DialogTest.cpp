@@ -365,6 +365,30 @@ TEST_F(DialogTest, EnterAndEscapeReachOkAndCancelAndAKeyFilterSwallows) {
     }
 }
 
+// The maker's buttons take no keys: Return on one is the dialog's OK command (which a dialog that
+// ignores it leaves at that), and Space does nothing; a click still presses it.
+TEST_F(DialogTest, TheMakersButtonsTakeNoKeys) {
+    LogDialog dialog(nullptr, false);
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    int clicks = 0;
+    dialog.MapClick(kPlain, [&] { ++clicks; });
+    dialog.MapClick(kToggle, [&] { ++clicks; });
+    for (const int button : {kPlain, kToggle}) {
+        ASSERT_TRUE(ui::test::FocusControl(dialog, button));
+        ui::test::PressKey(dialog, VK_SPACE, button);
+        ui::test::PressKey(dialog, VK_RETURN, button);
+        ui::test::PressKey(dialog, VK_ESCAPE, button);
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(dialog.Control<CTvkBttn>(kToggle).GetValue(), 0) << "the toggle did not flip";
+    EXPECT_EQ(dialog.log,
+              (std::vector<std::string>{"init", "show", "ok", "cancel", "ok", "cancel"}));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    ASSERT_TRUE(ui::test::Click(dialog, kPlain));
+    EXPECT_EQ(clicks, 1);
+}
+
 // A modeless owner that opens a pop-up and can end it from outside, as pages do.
 class OwnerDialog : public CDialog {
 public:
