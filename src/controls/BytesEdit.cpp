@@ -194,8 +194,9 @@ BOOL CBytesEdit::OnInitDialog() {
         count->SetWindowText(std::to_string(m_nCount));
         count->ShowWindow(SW_SHOW);
     } else {
+        // The frame stays where it was made round the editor at 46; only the editor moves up.
+        frame->setGeometry(left - 4, 42, width + 6, height + 5);
         top = 44;
-        frame->setGeometry(left - 4, top - 4, width + 6, height + 5);
         QWidget* title = GetDlgItem(IDC_TITLE)->Widget();
         title->move(left + (width - title->width()) / 2, title->y() - 5);
     }

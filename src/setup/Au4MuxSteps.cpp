@@ -358,8 +358,16 @@ void CzvtAu4MuxStep::OnSelChangeTimeslot() {
 }
 
 void CzvtAu4MuxStep::OnSelChangeTug3() {
+    // STM-1 changes its lists without the wait cursor; the higher rates show it.
+    const bool wait = !IsStm1();
+    if (wait) {
+        ui::BeginWaitCursor();
+    }
     m_record[au4_mux_steps::kTug3] = static_cast<BYTE>(Combo(m_layout.tug3).GetCurSel());
     SendChange(8);
+    if (wait) {
+        ui::EndWaitCursor();
+    }
 }
 
 void CzvtAu4MuxStep::OnSelChangeUnusedContent() {

@@ -429,8 +429,18 @@ void CConnectDlg::ClearTest(int test) {
     if (m_bReady1 == 0) {
         return;
     }
-    const BYTE status =
-        m_pUDS->ClearTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*record.data()));
+    BYTE status = m_pUDS->ClearTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*record.data()));
+    if (status == 1 && m_pUDS->IsConnected()) {
+        // The unit answers with the test case in force: one that still holds the test did not
+        // take the clear.
+        std::vector<BYTE> inForce(kTestCaseConfigSize, 0);
+        m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*inForce.data()));
+        TestTypeCode kept = 0;
+        std::memcpy(&kept, inForce.data() + typeAt, 4);
+        if (kept != 0) {
+            status = 0;
+        }
+    }
     if (status != 1) {
         // The unit keeps the test: the page keeps drawing it, and the operator is told why the
         // Clear did nothing (a refused power release has the data layer's own message).

@@ -80,6 +80,10 @@ constexpr ui::HelpRow kHelp[] = {
 };
 
 constexpr DWORD kChannels[] = {59, 208};
+// The four value fields and both lists take the telecom page's font.
+constexpr int kFontControls[] = {
+    C::IDC_LEVEL_VALUE,       C::IDC_LEVEL_VERDICT, C::IDC_AMPLITUDE_VALUE,
+    C::IDC_AMPLITUDE_VERDICT, C::IDC_MODE,          C::IDC_PATTERN};
 constexpr DWORD kSts1Items[] = {59};
 constexpr DWORD kStm0eItems[] = {208};
 
@@ -89,6 +93,7 @@ panels::PowerScreenProfile Profile(int variant) {
     profile.pageId = stm0e ? C::kPanelStm0e : C::kPanelSts1;
     profile.ownershipSlot = 8;
     profile.channels = kChannels;
+    profile.pageFontControls = kFontControls;
     profile.resultItems = kChannels;
     profile.switchedItem = stm0e ? kStm0eItems[0] : kSts1Items[0];
     profile.getResults = stm0e ? uds::Accessor::GetSTM0SignalAnalyserConfig

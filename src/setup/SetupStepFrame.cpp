@@ -99,7 +99,9 @@ void CSetupStepFrame::LayoutWizardButtons() {
             const QWidget* main = page->Widget()->window();
             const QRect frame = main->frameGeometry();
             QWidget* self = Widget();
-            self->move(self->x(), frame.bottom() - kWizardBottomGap - self->height());
+            // Both bottom edges as the window system counts them: just below the last row.
+            const int mainBottom = frame.y() + frame.height();
+            self->move(self->x(), mainBottom - kWizardBottomGap - self->height());
         }
     } else {
         MoveBy(GetDlgItem(m_ids.defaults), kStandAloneShift);

@@ -160,6 +160,17 @@ void CzvtVxMuxConfig::InitStep() {
     for (int id : {IDC_TIMESLOT, IDC_GROUP, IDC_TRIBUTARY, IDC_UNUSED}) {
         GivePageFont(id);
     }
+    // The hidden timeslot number and the grid's eleven column and row numbers: the font alone.
+    if (const QFont* font = Host() != nullptr ? Host()->GetPageFont() : nullptr) {
+        if (CWnd* number = GetDlgItem(IDC_NUMBER)) {
+            number->SetFont(*font);
+        }
+        for (int id = 4637; id <= 4647; ++id) {
+            if (CWnd* number = GetDlgItem(id)) {
+                number->SetFont(*font);
+            }
+        }
+    }
     const KindRow* row = RowOf(m_kind);
     CCustomComboBox& unused = Combo(IDC_UNUSED);
     if (row != nullptr) {

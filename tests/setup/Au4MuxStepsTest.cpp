@@ -3,6 +3,7 @@
 
 #include "tests/setup/SetupStepTestSupport.h"
 
+#include "platform/ui/UiServices.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/setup/Au4MuxSteps.h"
 
@@ -197,6 +198,31 @@ TEST_F(Au4MuxStepsTest, WizardFinishFollowsTheStagedModeReadOnShow) {
         EXPECT_FALSE(step.Control<CTvkBttn>(c.finish).IsEnabledLook()) << c.what << ": on hide";
         host.allowedRule = nullptr;
     }
+}
+
+} // namespace au4_mux_steps_test
+
+namespace au4_mux_steps_test {
+
+// A TUG-3 change of the higher rates goes to the unit under the wait cursor.
+TEST_F(Au4MuxStepsTest, ATug3ChangeOfStm16IsSentUnderTheWaitCursor) {
+    OwnLine(136);
+    host.down[7] = true;
+    auto& step = Open<CzvtAu4MuxStep>(334, 0, {});
+    ASSERT_TRUE(step.GetDlgItem(3142)->IsWindowEnabled());
+    struct Depths {
+        static int Callback(void* self, DWORD, void*) {
+            static_cast<Depths*>(self)->seen.push_back(ui::WaitCursorDepth());
+            return 1;
+        }
+        std::vector<int> seen;
+    } depths;
+    uds.SetUpdateCallback(&Depths::Callback, &depths);
+    ASSERT_TRUE(ui::test::SelectByUser(step, 3142, 1));
+    uds.SetUpdateCallback(nullptr, nullptr);
+    ASSERT_FALSE(depths.seen.empty());
+    EXPECT_GT(depths.seen.front(), 0);
+    EXPECT_EQ(ui::WaitCursorDepth(), 0);
 }
 
 } // namespace au4_mux_steps_test

@@ -14,6 +14,7 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
@@ -291,6 +292,24 @@ TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestAndSaysSo) {
             EXPECT_EQ(messages, std::vector<std::string>{"\n\n The target did not clear Test 2."});
         }
     }
+}
+
+// A unit that answers a clear with a test case still holding the test did not take it: the page
+// keeps the test and says so.
+TEST_F(ConnectSimulatorTest, AClearAnsweredWithTheTestStillInForceIsToldAsNotTaken) {
+    SetSimulatorTestCase(MakeTestCase(1, 2));
+    CConnectDlg& p = MakePage();
+    ASSERT_EQ(p.TestType(1), 2);
+    target.WithModel<sim::TestcaseModel>(kTestcaseOpcode, [](sim::TestcaseModel& model) {
+        std::vector<BYTE> wire = model.Record(38);
+        records::SwapRecord(records::DescOf<TEST_CASE_CONFIG>(), wire.data(), wire.size(),
+                            records::Direction::ToWire);
+        model.caseInForce = wire;
+    });
+    p.SendEvent(CConnectDlg::IDC_CLEAR2, DISPID_CLICK);
+    EXPECT_EQ(p.TestType(1), 2);
+    EXPECT_NE(p.TestPath(1), diagram::kNoPath);
+    EXPECT_EQ(messages, std::vector<std::string>{"\n\n The target did not clear Test 2."});
 }
 
 TEST_F(ConnectSimulatorTest, ATestCaseChangedOnTheSimulatorRedrawsThePath) {

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QWidget>
+
 #include <cstring>
 #include <memory>
 
@@ -26,7 +29,9 @@ class FakeTelecomPage : public CDialog, public HalfPageHost {
 public:
     FakeTelecomPage() : CDialog(kPageTemplate) { Create(); }
     void OpenPageConfig(int panelId, BYTE half) override { opened.emplace_back(panelId, half); }
+    const QFont* GetPageFont() override { return &font; }
     std::vector<std::pair<int, BYTE>> opened;
+    QFont font{"Courier New", 13};
 };
 
 struct Analyzer {
@@ -269,6 +274,19 @@ TEST_F(Ec1PowerPanelTest, ThePanelKeepsTheOwnerItWasMadeWith) {
     Put(next);
     EXPECT_EQ(panel->OwningTest(), 0);
     EXPECT_EQ(Text(C::IDC_LEVEL_VALUE), "-7.5");
+}
+
+} // namespace ec1_power_panel_test
+
+namespace ec1_power_panel_test {
+
+// The four value fields and both lists take the telecom page's font.
+TEST_F(Ec1PowerPanelTest, TheValueFieldsAndListsTakeThePagesFont) {
+    Make();
+    for (int id : {C::IDC_LEVEL_VALUE, C::IDC_LEVEL_VERDICT, C::IDC_AMPLITUDE_VALUE,
+                   C::IDC_AMPLITUDE_VERDICT, C::IDC_MODE, C::IDC_PATTERN}) {
+        EXPECT_EQ(panel->GetDlgItem(id)->Widget()->font().family(), page.font.family()) << id;
+    }
 }
 
 } // namespace ec1_power_panel_test

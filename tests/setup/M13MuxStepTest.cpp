@@ -241,3 +241,16 @@ TEST_F(M13MuxStepTest, TheButtonRowFrameHelpsInTheWizardOnly) {
 }
 
 } // namespace m13_mux_step_test
+
+namespace m13_mux_step_test {
+
+// In the wizard a step's bottom edge lies 45 pixels above the main window's bottom edge.
+TEST_F(M13MuxStepTest, AWizardStepEndsFortyFivePixelsAboveTheMainWindowsBottom) {
+    CConnectDlg& p = MakePage();
+    auto& step = Open<CzvtM13MuxConfig>(121, 1, {0, 14}, true, &p);
+    const QRect main = p.Widget()->window()->frameGeometry();
+    const QRect own = step.Widget()->geometry();
+    EXPECT_EQ(own.y() + own.height(), main.y() + main.height() - 45);
+}
+
+} // namespace m13_mux_step_test

@@ -15,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +29,8 @@ namespace setup_step_test_support {
 
 class RecordingHost : public SetupStepHost {
 public:
-    const QFont* GetPageFont() override { return nullptr; }
+    const QFont* GetPageFont() override { return pageFont ? &*pageFont : nullptr; }
+    std::optional<QFont> pageFont; // none: the page gives no font
     int GetSlotFlag(int slot) override { return slot >= 0 && slot < 20 ? slotFlags[slot] : 0; }
     BOOL IsDiagramButtonDown(int slot) override {
         return slot >= 0 && slot < 20 && down[slot] ? TRUE : FALSE;

@@ -6,6 +6,8 @@
 #include "src/controls/CustomFlexgrid.h"
 #include "src/setup/VxMuxStep.h"
 
+#include <QWidget>
+
 #include <cstring>
 
 namespace vx_mux_step_test {
@@ -126,6 +128,20 @@ TEST_F(VxMuxStepTest, FinishEnablesThePageFirstAndHandsOverSeven) {
     EXPECT_EQ(step.Control<CTvkBttn>(1769).GetCaption(), "Back");
     Click(step, C::IDC_FINISH);
     EXPECT_EQ(host.Take(), (Strings{"enable", "stage 9 1", "finish 7", "close"}));
+}
+
+} // namespace vx_mux_step_test
+
+namespace vx_mux_step_test {
+
+// The page's font reaches the hidden timeslot number and the grid's column and row numbers too.
+TEST_F(VxMuxStepTest, TheNumbersTakeThePagesFont) {
+    host.pageFont = QFont("Courier New", 13);
+    auto& step = Open<CzvtVxMuxConfig>(405, 0, {0, 17});
+    for (int id : {int{CzvtVxMuxConfig::IDC_NUMBER}, 4637, 4642, 4647}) {
+        EXPECT_EQ(step.GetDlgItem(id)->Widget()->font().family(), "Courier New") << id;
+    }
+    host.pageFont.reset();
 }
 
 } // namespace vx_mux_step_test
