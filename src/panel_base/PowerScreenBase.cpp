@@ -221,8 +221,8 @@ void CzvtPowerScreenBase::RefreshResults() {
     if (r[kMode] != m_lastModeShown) {
         m_lastModeShown = r[kMode];
         CCustomComboBox& mode = Control<CCustomComboBox>(ids.mode);
-        mode.SelectByItemData(r[kMode]);
-        m_receiveMode = mode.GetSelectedItemData();
+        // A mode the list does not hold is none of the list's: its LOS row does not apply.
+        m_receiveMode = mode.SelectByItemData(r[kMode]) == 1 ? mode.GetSelectedItemData() : -1;
     }
     Control<CTvkBttn>(ids.levelHistory).SetValue(r[kLevelSeen]);
     Control<CTvkBttn>(ids.levelCurrent).SetValue(r[kLevelNow]);

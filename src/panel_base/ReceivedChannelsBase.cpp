@@ -174,7 +174,11 @@ void CzvtReceivedChannelsBase::SetNamedChannelsActive(bool on) {
     m_names.Fill(*this);
     EnableControl(m_profile.circuit.typeId, true);
     EnableControl(m_profile.circuit.circuitId, true);
-    if (!m_names.SetFraming(m_lastFraming)) {
+    // A framing with no form of its states holds the whole page; a framing that has one makes
+    // it usable again.
+    const bool formed = m_names.SetFraming(m_lastFraming);
+    EnableWindow(formed ? TRUE : FALSE);
+    if (!formed) {
         return;
     }
     for (int id : m_profile.primaryIds) {

@@ -357,8 +357,14 @@ void CzvtE1Generator::RefreshFromRecord(const E1_GENERATOR_CONFIG& record) {
     if (m_config.framing < e1_generator_dlg::kFramingCount) {
         correction |= Control<CCustomComboBox>(IDC_FRAMING).SelectByItemData(m_config.framing) != 1;
     } else {
+        // A framing the list does not hold keeps the one shown, which the correction sends; a
+        // list with nothing shown yet (the first refresh) takes Unframed rather than send a
+        // framing of no choice.
         correction = true;
-        Control<CCustomComboBox>(IDC_FRAMING).SetCurSel(0);
+        auto& framing = Control<CCustomComboBox>(IDC_FRAMING);
+        if (framing.GetCurSel() < 0) {
+            framing.SetCurSel(0);
+        }
     }
     correction |= Control<CCustomComboBox>(IDC_PATTERN).SelectByItemData(m_config.testPattern) != 1;
     correction |=

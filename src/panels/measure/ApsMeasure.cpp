@@ -156,6 +156,8 @@ BOOL CzvtAPSMeasure::OnInitDialog() {
     ApplyColourScheme();
     SetWindowContextHelpId(aps_measure::IDD);
     auto& combo = Control<CCustomComboBox>(aps_measure::IDC_CRITERIA);
+    constexpr int kFontControls[] = {aps_measure::IDC_CRITERIA};
+    ApplyPageFont(kFontControls);
     combo.SetItemHeight(-1, 16);
     combo.SetItemHeight(0, CCustomComboBox::kItemHeight);
     // The first test-case update is then always taken.
@@ -249,6 +251,7 @@ void CzvtAPSMeasure::RefreshConfig() {
     for (int id : {ids::IDC_CRITERIA, ids::IDC_CRITERIA_LABEL}) {
         GetDlgItem(id)->ShowWindow(criterion == 0 ? SW_HIDE : SW_SHOW);
     }
+    GetDlgItem(ids::IDC_CRITERIA_LABEL)->EnableWindow(criterion == 3 ? TRUE : FALSE);
     if (criterion != 3) {
         combo.EnableWindow(FALSE);
     }

@@ -350,8 +350,10 @@ BOOL CzvtFrequencyEngineDlg::OnInitDialog() {
     if (const DWORD help = frequency_engine::WindowHelpIdOf(m_kind); help != 0) {
         SetWindowContextHelpId(help);
     }
-    for (int id : {ids::IDC_RX_FREQUENCY_UNIT, ids::IDC_RX_OFFSET_UNIT, ids::IDC_MIN_UNIT,
-                   ids::IDC_MAX_UNIT}) {
+    constexpr int kUnitCombos[] = {ids::IDC_RX_FREQUENCY_UNIT, ids::IDC_RX_OFFSET_UNIT,
+                                   ids::IDC_MIN_UNIT, ids::IDC_MAX_UNIT};
+    ApplyPageFont(kUnitCombos);
+    for (int id : kUnitCombos) {
         auto& combo = Control<CCustomComboBox>(id);
         combo.ResetContent();
         const int count = id == ids::IDC_RX_FREQUENCY_UNIT ? 1 : 2;

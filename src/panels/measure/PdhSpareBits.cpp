@@ -512,6 +512,7 @@ void CzvtPDHSpareBits::TxE1() {
                        ids::IDC_TX_SA6, ids::IDC_TX_SA7, ids::IDC_TX_SA8, ids::IDC_TX_TS16}) {
             Control<CCustomComboBox>(id).SetCurSel(-1);
         }
+        ButtonsAfterTransmit(kE1);
         return;
     }
     m_e1Generator = sb::E1Generator(m_pUDS);
@@ -661,6 +662,7 @@ void CzvtPDHSpareBits::TxE2() {
         if (m_available[kE3] == 0) {
             Control<CCustomComboBox>(ids::IDC_TX_E3).SetCurSel(-1);
         }
+        ButtonsAfterTransmit(kE2InE3);
         return;
     }
     m_e123Generator = sb::E123Generator(m_pUDS);

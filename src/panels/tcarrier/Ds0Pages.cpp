@@ -24,4 +24,8 @@ bool SignalingUsable(const panels::CarrierFractionalState& state) {
            (state.framing == panels::kFramingSf || state.framing == panels::kFramingEsf);
 }
 
+bool ReceivedSignalingUsable(const panels::CarrierFractionalState& state) {
+    return state.fractional != 0 && state.framing != 0;
+}
+
 } // namespace ds0_pages

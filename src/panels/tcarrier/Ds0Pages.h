@@ -22,6 +22,9 @@ panels::PanelParams Params(int panelId, DWORD windowHelpId, std::span<const DWOR
 panels::CarrierFractionalState ReadDs1Generator(CUpdateDataStruct& data);
 // SF or ESF with fractional T1 on: any other framing is taken as unframed.
 bool SignalingUsable(const panels::CarrierFractionalState& state);
+// The received signalling takes any framing but unframed with fractional T1 on; a framing it has
+// no form for then holds the whole page.
+bool ReceivedSignalingUsable(const panels::CarrierFractionalState& state);
 
 // The head of the signalling pages: title, "Panel Config.", and the signalling type and circuit
 // direction choice.

@@ -102,7 +102,7 @@ panels::ReceivedChannelsProfile Profile() {
     profile.dataItem = CzvtDS0ReceiveSig::kDataItem;
     profile.format = panels::ChannelFormat::NamedStates;
     profile.readGenerator = &ds0_pages::ReadDs1Generator;
-    profile.usable = &ds0_pages::SignalingUsable;
+    profile.usable = &ds0_pages::ReceivedSignalingUsable;
     profile.readData = &ReadData;
     profile.readFlags = &ReadFlags;
     profile.framingNeedsTest = true;

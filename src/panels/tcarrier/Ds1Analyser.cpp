@@ -470,7 +470,18 @@ void CzvtDS1Analyser::ApplyTestCase() {
     const std::uint8_t run = panels::StartedFlag(fresh, TestIndex());
     if (run != m_run) {
         m_run = run;
-        ApplyRules();
+        ApplyRunRule();
+    }
+}
+
+// A start or stop of the test touches the current LEDs alone.
+void CzvtDS1Analyser::ApplyRunRule() {
+    using namespace ds1_analyser;
+    const bool pattern = PatternMode();
+    for (int row = 0; row < kRowCount; ++row) {
+        const IndicatorRow& r = RowOf(row);
+        panels::ShowLedRowRunning(
+            *this, r.leds, RowApplies(r.applies, m_line, m_shownFraming, pattern), Running());
     }
 }
 

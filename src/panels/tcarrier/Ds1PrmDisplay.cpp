@@ -85,10 +85,10 @@ BOOL CzvtDS1PRMRxDisplay::OnInitDialog() {
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;
-    list.InsertColumn(0, g_strPrmDisplayHeadings.Text(0), 35);
+    list.InsertColumn(0, g_strPrmDisplayHeadings.Text(0), 35, CListCtrl::kColumnCentre);
     for (int column = 1; column < kColumns; ++column) {
         list.InsertColumn(column, g_strPrmDisplayHeadings.Text(static_cast<std::size_t>(column)),
-                          (width - 45) / 16);
+                          (width - 45) / 16, CListCtrl::kColumnCentre);
     }
     UpdateCaptions();
     return TRUE;

@@ -236,6 +236,22 @@ TEST_F(E1GeneratorPageTest, TheAmountListShowsTheRecordsAmountOrNothing) {
     EXPECT_EQ(log.sets[0].manualErrorAmount, 0);
 }
 
+// A framing code the list does not hold leaves the framing shown, and the correction sends that
+// one back.
+TEST_F(E1GeneratorPageTest, AnUnknownFramingKeepsTheShownFramingAndSendsItBack) {
+    SetTestCase(0, kLineTest, 1);
+    Store([](E1_GENERATOR_CONFIG& g) { g.framing = 2; });
+    auto page = Make();
+    const std::string shown = Selected(*page, IDC_FRAMING);
+    ASSERT_FALSE(shown.empty());
+    log.sets.clear();
+    Store([](E1_GENERATOR_CONFIG& g) { g.framing = 7; });
+    page->OnTargetEvent(72, nullptr);
+    EXPECT_EQ(Selected(*page, IDC_FRAMING), shown);
+    ASSERT_FALSE(log.sets.empty());
+    EXPECT_EQ(log.sets.back().framing, 2);
+}
+
 TEST_F(E1GeneratorPageTest, EveryActionSendsItsWordAndOnlySendErrorFiresTheBurst) {
     SetTestCase(0, kLineTest, 1);
     Store([](E1_GENERATOR_CONFIG& g) {

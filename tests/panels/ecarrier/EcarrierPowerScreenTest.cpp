@@ -120,6 +120,19 @@ TEST_F(EcarrierPowerScreenTest, ReceiveMode1DimsTheLosLedsAndKeepsTheirState) {
     EXPECT_EQ(page.Control<CTvkBttn>(C1::IDC_LOS_HISTORY).GetValue(), 0);
 }
 
+// A receive mode the list does not hold is no mode of the list: the LOS row does not apply.
+TEST_F(EcarrierPowerScreenTest, AnUnknownReceiveModeDimsTheLosLeds) {
+    SetTestCase(0, 70, 1);
+    StoreE1([](E1_SIGNAL_ANALYZER_CONFIG& r) { r.mode = 0; });
+    C1 page(&host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Look(page, C1::IDC_LOS_CURRENT));
+    StoreE1([](E1_SIGNAL_ANALYZER_CONFIG& r) { r.mode = 9; });
+    page.OnTargetEvent(75, nullptr);
+    EXPECT_FALSE(Look(page, C1::IDC_LOS_CURRENT));
+    EXPECT_FALSE(Look(page, C1::IDC_LOS_HISTORY));
+}
+
 TEST_F(EcarrierPowerScreenTest, AnUnknownPatternSelectsPulseMaskAndSendsIt) {
     SetTestCase(0, 70, 1);
     SIGNAL_DIGITIZER_CONFIG digitizer = Digitizer();

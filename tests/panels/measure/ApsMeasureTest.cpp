@@ -3,10 +3,14 @@
 // and the criterion send, the title and help.
 
 #include "src/panels/measure/ApsMeasure.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/panels/measure/ApsMeasureResource.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
+
+#include <QFont>
+#include <QWidget>
 
 #include <cstring>
 #include <memory>
@@ -158,12 +162,22 @@ TEST_F(ApsMeasureTest, TheTwoMasksGiveTheSwitchAndTheCriterionTheirStates) {
             << what;
         EXPECT_EQ(panel->GetDlgItem(ids::IDC_CRITERIA)->IsWindowEnabled() != FALSE, c.comboUsable)
             << what;
+        // Shown but not usable, the label is greyed with its combo.
+        EXPECT_EQ(panel->GetDlgItem(ids::IDC_CRITERIA_LABEL)->IsWindowEnabled() != FALSE,
+                  c.comboUsable)
+            << what;
         CCustomComboBox& combo = panel->Control<CCustomComboBox>(ids::IDC_CRITERIA);
         EXPECT_EQ(combo.GetCurSel() >= 0, c.selection) << what;
         if (c.selection) {
             EXPECT_EQ(combo.GetSelectedItemData(), 17) << what;
         }
     }
+}
+
+TEST_F(ApsMeasureTest, TheCriteriaComboTakesTheSubPagesFont) {
+    host.pageFont = ui::MakeFont("Tahoma", -11, true);
+    auto panel = Shown();
+    EXPECT_EQ(panel->GetDlgItem(ids::IDC_CRITERIA)->Widget()->font(), *host.pageFont);
 }
 
 TEST_F(ApsMeasureTest, EachPortTakesOnlyItsOwnItems) {

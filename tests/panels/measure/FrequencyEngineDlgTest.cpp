@@ -3,6 +3,7 @@
 // limits and recorder notice, the resets, the lock, the analyser channel and the help columns.
 
 #include "src/panels/measure/FrequencyEngineDlg.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
@@ -14,6 +15,9 @@
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/panels/measure/FrequencyEngineResource.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
+
+#include <QFont>
+#include <QWidget>
 
 #include <cstring>
 #include <memory>
@@ -320,6 +324,15 @@ TEST_F(FrequencyEngineDlgTest, TheCurrentLedLooksEnabledWhileTheTestRuns) {
     SetTestCase(0, 1, 1);
     panel->OnTargetEvent(38, nullptr);
     EXPECT_TRUE(panel->Control<CTvkBttn>(ids::IDC_CURRENT_LED).IsEnabledLook());
+}
+
+TEST_F(FrequencyEngineDlgTest, TheUnitCombosTakeTheSubPagesFont) {
+    host.pageFont = ui::MakeFont("Tahoma", -11, true);
+    auto panel = Shown(1);
+    for (int id : {ids::IDC_RX_FREQUENCY_UNIT, ids::IDC_RX_OFFSET_UNIT, ids::IDC_MIN_UNIT,
+                   ids::IDC_MAX_UNIT}) {
+        EXPECT_EQ(panel->GetDlgItem(id)->Widget()->font(), *host.pageFont) << id;
+    }
 }
 
 TEST_F(FrequencyEngineDlgTest, HelpColumnsFollowTheSignalFamily) {

@@ -45,7 +45,9 @@ public:
         ShowWindow(SW_SHOW);
     }
     void OpenPageConfig(int panelId, BYTE half) override { requests.push_back({panelId, half}); }
+    const QFont* GetPageFont() override { return pageFont ? &*pageFont : nullptr; }
     std::vector<std::pair<int, BYTE>> requests;
+    std::optional<QFont> pageFont; // the sub-page's font, when it has one
 };
 
 // The telecom page and the main window's child list, as a sub-page sees them.

@@ -191,6 +191,24 @@ TEST_F(PdhSpareBitsTest, TheRoundTripDelayOfTheE1TestLocksTheE1Group) {
     EXPECT_TRUE(panel->Control<CTvkBttn>(ids::IDC_UPDATE_TX).IsEnabledLook());
 }
 
+// The buttons' look is set at the end of every transmit refresh, that of an absent group too:
+// in a DS1 test with a round-trip delay enabled, no E3 or E4 is there to update.
+TEST_F(PdhSpareBitsTest, AnAbsentGroupsTransmitRefreshAlsoSetsTheButtons) {
+    auto panel = Shown(1);
+    ASSERT_EQ(panel->Availability(CzvtPDHSpareBits::kE1), 0);
+    ASSERT_EQ(panel->Availability(CzvtPDHSpareBits::kE2InE3), 0);
+    // The last test whose record has control decides: Test 2's.
+    SetRoundTripDelay(1, 1);
+    for (DWORD item : {72u, 76u}) {
+        for (int id : {ids::IDC_UPDATE_TX, ids::IDC_DEFAULT}) {
+            panel->Control<CTvkBttn>(id).Enable(true);
+        }
+        panel->OnTargetEvent(item, nullptr);
+        EXPECT_FALSE(panel->Control<CTvkBttn>(ids::IDC_UPDATE_TX).IsEnabledLook()) << item;
+        EXPECT_FALSE(panel->Control<CTvkBttn>(ids::IDC_DEFAULT).IsEnabledLook()) << item;
+    }
+}
+
 TEST_F(PdhSpareBitsTest, CaptionsAndHelp) {
     struct Case {
         bool sdh;

@@ -710,12 +710,15 @@ TEST_F(Ds0PagesTest, ReceiveSignalingClearsWithoutFractionalAndReloads) {
     PushRecord(14, 54, [](BYTE* r) { r[4] = 0x00; });
     page->OnTargetEvent(14, nullptr);
     EXPECT_EQ(page->GetDlgItemText(StateId(1)), "Ringing");
-    // Framing 3 clears; SF afterwards loads the channels again.
+    // A framing code of no form (3) takes the combos anew and then holds the whole page; SF
+    // afterwards loads the channels again.
     Fractional(3, 1);
     page->OnTargetEvent(1, nullptr);
-    EXPECT_EQ(page->GetDlgItemText(StateId(1)), "n/a");
+    EXPECT_FALSE(page->IsWindowEnabled());
+    EXPECT_GT(page->Control<CCustomComboBox>(IDC_TYPE).GetCount(), 0);
     Fractional(kSf, 1);
     page->OnTargetEvent(1, nullptr);
+    EXPECT_TRUE(page->IsWindowEnabled());
     EXPECT_EQ(page->GetDlgItemText(StateId(1)), "Ringing");
     page->ShowWindow(SW_HIDE);
     EXPECT_FALSE(tcarrier_test_support::SubscriptionCallbackOn(uds, 14, page.get()));

@@ -159,6 +159,11 @@ TEST_F(Ds1AnalyserTest, TheRoundTripDelayLockStillDrawsWhatArrives) {
     SetRoundTripDelay(0, 1);
     panel->OnTargetEvent(202, nullptr);
     EXPECT_FALSE(panel->GetDlgItem(IDC_FRAMING)->IsWindowEnabled());
+    // A stop during the lock dims the current LEDs and leaves the greyed fields greyed.
+    SetTestCase(0, kDs1Line, 0);
+    panel->OnTargetEvent(38, nullptr);
+    EXPECT_FALSE(Look(*panel, 1353));
+    EXPECT_FALSE(panel->GetDlgItem(1278)->IsWindowEnabled());
     Push([](BYTE* r) { Put32(r, 56, 34); }); // bit error seconds
     panel->OnTargetEvent(2, nullptr);
     EXPECT_EQ(panel->GetDlgItemText(1278), "34");

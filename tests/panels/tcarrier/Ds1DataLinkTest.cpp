@@ -352,6 +352,9 @@ TEST_F(Ds1DataLinkTest, ReportDisplayRowsBitBySecond) {
     auto& list = page->Control<CListCtrl>(IDC_LIST);
     EXPECT_EQ(list.GetColumnCount(), kColumns);
     EXPECT_EQ(list.GetColumnHeading(13), "R ");
+    for (int column = 0; column < kColumns; ++column) {
+        EXPECT_EQ(list.GetColumnFormat(column), CListCtrl::kColumnCentre) << column;
+    }
     const auto row = [&](int r) {
         std::string text;
         for (int column = 1; column < kColumns; ++column) {
