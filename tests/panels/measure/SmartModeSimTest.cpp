@@ -189,8 +189,11 @@ TEST_F(SmartModeSimTest, AnAlarmScanShowsTheTargetsAlarmsUntilStoppedWithResultC
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
     ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_ALARM); }));
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_ALARM));
-    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 5; }));
-    EXPECT_EQ(page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue(), 1);
+    // The cache holds the scan's state before the page has taken it: wait for the page too.
+    ASSERT_TRUE(DrainUntil([&] {
+        return CachedStatus().message == 5 &&
+               page->Control<CTvkBttn>(smart_mode::IDC_ALARM).GetValue() == 1;
+    }));
     // An alarm flag the target raises on the first STS-1 reaches its cell.
     ASSERT_TRUE(DrainUntil([&] { return HighCellValid(0); }));
     EXPECT_EQ(page->HighOrderGrid()->Cells()[0].fillColor,
