@@ -216,6 +216,10 @@ void CDialog::OnEscapeKey() {
     OnCancel();
 }
 
+bool CDialog::BeginBodyDrag() {
+    return (Template().style & ui::dlgstyle::kDragByBody) != 0;
+}
+
 bool CDialog::PressButton(int id) {
     CWnd* item = GetDlgItem(id);
     return item != nullptr && ui::PressButtonWidget(item->Widget());
