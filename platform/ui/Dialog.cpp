@@ -212,6 +212,10 @@ BOOL CDialog::OnInitDialog() {
     return TRUE;
 }
 
+bool CDialog::BeginBodyDrag() {
+    return (Template().style & ui::dlgstyle::kDragByBody) != 0;
+}
+
 void CDialog::OnOK() {
     if (!UpdateData(TRUE)) {
         return;

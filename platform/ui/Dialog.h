@@ -146,6 +146,9 @@ protected:
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     // The window's close box or a close request; the default runs OnCancel.
     virtual void OnClose() { OnCancel(); }
+    // A left press on the background of a top-level dialog: true drags the window by its body
+    // for as long as the button is held. The default follows the template's kDragByBody.
+    virtual bool BeginBodyDrag();
     virtual void OnDestroy() {}
     virtual void OnTimer(UINT id) { (void)id; }
     // F1; `cursor` in screen coordinates. The default shows the help of the control under it.

@@ -393,8 +393,7 @@ void DialogWidget::paintEvent(QPaintEvent*) {
 
 void DialogWidget::mousePressEvent(QMouseEvent* e) {
     m_dragging = false;
-    if (m_owner && (m_owner->Template().style & dlgstyle::kDragByBody) && isWindow() &&
-        e->button() == Qt::LeftButton) {
+    if (m_owner && isWindow() && e->button() == Qt::LeftButton && m_owner->BeginBodyDrag()) {
         m_dragging = true;
         m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
     }

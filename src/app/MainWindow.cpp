@@ -4,6 +4,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/ui/ContextHelp.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
@@ -163,6 +164,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
         if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id)->Widget())) {
             label->setWordWrap(false);
         }
+        Control<CStatic>(id).SetTextColor(0x050751);
     }
     GetDlgItem(IDC_MINIMIZE)->ShowWindow(SW_HIDE);
     if (QWidget* widget = Widget()) {

@@ -185,6 +185,9 @@ public:
     int CheckVersions(const app::VersionBlock& block, const std::string& exeVersion,
                       const std::string& firmwareFolder);
     int OnConnectionStateChanged(int state);
+    // A press on the window's background drags it when it is movable (-MOVE) or used remotely,
+    // and the module type is not 1; a window that has gone out of reach is first brought back.
+    bool BeginBodyDrag() override;
     void DispatchDataItem(DWORD itemId, void* record);
     void ForwardEventToPages(DWORD itemId, void* record);
     void DrainSlots();

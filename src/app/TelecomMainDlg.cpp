@@ -313,10 +313,6 @@ void CTelecomMainDlg::OnTargetEvent(DWORD itemId, void* data) {
     default:
         break;
     }
-    // The panels offered may have changed.
-    if (m_pageConfig) {
-        m_pageConfig->RefreshPanelChoices();
-    }
     // The test case's sibling item 39 is not for the panels.
     if (itemId == 39) {
         return;
@@ -691,6 +687,7 @@ void CTelecomMainDlg::OnDs1FramingChanged() {
         SetPanel(id, framing == 2, generatorOwner);
     }
     ReapplyLayoutOf(type, owner, {1, 3});
+    AfterReevaluation(true);
 }
 
 void CTelecomMainDlg::OnDs3FramingChanged() {
@@ -711,6 +708,7 @@ void CTelecomMainDlg::OnDs3FramingChanged() {
         ApplyGroup(telecom::PanelGroup::Feac, owner, m_layout->table[38].owner, false);
     }
     ReapplyLayoutOf(type, owner, {2, 4});
+    AfterReevaluation(true);
 }
 
 void CTelecomMainDlg::OnM13FramingChanged() {
@@ -731,6 +729,7 @@ void CTelecomMainDlg::OnM13FramingChanged() {
         ApplyGroup(telecom::PanelGroup::Feac, owner, m_layout->table[38].owner, false);
     }
     ReapplyLayoutOf(type, owner, {3, 73});
+    AfterReevaluation(true);
 }
 
 void CTelecomMainDlg::OnTimingSlipChanged(int kind) {
@@ -762,6 +761,7 @@ void CTelecomMainDlg::OnTimingSlipChanged(int kind) {
             ApplyTestType(owner, type, true);
         }
     }
+    AfterReevaluation(false);
 }
 
 void CTelecomMainDlg::OnMuxChanged(int kind) {
@@ -796,12 +796,29 @@ void CTelecomMainDlg::OnMuxChanged(int kind) {
             telecom::DefaultLayouts()[static_cast<std::size_t>(layout)];
         m_layout->ApplyDefaultLayout(layout, true,
                                      telecom::PanelForTest(chosen.pairs[0].upper, owner), owner);
-        return;
-    }
-    for (auto& page : m_pages) {
-        if (page) {
-            page->RefreshHalves();
+    } else {
+        for (auto& page : m_pages) {
+            if (page) {
+                page->RefreshHalves();
+            }
         }
+    }
+    // The SONET multiplex changes bring the current sub-page back to the front.
+    AfterReevaluation(kind < 2);
+}
+
+void CTelecomMainDlg::AfterReevaluation(bool reshow) {
+    // The panels offered have changed.
+    if (m_pageConfig) {
+        m_pageConfig->RefreshPanelChoices();
+    }
+    if (reshow && IsWindowVisible()) {
+        SetFocus();
+        if (CTelecomPageOneDlg* current = SubPage(m_currentPage)) {
+            current->ShowWindow(SW_SHOW);
+        }
+        GetDlgItem(kTabBitmaps[m_currentPage - 1])->ShowWindow(SW_SHOW);
+        MarkCurrentTab();
     }
 }
 

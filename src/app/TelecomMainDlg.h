@@ -141,6 +141,10 @@ private:
     void SetStoredPage(int page, const std::string& title, bool pairValid, telecom::PanelPair pair);
     void OnTimingSlipChanged(int kind);
     void OnMuxChanged(int kind);
+    // After a re-evaluation that changed the panels offered: the open layout dialog's choices
+    // are refilled and, when `reshow` and the page is shown, the current sub-page comes back with
+    // its tab mark and the focus.
+    void AfterReevaluation(bool reshow);
     void ReapplyLayoutOf(TestTypeCode type, int test, std::initializer_list<TestTypeCode> types);
 
     telecom::TelecomPageHost& m_host;

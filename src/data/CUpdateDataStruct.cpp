@@ -80,7 +80,7 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
           return factory != nullptr ? factory(*this) : nullptr;
       })),
       // Offline the target clock reads in the connected form (date and time, no zone), so that
-      // the offline imitation's start times show as a unit's do.
+      // the test case's start times show offline as a unit's do.
       m_connectionService(
           std::make_unique<uds::ConnectionService>([this](RealTimeOffsets& offsets, BYTE force) {
               REAL_TIME record{};
@@ -114,8 +114,6 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
 
 CUpdateDataStruct::~CUpdateDataStruct() {
     m_state->closing.store(true);
-    // Its tick reads the cache.
-    m_testCase->StopClock();
     StopSmartModeTasks();
     // The writer reads through this object: it goes while everything it reads is still here.
     m_reports->Delete();

@@ -114,10 +114,6 @@ BYTE uds::FacadeRules::GetTestCaseRule(const uds::AccessorRow& row, const Target
             return 1;
         }
     }
-    if (!m_uds.IsConnected()) {
-        std::lock_guard<std::mutex> guard(*target.lock);
-        m_uds.m_testCase->AdvanceClock(target.cache);
-    }
     std::vector<BYTE> old(target.size);
     m_uds.m_cache->CopyOut(target, old.data());
     const BYTE result = GetChannelRule(row, target, args, uds::Call{});

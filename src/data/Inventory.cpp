@@ -144,9 +144,9 @@ bool Inventory::LoadBoards() {
         uds::BoardEntry entry;
         entry.kind = static_cast<DWORD>(kind);
         inventory_tables::Put(entry.shortName, inventory_tables::kBoards[kind].shortName);
+        // A letter byte of 0 ends the text after the fourth number.
         std::snprintf(entry.version, sizeof entry.version, "%d.%d.%d.%d%c", record.version[0],
-                      record.version[1], record.version[2], record.version[3],
-                      record.version[4] != 0 ? record.version[4] : ' ');
+                      record.version[1], record.version[2], record.version[3], record.version[4]);
         inventory_tables::Put(entry.serial, record.serial.substr(0, 8));
         m_boards.push_back(entry);
     }

@@ -1,7 +1,6 @@
 #include "src/data/UdsTestCaseService.h"
 
 #include "platform/base/Clock.h"
-#include "src/data/OfflineTestClock.h"
 #include "src/data/RecordWords.h"
 #include "src/data/SmartMode.h"
 #include "src/data/UdsCatalogue.h"
@@ -27,24 +26,9 @@ inline constexpr DWORD kNameWidth = 21;
 namespace uds {
 
 TestCaseService::TestCaseService(RecordCache& cache, const WriteJournal& journal, Needs needs)
-    : m_cache(cache), m_journal(journal), m_needs(std::move(needs)),
-      m_testClock(std::make_unique<OfflineTestClock>([this] { Tick(); })) {}
+    : m_cache(cache), m_journal(journal), m_needs(std::move(needs)) {}
 
-TestCaseService::~TestCaseService() {
-    StopClock();
-}
-
-void TestCaseService::StopClock() {
-    // The tick reads the pointer: its thread ends before the pointer is cleared.
-    if (m_testClock != nullptr) {
-        m_testClock->Stop();
-    }
-    m_testClock.reset();
-}
-
-bool TestCaseService::AdvanceClock(BYTE* testCase) const {
-    return m_testClock != nullptr && m_testClock->Advance(testCase);
-}
+TestCaseService::~TestCaseService() = default;
 
 void TestCaseService::ResetOwnership() {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -55,25 +39,6 @@ void TestCaseService::ResetOwnership() {
 int TestCaseService::Ds3AnalysisTest() const {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_ds3AnalysisTest;
-}
-
-void TestCaseService::Tick() {
-    namespace tc = uds_test_case_service;
-    if (m_needs.connected()) {
-        return;
-    }
-    const CacheTarget cache = m_cache.TargetOf(tc::kTestCaseId, 0);
-    if (!cache || cache.size < kTestCaseSize) {
-        return;
-    }
-    bool running = false;
-    {
-        std::lock_guard<std::mutex> guard(*cache.lock);
-        running = m_testClock->Advance(cache.cache);
-    }
-    if (running) {
-        m_needs.notify(tc::kTestCaseId, nullptr);
-    }
 }
 
 void TestCaseService::GetOwnership(ResourceOwnership& table) const {
@@ -195,11 +160,7 @@ BYTE TestCaseService::Set(const BYTE* bytes) {
         for (int test = 0; test < 2; ++test) {
             was[test] = Word32(cache.cache, TypeAt(test));
         }
-        // The target, not the host, keeps the tests' times.
-        BYTE next[kTestCaseSize];
-        std::memcpy(next, bytes, kTestCaseSize);
-        m_testClock->Apply(cache.cache, next);
-        std::memcpy(cache.cache, next, kTestCaseSize);
+        std::memcpy(cache.cache, bytes, kTestCaseSize);
         for (int test = 0; test < 2; ++test) {
             now[test] = Word32(cache.cache, TypeAt(test));
         }
@@ -252,7 +213,6 @@ BYTE TestCaseService::Clear(BYTE* bytes) {
     }
     {
         std::lock_guard<std::mutex> guard(*cache.lock);
-        m_testClock->Apply(cache.cache, bytes);
         std::memcpy(cache.cache, bytes, kTestCaseSize);
     }
     m_needs.notify(tc::kTestCaseId, nullptr);

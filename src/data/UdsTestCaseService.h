@@ -12,8 +12,6 @@
 #include <memory>
 #include <mutex>
 
-class OfflineTestClock;
-
 namespace uds {
 
 class RecordCache;
@@ -40,11 +38,6 @@ public:
     TestCaseService(const TestCaseService&) = delete;
     TestCaseService& operator=(const TestCaseService&) = delete;
 
-    // The offline clock's tick reads the cache: it stops before the cache goes.
-    void StopClock();
-    // Under the lock of the cached test case: advances the running tests' times (offline).
-    bool AdvanceClock(BYTE* testCase) const;
-
     void GetOwnership(ResourceOwnership& table) const;
     void ResetOwnership();
     void UpdateOwnership(DWORD newType, int test, DWORD oldType);
@@ -55,7 +48,6 @@ public:
     void DeriveE4Defaults();
 
 private:
-    void Tick();
     BYTE Send(const BYTE* record, bool claiming);
     void DeriveSignalMasks(int test, DWORD type);
     // Offline: FREQ_OFFSET_RESULT stops following a test that no longer exists.
@@ -67,7 +59,6 @@ private:
     mutable std::mutex m_lock; // the ownership table
     ResourceOwnership m_ownership{};
     int m_ds3AnalysisTest = -1;
-    std::unique_ptr<OfflineTestClock> m_testClock;
 };
 
 } // namespace uds

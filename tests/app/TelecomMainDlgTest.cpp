@@ -622,4 +622,25 @@ TEST_F(TelecomMainPage, ClearingTest1LeavesTest2ItsPagesAndEmptiesTheFirstThree)
     EXPECT_TRUE(page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[0])->IsWindowVisible());
 }
 
+TEST_F(TelecomMainPage, AFramingChangeBringsTheCurrentSubPageBackWithItsTabMark) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    host.owners[0] = 0;
+    CTelecomMainDlg page(&host, host, nullptr);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    page.SubPage(1)->ShowWindow(SW_HIDE);
+    page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[0])->ShowWindow(SW_HIDE);
+    auto& generator = host.records[app::title_record::kDs1Generator];
+    generator.resize(256, 0);
+    generator[5] = 2;
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    EXPECT_TRUE(page.SubPage(1)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[0])->IsWindowVisible());
+    // The same framing again is no change: nothing is shown anew.
+    page.SubPage(1)->ShowWindow(SW_HIDE);
+    page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
+    EXPECT_FALSE(page.SubPage(1)->IsWindowVisible());
+}
+
 } // namespace telecom_main_dlg_test

@@ -126,6 +126,16 @@ TEST(InventoryTest, AnUnknownBoardLeavesTheTableIncomplete) {
     EXPECT_EQ(board.kind, 0u);
     EXPECT_STREQ(board.version, "1.2.3.4b");
     EXPECT_STREQ(board.serial, "A0000001");
+    // A board whose letter byte is 0: the text ends after the fourth number.
+    ScriptedSource plain;
+    plain.boards = {Board(0, "A0000009")};
+    plain.boards[0].version = {1, 2, 3, 4, 0};
+    Inventory plainInventory(plain);
+    ASSERT_EQ(plainInventory.GetBoardCount(0), 1u);
+    DWORD first = 0;
+    uds::BoardEntry plainBoard;
+    ASSERT_EQ(plainInventory.GetNextBoard(first, plainBoard), 1);
+    EXPECT_STREQ(plainBoard.version, "1.2.3.4");
     EXPECT_EQ(board.fpgaCount, 0u);
     ASSERT_EQ(inventory.GetNextBoard(index, board), 1);
     EXPECT_EQ(board.kind, 3u);

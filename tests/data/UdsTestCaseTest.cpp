@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -285,66 +286,38 @@ TEST_F(UdsTestCaseTest, OfflineTestCaseNotifiesAndDerivesTheSignalMasks) {
     EXPECT_EQ(WordAt(standard.data(), 37), 0u);
 }
 
-// Offline the data layer keeps the tests' clocks as a target does: a start stamps the start time
-// and runs the elapsed time from zero, a minute later the test case shows the minute (and is
-// reported, as a target pushes it), and a stop keeps the time the test ran.
-TEST_F(UdsTestCaseTest, OfflineTheTestClockRunsAsATargetsDoes) {
+// Offline the test case is kept as it was set: the times and start times the setter wrote stay,
+// however long the program's clock runs, and nothing tells the pages again.
+TEST_F(UdsTestCaseTest, OfflineTheTestCaseKeepsTheTimesItWasGiven) {
     auto clock = std::make_shared<platform::ManualClock>(10'000);
     platform::ScopedClock scoped(clock);
-    // A data layer of its own, whose clock thread ends before the manual clock goes.
     CUpdateDataStruct offline;
     offline.SetLink(&link);
     offline.SetRequestTable(requests.Table());
     offline.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
     offline.InitRecordDefaults();
-    const auto utcNow = [] {
-        return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::seconds>(
-                                      std::chrono::system_clock::now().time_since_epoch())
-                                      .count());
-    };
     TestCase record = WithTypes(1, 0);
     record[16] = 1;
-    std::memset(record.data() + 8, 0x77, 8); // what the host's copy holds does not count
-    const DWORD before = utcNow();
+    std::memset(record.data() + 8, 0x77, 8);
+    const DWORD start = 0x12345678;
+    std::memcpy(record.data() + 48, &start, 4);
     ASSERT_EQ(offline.SetTestCaseConfig(AsRecord(record)), 1);
-    const DWORD after = utcNow();
+    notifications.Clear();
+    clock->Advance(60'000);
     TestCase cached{};
     ASSERT_EQ(offline.GetTestCaseConfig(AsRecord(cached)), 1);
-    EXPECT_EQ(AsRecord(cached).test1TimeMs, 0u);
-    EXPECT_EQ(cached[16], 1);
-    const DWORD started = WordAt(cached.data(), 48);
-    EXPECT_GE(started, before);
-    EXPECT_LE(started, after);
-
-    notifications.Clear();
-    // A minute in steps of a second, each read by the clock thread's wait before the next: a
-    // thread a busy machine starts late is not stepped past the minute in one jump.
-    for (int second = 0; second < 60; ++second) {
-        clock->WaitForWaiters(std::chrono::milliseconds(50));
-        clock->Advance(1'000);
+    EXPECT_TRUE(std::equal(record.begin() + 4, record.end(), cached.begin() + 4));
+    EXPECT_EQ(WordAt(cached.data(), 48), start);
+    for (const auto& seen : notifications.Seen()) {
+        EXPECT_NE(seen.structId, 38u);
     }
-    EXPECT_TRUE(sui::test::Eventually([&] {
-        TestCase now{};
-        offline.GetTestCaseConfig(AsRecord(now));
-        for (const auto& seen : notifications.Seen()) {
-            if (seen.structId == 38) {
-                return AsRecord(now).test1TimeMs == 60'000u;
-            }
-        }
-        return false;
-    }));
-    ASSERT_EQ(offline.GetTestCaseConfig(AsRecord(cached)), 1);
-    EXPECT_EQ(AsRecord(cached).test1TimeMs, 60'000u);
-    EXPECT_EQ(WordAt(cached.data(), 48), started);
-
-    clock->Advance(5'000);
+    // A stop keeps what the setter gives too.
     cached[16] = 0;
+    std::memset(cached.data() + 8, 0x11, 8);
     ASSERT_EQ(offline.SetTestCaseConfig(AsRecord(cached)), 1);
-    clock->Advance(60'000);
-    ASSERT_EQ(offline.GetTestCaseConfig(AsRecord(cached)), 1);
-    EXPECT_EQ(cached[16], 0);
-    EXPECT_EQ(AsRecord(cached).test1TimeMs, 65'000u);
-    EXPECT_EQ(WordAt(cached.data(), 48), started);
+    TestCase stopped{};
+    ASSERT_EQ(offline.GetTestCaseConfig(AsRecord(stopped)), 1);
+    EXPECT_TRUE(std::equal(cached.begin() + 4, cached.end(), stopped.begin() + 4));
 }
 
 TEST_F(UdsTestCaseTest, OfflinePmInformationOfAFlaggedSecondOrderTest) {
