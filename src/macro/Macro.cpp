@@ -66,20 +66,18 @@ bool CMacro::SetFile(const std::string& name, const std::string& folder) {
     if (name.empty()) {
         return false;
     }
-    const std::string& root = m_environment.dataRoot;
-    if (m_depth == 0 && folder.empty() && name.front() == '/' && !root.empty() &&
-        name.size() > root.size() + 1 && name.compare(0, root.size(), root) == 0 &&
-        name[root.size()] == '/') {
-        // The played script given by its host path inside the data folder: its folder, in the
-        // unit's name of the data folder, is the script folder, so a sub-script named without a
-        // folder is found beside it. Taken anew for each such script, so a later one never
-        // resolves against an earlier one's folder. A sub-script's path was resolved by its
-        // caller and keeps the rules below.
-        std::string inside = name.substr(root.size() + 1);
-        const std::size_t last = inside.rfind('/');
-        inside = last == std::string::npos ? std::string() : inside.substr(0, last + 1);
-        std::replace(inside.begin(), inside.end(), '/', '\\');
-        m_scriptFolder = "c:\\rudivuv\\data\\" + inside;
+    if (m_scriptFolder.empty() && folder.empty() && name.front() == '/') {
+        // A host path inside the data folder: its folder, in the unit's name of the data folder,
+        // is the script folder, so a sub-script named without a folder is found beside it.
+        const std::string& root = m_environment.dataRoot;
+        if (!root.empty() && name.size() > root.size() + 1 && name.compare(0, root.size(), root) == 0 &&
+            name[root.size()] == '/') {
+            std::string inside = name.substr(root.size() + 1);
+            const std::size_t last = inside.rfind('/');
+            inside = last == std::string::npos ? std::string() : inside.substr(0, last + 1);
+            std::replace(inside.begin(), inside.end(), '/', '\\');
+            m_scriptFolder = "c:\\rudivuv\\data\\" + inside;
+        }
         m_scriptPath = name;
         return true;
     }
