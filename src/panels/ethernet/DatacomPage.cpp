@@ -88,11 +88,7 @@ constexpr Availability kAvailability[] = {
 CTabDatacom::CTabDatacom(CWnd* mainWindow, ethernet::EthernetHost& host, CUpdateDataStruct* data)
     : CTravikPageBase(datacom_page::kTemplate, nullptr, data), m_host(host) {
     datacom_page::RegisterBitmaps();
-    MapCommand(1000, STN_CLICKED, [this] {
-        m_clicked = true;
-        OnPerformanceTab();
-        m_clicked = false;
-    });
+    MapCommand(1000, STN_CLICKED, [this] { OnPerformanceTab(); });
     MapCommand(1001, STN_CLICKED, [this] { OnSlaveTab(); });
     MapCommand(1002, STN_CLICKED, [this] { OnToolsTab(); });
     MapCommand(1003, STN_CLICKED, [this] { OnTrafficTab(); });
@@ -292,12 +288,6 @@ void CTabDatacom::RebuildTabs() {
             }
         }
     }
-    // The working copy takes the types of the tests that own no port as well: otherwise a test
-    // case without Ethernet tests differs from it for good, and every later item 38 would
-    // rebuild and throw the operator back to the first tab.
-    if (data != nullptr) {
-        data->GetTestCaseConfig(m_testCase, 0);
-    }
     if (m_portOwner[0] == -1 && m_portOwner[1] == -1) {
         OnPerformanceTab();
     } else if (m_bShown != 0 && Child(m_nCurrentTab) == nullptr) {
@@ -319,15 +309,9 @@ void CTabDatacom::RebuildTabs() {
     }
 }
 
-void CTabDatacom::SelectTab(int tab, bool condition, const char* refusal) {
-    if (tab == m_nCurrentTab || m_host.PageSwitching() == 0) {
-        return;
-    }
-    if (!condition) {
-        // Only a click hears why; the page's own fall-backs pass no text.
-        if (refusal != nullptr) {
-            m_host.ShowMessage(refusal, MB_OK | MB_ICONINFORMATION);
-        }
+void CTabDatacom::SelectTab(int tab, bool condition) {
+    // A tab whose condition fails is not chosen: the click is ignored.
+    if (tab == m_nCurrentTab || m_host.PageSwitching() == 0 || !condition) {
         return;
     }
     m_nCurrentTab = static_cast<BYTE>(tab);
@@ -341,15 +325,14 @@ void CTabDatacom::OnPerformanceTab() {
     }
     const bool linkTest =
         datacom_page::IsLinkType(fresh.test1Type) || datacom_page::IsLinkType(fresh.test2Type);
-    SelectTab(1, linkTest || (m_portOwner[0] == -1 && m_portOwner[1] == -1),
-              m_clicked ? g_strDatacomTabRefused.Text(1) : nullptr);
+    SelectTab(1, linkTest || (m_portOwner[0] == -1 && m_portOwner[1] == -1));
 }
 
 void CTabDatacom::OnSlaveTab() {
     if (DataLayer() != nullptr) {
         DataLayer()->GetInterfaceSetup(m_interfaceSetup);
     }
-    SelectTab(2, m_interfaceSetup.InterfaceMode == 0, g_strDatacomTabRefused.Text(0));
+    SelectTab(2, m_interfaceSetup.InterfaceMode == 0);
 }
 
 // The ping tab is reached like the others, or a link test could never show it.
@@ -376,9 +359,8 @@ void CTabDatacom::ShowSelectedTab() {
         ShowTabWindow(tab, SW_HIDE);
     }
     ShowTabWindow(m_nCurrentTab, SW_SHOW);
-    // A tab whose test is not in the test case says so rather than staying blank.
-    SetDlgItemText(IDC_NO_TEST, g_strDatacomNoTest.Text(0));
-    GetDlgItem(IDC_NO_TEST)->ShowWindow(Child(m_nCurrentTab) == nullptr ? SW_SHOW : SW_HIDE);
+    // A tab without its child shows an empty page under the strip.
+    GetDlgItem(IDC_NO_TEST)->ShowWindow(SW_HIDE);
     auto& strip = Control<CStatic>(IDC_STRIP);
     strip.SetBitmapId(368 + m_nCurrentTab);
     strip.ShowWindow(SW_SHOW);

@@ -70,7 +70,7 @@ private:
     void CloseChild(std::size_t slot);
     // Makes `tab` current when its condition holds; a refused condition shows `refusal`, when
     // given.
-    void SelectTab(int tab, bool condition, const char* refusal = nullptr);
+    void SelectTab(int tab, bool condition);
     void ShowTabWindow(int tab, int command);
 
     ethernet::EthernetHost& m_host;
@@ -78,7 +78,6 @@ private:
     std::array<std::unique_ptr<CTabOneDlg>, 5> m_labels;
     BYTE m_nCurrentTab = 1;
     BYTE m_bShown = 0;
-    bool m_clicked = false; // the Performance handler runs for a click, not a rebuild
     TEST_CASE_CONFIG m_testCase{};
     INTERFACE_SETUP m_interfaceSetup{};
     std::array<int, 2> m_portOwner = {-1, -1};

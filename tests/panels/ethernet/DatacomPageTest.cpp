@@ -74,9 +74,8 @@ TEST_F(DatacomPageTest, ChildrenFollowTheEthernetTestsOfTheTestCase) {
             if (auto* current = page->Child(step.currentTab)) {
                 EXPECT_TRUE(current->IsWindowVisible()) << c.what;
             }
-            // A tab without its window says why it is empty.
-            EXPECT_EQ(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible() != FALSE,
-                      page->Child(step.currentTab) == nullptr)
+            // A tab without its window is an empty page.
+            EXPECT_FALSE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible())
                 << c.what << " " << step.test1;
         }
         page.reset();
@@ -85,24 +84,18 @@ TEST_F(DatacomPageTest, ChildrenFollowTheEthernetTestsOfTheTestCase) {
     }
 }
 
-TEST_F(DatacomPageTest, APageWithoutAnEthernetTestSaysSoOnEveryTab) {
-    for (int language : {0, 1}) {
-        g_nLanguage = language;
-        SetTypes(0);
-        MakePage();
-        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
-        EXPECT_EQ(page->GetDlgItemText(CTabDatacom::IDC_NO_TEST),
-                  language == 0 ? "No Ethernet test in the test case for this tab."
-                                : "Aucun test Ethernet pour cet onglet dans le cas de test.");
-        // The tabs still switch, and each says the same.
-        EXPECT_TRUE(Click(5));
-        EXPECT_EQ(page->CurrentTab(), 5);
-        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
-        // A link test brings the panel and the message goes.
-        SetTypes(61);
-        EXPECT_FALSE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
-        page.reset();
-    }
+// A test case without Ethernet tests: the strip shows tab 1 over an empty page, and no notice.
+TEST_F(DatacomPageTest, APageWithoutAnEthernetTestShowsAnEmptyPage) {
+    SetTypes(0);
+    MakePage();
+    EXPECT_EQ(page->CurrentTab(), 1);
+    EXPECT_EQ(page->Child(1), nullptr);
+    EXPECT_FALSE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
+    // The tabs still switch, each as empty.
+    EXPECT_TRUE(Click(5));
+    EXPECT_EQ(page->CurrentTab(), 5);
+    EXPECT_FALSE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
+    EXPECT_TRUE(window.messages.empty());
 }
 
 TEST_F(DatacomPageTest, ChildrenAreRegisteredInOrderAndClosedWithTheirPort) {
@@ -152,7 +145,9 @@ TEST_F(DatacomPageTest, TabsSwitchOnClicksUnderTheirRules) {
     }
 }
 
-TEST_F(DatacomPageTest, ATabClickedStaysWhileATestWithoutEthernetRuns) {
+// A test case whose tests own no Ethernet port differs from the working copy, which takes only
+// the Ethernet tests' records: each item 38 rebuilds, and the rebuild brings the first tab.
+TEST_F(DatacomPageTest, WithoutAnEthernetTestEachItem38BringsTheFirstTab) {
     // A DS1 test (type 1) owns no Ethernet port; its running test brings item 38 again and again.
     MakePage();
     SetInterface(0);
@@ -162,21 +157,14 @@ TEST_F(DatacomPageTest, ATabClickedStaysWhileATestWithoutEthernetRuns) {
         EXPECT_EQ(page->CurrentTab(), tab);
         SetTypes(1, 0, 3);
         Deliver(38);
-        EXPECT_EQ(page->CurrentTab(), tab) << "after item 38";
-        page->ShowWindow(SW_HIDE);
-        page->ShowWindow(SW_SHOW);
-        ui::test::PumpEvents();
-        EXPECT_EQ(page->CurrentTab(), tab) << "after the page was shown again";
-        EXPECT_EQ(page->StripBitmap(), 368 + tab);
-        EXPECT_TRUE(page->GetDlgItem(CTabDatacom::IDC_NO_TEST)->IsWindowVisible());
+        EXPECT_EQ(page->CurrentTab(), 1) << "after item 38";
+        EXPECT_EQ(page->StripBitmap(), 369);
     }
-    // A real change of the test case still brings the page to its first tab.
-    SetTypes(2);
-    EXPECT_EQ(page->CurrentTab(), 1);
     EXPECT_TRUE(window.messages.empty());
 }
 
-TEST_F(DatacomPageTest, ARefusedTabClickSaysWhy) {
+// A click on a tab the page refuses is ignored: the tab stays and nothing is shown.
+TEST_F(DatacomPageTest, ARefusedTabClickIsIgnored) {
     struct Case {
         const char* what;
         DWORD test1;
@@ -184,18 +172,15 @@ TEST_F(DatacomPageTest, ARefusedTabClickSaysWhy) {
         int pageSwitching;
         int tab;
         int expected;
-        std::string message;
     };
-    const std::string slave = "\n The Slave tab serves the Dual Test Sets topology only.";
-    const std::string performance = "\n The Performance tab needs a link test in the test case.";
     const Case cases[] = {
-        {"Slave in single-port loopback", 61, 1, 1, 2, 1, slave},
-        {"Slave with dual ports", 61, 2, 1, 2, 1, slave},
-        {"Slave without an Ethernet test", 0, 1, 1, 2, 1, slave},
-        {"Performance with a BERT test alone", 64, 0, 1, 1, 5, performance},
-        {"Slave while a pop-up holds the pages", 61, 1, 0, 2, 1, ""},
-        {"Performance already shown", 61, 0, 1, 1, 1, ""},
-        {"Slave with dual test sets", 61, 0, 1, 2, 2, ""},
+        {"Slave in single-port loopback", 61, 1, 1, 2, 1},
+        {"Slave with dual ports", 61, 2, 1, 2, 1},
+        {"Slave without an Ethernet test", 0, 1, 1, 2, 1},
+        {"Performance with a BERT test alone", 64, 0, 1, 1, 5},
+        {"Slave while a pop-up holds the pages", 61, 1, 0, 2, 1},
+        {"Performance already shown", 61, 0, 1, 1, 1},
+        {"Slave with dual test sets", 61, 0, 1, 2, 2},
     };
     for (const Case& c : cases) {
         SetTypes(0);
@@ -206,13 +191,7 @@ TEST_F(DatacomPageTest, ARefusedTabClickSaysWhy) {
         window.pageSwitching = c.pageSwitching;
         EXPECT_TRUE(Click(c.tab)) << c.what;
         EXPECT_EQ(page->CurrentTab(), c.expected) << c.what;
-        if (c.message.empty()) {
-            EXPECT_TRUE(window.messages.empty()) << c.what;
-        } else {
-            ASSERT_EQ(window.messages.size(), 1U) << c.what;
-            EXPECT_EQ(window.messages[0].first, c.message) << c.what;
-            EXPECT_EQ(window.messages[0].second, UINT{MB_OK | MB_ICONINFORMATION}) << c.what;
-        }
+        EXPECT_TRUE(window.messages.empty()) << c.what;
         window.pageSwitching = 1;
         page.reset();
     }
