@@ -70,11 +70,13 @@ bool CMacro::SetFile(const std::string& name, const std::string& folder) {
     if (name.empty()) {
         return false;
     }
-    if (m_scriptFolder.empty() && folder.empty() && name.front() == '/') {
-        // A host path inside the data folder: its folder, in the unit's name of the data folder,
-        // is the script folder, so a sub-script named without a folder is found beside it.
+    if (name.front() == '/') {
+        // A host path names its file whole. Inside the data folder, with no script folder yet,
+        // its folder (in the unit's name of the data folder) becomes the script folder, so a
+        // sub-script named without a folder is found beside it.
         const std::string& root = m_environment.dataRoot;
-        if (!root.empty() && name.size() > root.size() + 1 && name.compare(0, root.size(), root) == 0 &&
+        if (m_scriptFolder.empty() && folder.empty() && !root.empty() &&
+            name.size() > root.size() + 1 && name.compare(0, root.size(), root) == 0 &&
             name[root.size()] == '/') {
             std::string inside = name.substr(root.size() + 1);
             const std::size_t last = inside.rfind('/');
@@ -162,14 +164,15 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                              " , Playing of Macro Is Aborted");
                         refused = true;
                     } else if (reader.GetLine().empty() || reader.GetLine()[0] != ';') {
+                        // The line is told and left out of the program; loading goes on and
+                        // the other lines play. The file is never changed.
                         outcome = PlayOutcome::LineFailed;
+                        Show(macro_object::SyntaxError(number, reader.GetLine()));
                         if (window != nullptr && window->IsWindow()) {
                             window->SendNotice(static_cast<std::int32_t>(
                                 (static_cast<std::uint32_t>(number) << 16) |
                                 MACRO_NOTICE_SYNTAX_ERROR));
                         }
-                        // The file is never changed: the line stays, the user may stop here.
-                        refused = ShowFault(macro_object::SyntaxError(number, reader.SourceLine()));
                     }
                     reader.PopLineNumber();
                 } while (!refused && reader.ReadLine());

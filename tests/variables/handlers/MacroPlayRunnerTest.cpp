@@ -182,7 +182,7 @@ TEST_F(MacroPlayRunnerTest, APlayWhoseLastLineFailsEnds) {
                     "status 1: a line failed, a file could not be written or the unit was not "
                     "reached\n"},
         {"prose.scp",
-         "message: Syntax error on script line number 2: <<this is not a script line>>\n"
+         "message: Syntax error on script line number 2: <<thisisnotascriptline>>\n"
          "status 1: a line failed, a file could not be written or the unit was not reached\n"},
     };
     for (const Case& c : cases) {
