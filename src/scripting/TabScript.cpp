@@ -275,7 +275,7 @@ BOOL CTabScript::OnInitDialog() {
     EnableButton(IDC_PLAY, false);
     EditingRefresh();
     EnableButton(IDC_SAVE, false);
-    ShowCurrentScript("No script select");
+    // Label 1929 keeps its template caption until a script is loaded, saved, recorded or new.
 
     MapClick(IDC_RECORD, [this] { OnClickRecord(); });
     MapClick(IDC_STOP, [this] { OnClickStop(); });

@@ -1209,6 +1209,12 @@ TEST_F(TabScriptTest, TheSingleTestUnitStatusHidesOneToTwo) {
     CTabScript::SetLinkStatusSource({});
 }
 
+// The tab opens with the script label's template caption.
+TEST_F(TabScriptTest, TheScriptLabelKeepsItsTemplateCaptionUntilAScriptIsChosen) {
+    EXPECT_EQ(tab->Control<CTvkStatic>(CTabScript::IDC_SELECTED_SCRIPT).GetCaption(),
+              "Selected Script");
+}
+
 // The state dialog's Play sets the line delay: none with a unit and no Auto Pause, 200 ms
 // offline or with Auto Pause; Auto Pause shows the indicator, releasing it hides it.
 TEST_F(TabScriptTest, StateDialogPlaySetsTheLineDelay) {
