@@ -50,8 +50,7 @@ void SaveReportToFile::WriteRateLine(std::ostream& stream, std::int64_t rate, BY
     // available, and never a pass; an analyser that marks it failed still reads "0 bps (FAIL)".
     // With a power value no verdict is printed anyway. The offsets are measured on their own
     // (the transmitter's, the extremes the analyser kept), so they still print.
-    const bool noRate =
-        rate == lines::kNoRate || (rate == 0 && powerAvailable == 0 && fail == 0);
+    const bool noRate = rate == lines::kNoRate || (rate == 0 && powerAvailable == 0 && fail == 0);
     if (noRate) {
         line += "n/a";
     } else {

@@ -1,11 +1,11 @@
 #include "src/panels/ethernet/DetectRemoteDlg.h"
 
-#include "src/text/DialogTexts.h"
 #include "platform/ui/Views.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/EthernetAddress.h"
 #include "src/ethernet/HelpTable.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
+#include "src/text/DialogTexts.h"
 #include "src/text/TextTable.h"
 
 #include <cstring>
