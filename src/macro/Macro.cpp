@@ -66,11 +66,13 @@ bool CMacro::SetFile(const std::string& name, const std::string& folder) {
     if (name.empty()) {
         return false;
     }
-    if (m_scriptFolder.empty() && folder.empty() && name.front() == '/') {
-        // A host path inside the data folder: its folder, in the unit's name of the data folder,
-        // is the script folder, so a sub-script named without a folder is found beside it.
+    if (name.front() == '/') {
+        // A host path names its file whole. Inside the data folder, with no script folder yet,
+        // its folder (in the unit's name of the data folder) becomes the script folder, so a
+        // sub-script named without a folder is found beside it.
         const std::string& root = m_environment.dataRoot;
-        if (!root.empty() && name.size() > root.size() + 1 && name.compare(0, root.size(), root) == 0 &&
+        if (m_scriptFolder.empty() && folder.empty() && !root.empty() &&
+            name.size() > root.size() + 1 && name.compare(0, root.size(), root) == 0 &&
             name[root.size()] == '/') {
             std::string inside = name.substr(root.size() + 1);
             const std::size_t last = inside.rfind('/');

@@ -8,14 +8,14 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/Travik200App.h"
 #include "src/controls/BytesEdit.h"
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomLists.h"
 #include "src/controls/EditLine.h"
-#include "src/app/Travik200App.h"
-#include "src/link/RkConnection.h"
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/link/RkConnection.h"
 #include "src/macro/MacroApi.h"
 #include "src/macro/MacroFile.h"
 #include "src/script_values/ScriptWindow.h"
@@ -275,7 +275,7 @@ BOOL CTabScript::OnInitDialog() {
     EnableButton(IDC_PLAY, false);
     EditingRefresh();
     EnableButton(IDC_SAVE, false);
-    ShowCurrentScript("No script select");
+    // Label 1929 keeps its template caption until a script is loaded, saved, recorded or new.
 
     MapClick(IDC_RECORD, [this] { OnClickRecord(); });
     MapClick(IDC_STOP, [this] { OnClickStop(); });

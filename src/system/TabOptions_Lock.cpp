@@ -157,23 +157,30 @@ void CTabOptions::RestoreTable() {
 
 void CTabOptions::Unlock() {
     using namespace tab_options_lock;
-    const std::uint64_t now = platform::CurrentClock().NowMs();
+    // The wait after the lockout does not hold the window for five minutes: Unlock offers
+    // nothing until five minutes after the lockout message, then opens the identification of
+    // the try the lockout held back, with the count started again at 0.
+    bool afterLockout = false;
     if (m_lockoutRunning) {
-        // Nothing is offered before the wait has passed; the count starts again after it.
-        if (now < m_lockoutEndMs) {
+        if (platform::CurrentClock().NowMs() < m_lockoutEndMs) {
             return;
         }
         m_lockoutRunning = false;
         m_nFailedUnlocks = 0;
+        afterLockout = true;
     }
     for (;;) {
-        ++m_nFailedUnlocks;
+        const bool counted = !afterLockout;
+        if (counted) {
+            ++m_nFailedUnlocks;
+        }
+        afterLockout = false;
         if (m_nFailedUnlocks > kMaxFailedUnlocks) {
             if (Message("\n\n Max Login Attemped", 48) == IDCANCEL) {
                 return;
             }
             m_lockoutRunning = true;
-            m_lockoutEndMs = now + kLockoutMs;
+            m_lockoutEndMs = platform::CurrentClock().NowMs() + kLockoutMs;
             return;
         }
         INT_PTR result = IDCANCEL;
@@ -193,7 +200,9 @@ void CTabOptions::Unlock() {
             // Cancel is offered on the test set too, so it must not start the count again or
             // the lockout never comes; the cancelled try itself is no refusal.
             Wipe(password);
-            --m_nFailedUnlocks;
+            if (counted) {
+                --m_nFailedUnlocks;
+            }
             return;
         }
         if (result != IDOK) {

@@ -36,8 +36,8 @@ constexpr auto kBitsReference = texttable::BothLanguages({"T1", "E1", "2MHz (TRI
 constexpr auto kSdhSyncStatus = texttable::BothLanguages(
     {"Quality Unknown (0000)", "Reserved (0001)", "Rec. G.811 (0010)", "Reserved (0011)",
      "SSU-A (0100)", "Reserved (0101)", "Reserved (0110)", "Reserved (0111)", "SSU-B (1000)",
-     "Reserved (1001)", "Reserved (1010)", "Rec.G.813 (1011)", "Reserved (1100)",
-     "Reserved (1101)", "Reserved (1110)", "DON'T USE for Synchronization (1111)"});
+     "Reserved (1001)", "Reserved (1010)", "Rec.G.813 (1011)", "Reserved (1100)", "Reserved (1101)",
+     "Reserved (1110)", "DON'T USE for Synchronization (1111)"});
 
 constexpr auto kOc3Modes = texttable::BothLanguages({"STS-1", "STS-3c"});
 constexpr auto kStsModes =

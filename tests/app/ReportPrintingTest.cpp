@@ -309,8 +309,8 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
 
 // The setting and summary report of a test without a DS1 or E1 (a DS3 test), printed with a user
 // field of 79 characters: the round-trip delay block opens with its title line "n/a" (no rate to
-// name), and the user field longer than the page's line continues at a blank, every word whole.
-TEST_F(ReportPrintingTest, TheSettingReportKeepsTheDelayTitleAndWholeWords) {
+// name), and the user field longer than the page's line continues after its 85th character.
+TEST_F(ReportPrintingTest, TheSettingReportKeepsTheDelayTitleAndTheWholeUserField) {
     test_support::SendTestCase(data, 2, "Span B", 1);
     PROFILE_INFO profile{};
     data.GetProfileInfo(profile, 0);
@@ -328,6 +328,8 @@ TEST_F(ReportPrintingTest, TheSettingReportKeepsTheDelayTitleAndWholeWords) {
     std::vector<std::string> lines;
     std::istringstream read(text);
     for (std::string line; std::getline(read, line);) {
+        // A page's first line follows the form feed that ends the page before it.
+        line.erase(std::remove(line.begin(), line.end(), '\f'), line.end());
         lines.push_back(Squeezed(line));
     }
     // The block's title line, once, right before its lines.
@@ -336,16 +338,15 @@ TEST_F(ReportPrintingTest, TheSettingReportKeepsTheDelayTitleAndWholeWords) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "n/a"), 1) << text;
     ASSERT_LT(heading + 1, lines.end());
     EXPECT_EQ(*(heading + 1), "Enable Off") << text;
-    // The user field: its first line and its continuation split at a blank.
+    // The user field: its first line and its continuation, cut after the 85th character.
     const auto field = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("User Field:", 0) == 0;
     });
     ASSERT_NE(field, lines.end()) << text;
     ASSERT_LT(field + 1, lines.end());
-    const std::string joined =
-        field->substr(std::string("User Field: ").size()) + " " + *(field + 1);
+    const std::string joined = field->substr(std::string("User Field: ").size()) + *(field + 1);
     EXPECT_EQ(joined, userField) << text;
-    EXPECT_EQ(*(field + 1), "DS3 works at once.") << text;
+    EXPECT_EQ(*(field + 1), "S3 works at once.") << text;
     EXPECT_TRUE(SavePageOne("'" + print.OutputPath() + "'", "setting-report-user-field", 60));
 }
 

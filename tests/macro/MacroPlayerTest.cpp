@@ -240,6 +240,8 @@ TEST_F(MacroPlayerTest, AWindowSlowerThanTheDelayStillPausesBeforeTheBreakPoints
         player.Execute(1, nullptr);
         done = true;
     });
+    // The first line runs at once and is reported: from then on the player waits on the clock.
+    ASSERT_TRUE(sui::test::Eventually([&] { return !window.Posted().empty(); }));
     constexpr int kBreakPoint = 4;
     std::size_t handled = 0;
     int last = 0;
@@ -267,7 +269,7 @@ TEST_F(MacroPlayerTest, AWindowSlowerThanTheDelayStillPausesBeforeTheBreakPoints
             player.SetGoFlag(1);
         }
     }
-    ASSERT_TRUE(paused);
+    EXPECT_TRUE(paused) << "reports taken " << handled << " of " << window.Posted().size();
     for (int ms = 0; ms < 20; ++ms) {
         clock->WaitForWaiters(std::chrono::milliseconds(1000));
         clock->Advance(1);

@@ -8,9 +8,9 @@
 #include "src/scripting/MacroStateDlg.h"
 #include "src/scripting/TabScript.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/controls/PopupFileDialog.h"

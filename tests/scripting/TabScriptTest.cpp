@@ -297,7 +297,7 @@ TEST_F(TabScriptTest, RecordThenPlayReproducesTheValues) {
     WaitForEnd();
     EXPECT_EQ(Applied(), (std::vector<std::string>{"page.text=rate12", "page.enable=on"}));
     EXPECT_EQ(tab->SelectedRow(), 0);
-    EXPECT_TRUE(sink.Shown().empty());
+    EXPECT_TRUE(sink.Shown().empty()) << (sink.Shown().empty() ? "" : sink.Shown()[0]);
 }
 
 // Playing never writes the script: a wrong line is told with its number, stays in the list and in
@@ -1209,6 +1209,12 @@ TEST_F(TabScriptTest, TheSingleTestUnitStatusHidesOneToTwo) {
             << status;
     }
     CTabScript::SetLinkStatusSource({});
+}
+
+// The tab opens with the script label's template caption.
+TEST_F(TabScriptTest, TheScriptLabelKeepsItsTemplateCaptionUntilAScriptIsChosen) {
+    EXPECT_EQ(tab->Control<CTvkStatic>(CTabScript::IDC_SELECTED_SCRIPT).GetCaption(),
+              "Selected Script");
 }
 
 // The state dialog's Play sets the line delay: none with a unit and no Auto Pause, 200 ms

@@ -258,6 +258,44 @@ TEST_F(LockTest, RefusalsCountToALockoutOnThePlatformClock) {
     EXPECT_EQ(options->FailedUnlocks(), 0);
 }
 
+// The five-minute wait runs from the lockout message, however long the refused tries took; after
+// it the held-back try opens at once with the count at 0, so six tries lead to the next lockout.
+TEST_F(LockTest, TheLockoutWaitRunsFromItsMessageAndSixTriesFollowIt) {
+    PushLock(true, "alice");
+    link.lockAnswer = 0;
+    for (int i = 0; i < 5; ++i) {
+        ui::test::OnNextModal([this](CDialog& dialog) {
+            log.push_back("identification");
+            clock->Advance(60000); // a minute a try
+            dialog.SetDlgItemText(CUserIdentification::IDC_USER, "alice");
+            dialog.SetDlgItemText(CUserIdentification::IDC_PASSWORD, "wrong");
+            ui::test::Click(dialog, CUserIdentification::IDC_OK);
+        });
+        AnswerMessage();
+    }
+    AnswerMessage();
+    ClickLock();
+    ASSERT_EQ(Take().back(), "\n\n Max Login Attemped");
+    clock->Advance(299999);
+    ClickLock();
+    EXPECT_EQ(Take(), std::vector<std::string>{}) << "still within five minutes of the message";
+    clock->Advance(1);
+    for (int i = 0; i < 6; ++i) {
+        AnswerIdentification("alice", "wrong");
+        AnswerMessage();
+    }
+    AnswerMessage();
+    ClickLock();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 6; ++i) {
+        expected.push_back("identification");
+        expected.push_back("\n\n Invalid UserName or Password");
+    }
+    expected.push_back("\n\n Max Login Attemped");
+    EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+}
+
 TEST_F(LockTest, CancelEndsTheUnlockAndKeepsTheCountOfRefusals) {
     // The program runs on the test set itself (not remote): the unlock still offers Cancel.
     ASSERT_EQ(window.login.settings.remote, 0);

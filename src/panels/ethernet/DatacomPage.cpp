@@ -287,12 +287,6 @@ void CTabDatacom::RebuildTabs() {
             }
         }
     }
-    // The working copy takes the types of the tests that own no port as well: otherwise a test
-    // case without Ethernet tests differs from it for good, and every later item 38 would
-    // rebuild and throw the operator back to the first tab.
-    if (data != nullptr) {
-        data->GetTestCaseConfig(m_testCase, 0);
-    }
     if (m_portOwner[0] == -1 && m_portOwner[1] == -1) {
         OnPerformanceTab();
     } else if (m_bShown != 0 && Child(m_nCurrentTab) == nullptr) {

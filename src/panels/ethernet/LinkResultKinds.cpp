@@ -127,7 +127,8 @@ CEthernetLinkResultFrameLossDlg::~CEthernetLinkResultFrameLossDlg() {
 }
 
 void CEthernetLinkResultFrameLossDlg::TakeGranularity(BYTE value) {
-    if (value >= 1 && value <= 100) {
+    // 0 is "not given"; a step above 100 % leaves the load-step list empty.
+    if (value != 0) {
         m_granularity = value;
     }
 }
@@ -141,8 +142,8 @@ void CEthernetLinkResultFrameLossDlg::FillStepList() {
         std::snprintf(text, sizeof text, "%d %%", 100 - m_granularity * i);
         list.SetItemData(list.AddString(text), static_cast<std::uintptr_t>(i));
     }
-    // A remembered position beyond the rebuilt list selects the first step.
-    list.SetCurSel(position >= 0 && position < list.GetCount() ? position : 0);
+    // The remembered position again; beyond the rebuilt list no step is selected.
+    list.SetCurSel(position);
 }
 
 void CEthernetLinkResultFrameLossDlg::FillLists() {

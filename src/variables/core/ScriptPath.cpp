@@ -15,7 +15,9 @@ std::string ScriptParentFolder(const std::string& path) {
 }
 
 std::string ResolveScriptPath(const std::string& folder, const std::string& name) {
-    if (name.empty() || name.find(':') != std::string::npos || name.rfind("\\\\", 0) == 0) {
+    // A drive, a UNC name or a host absolute path names the file whole.
+    if (name.empty() || name.find(':') != std::string::npos || name.rfind("\\\\", 0) == 0 ||
+        name.front() == '/') {
         return name;
     }
     if (name.find("\\\\") != std::string::npos) {

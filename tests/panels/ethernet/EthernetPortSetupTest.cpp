@@ -3,9 +3,9 @@
 // mouse.
 
 #include "src/panels/ethernet/EthernetPortSetup.h"
-#include "src/text/ConfigDialogTexts.h"
 #include "src/panels/ethernet/EthernetPages.h"
 #include "src/panels/ethernet/EthernetRateStep.h"
+#include "src/text/ConfigDialogTexts.h"
 #include "tests/panels/ethernet/EthernetStepHost.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/support/DialogLayoutCheck.h"

@@ -129,8 +129,8 @@ TEST_F(LinkResultKindsTest, FrameLossStepsFollowTheResultsGranularity) {
     };
     const Case cases[] = {
         {"0 is not taken (a division)", 0, 33, "40 %"},
-        {"above 100 is not taken (an empty list)", 150, 33, "40 %"},
-        {"10: the remembered position is beyond the list", 10, 10, "100 %"},
+        {"above 100 empties the list", 150, 0, ""},
+        {"10: the remembered position is beyond the list", 10, 10, ""},
     };
     for (const Case& c : cases) {
         FRAME_LOSS_LINK_RESULT delivered = entry;
