@@ -11,7 +11,18 @@
 
 namespace platform {
 
+namespace sync_held {
+thread_local int t_sections = 0;
+} // namespace sync_held
+
 void CriticalSection::EnterWaiting() {
+    // A thread that holds a lock draws nothing: a paint would run in the middle of the change
+    // that lock guards (it lets its own thread in again), and one that needs a lock held by a
+    // thread that waits for this thread's would never end.
+    if (sync_held::t_sections > 0) {
+        m_mutex.lock();
+        return;
+    }
     WaitPumping pumping;
     if (!pumping.Active()) {
         m_mutex.lock();

@@ -15,17 +15,33 @@ namespace platform {
 
 inline constexpr std::uint32_t kInfinite = 0xFFFFFFFFu;
 
+namespace sync_held {
+// How many critical sections the calling thread holds (each entry counted).
+extern thread_local int t_sections;
+} // namespace sync_held
+
 // A re-entrant lock: the owning thread may enter it again. The window's thread, held at one
-// that another thread keeps across a whole wait for the unit, draws its window meanwhile.
+// that another thread keeps across a whole wait for the unit, draws its window meanwhile, unless
+// it holds a lock itself.
 class CriticalSection {
 public:
     void Enter() {
         if (!m_mutex.try_lock()) {
             EnterWaiting();
         }
+        ++sync_held::t_sections;
     }
-    bool TryEnter() { return m_mutex.try_lock(); }
-    void Leave() { m_mutex.unlock(); }
+    bool TryEnter() {
+        if (!m_mutex.try_lock()) {
+            return false;
+        }
+        ++sync_held::t_sections;
+        return true;
+    }
+    void Leave() {
+        --sync_held::t_sections;
+        m_mutex.unlock();
+    }
 
     // For std::lock_guard and std::unique_lock.
     void lock() { Enter(); }

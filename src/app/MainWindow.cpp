@@ -301,7 +301,6 @@ BOOL CTravik200Dlg::OnInitDialog() {
 }
 
 void CTravik200Dlg::SetTargetClock() {
-    KillTimer(kTimerClock);
     std::vector<BYTE> realTime(std::max<DWORD>(m_data->RecordSize(176), 15), 0);
     m_data->ReadRecord(176, realTime.data(), m_data->RecordSize(176), false);
     std::int16_t zone = 0;
@@ -312,36 +311,20 @@ void CTravik200Dlg::SetTargetClock() {
     // The time alone: the unit keeps its own zone and daylight saving, also when they could not
     // be read here.
     const BYTE status = m_data->SetTargetTime(static_cast<DWORD>(seconds), zone, daylight, 1);
-    ++m_clockTries;
+    // Sent once, as every Set: a set whose answer was lost may have been taken. A failure is
+    // shown, so results stamped by the unit's own clock are not taken for the host's time.
     const bool wasNotSet = m_unitTimeNotSet;
-    if (status == 1) {
-        m_clockTries = 0;
-        m_unitTimeNotSet = false;
-    } else if (m_clockTries < kClockTries) {
-        // Setting the clock to the host's time now is safe to repeat: the next try takes the
-        // time of that moment.
-        SetTimer(kTimerClock, kClockRetryMs);
-    } else {
-        TraceMsg("The unit's clock could not be set (%d tries, status %d)", m_clockTries, status);
-        m_unitTimeNotSet = true;
+    m_unitTimeNotSet = status != 1;
+    if (m_unitTimeNotSet) {
+        TraceMsg("The unit's clock could not be set (status %d)", status);
     }
     if (wasNotSet != m_unitTimeNotSet && m_bShown) {
         BuildTestStatusText(0);
     }
 }
 
-void CTravik200Dlg::RetryTargetClock() {
-    KillTimer(kTimerClock);
-    // While the link is lost (the window minimised or not) the return sets the clock anew.
-    if (m_bOffline != 0 || m_linkLost || App().LiveUnit() == 0) {
-        return;
-    }
-    SetTargetClock();
-}
-
 void CTravik200Dlg::SetTargetClockAnew() {
     if (App().Remote() == 0 && m_moduleBlock[5] == 0) {
-        m_clockTries = 0;
         SetTargetClock();
     }
 }

@@ -129,12 +129,8 @@ public:
     static constexpr UINT kTimerSlots = 200;
     static constexpr UINT kTimerConnector = 400;
     static constexpr UINT kTimerEvents = 500;
-    // The unit's clock set tried again after a failure.
-    static constexpr UINT kTimerClock = 600;
     // The pause between the link's return and the progress dialog's closing.
     static constexpr UINT kTimerRestore = 700;
-    static constexpr UINT kClockRetryMs = 2000;
-    static constexpr int kClockTries = 5;
     static constexpr UINT kRestorePauseMs = 1000;
     static constexpr int kPageCount = 6;
 
@@ -319,10 +315,9 @@ private:
     void StackInCreationOrder(PageKind kind);
     void SetHelpRows();
     std::unique_ptr<CTravikPageBase> CreateTelecomPage();
-    // Sets the unit's clock to the host's time now; a failure is tried again on a timer.
+    // Sets the unit's clock to the host's time now, once; a failure shows on the status line.
     void SetTargetClock();
-    void RetryTargetClock();
-    // The link is back: the unit's clock is set as at the opening, with all its tries.
+    // The link is back: the unit's clock is set as at the opening.
     void SetTargetClockAnew();
     // The end of a restore, once the progress dialog's pause is over.
     void FinishRestore();
@@ -391,7 +386,6 @@ private:
     int m_iconicOverride = -1;
     int m_statusRebuilds = 0;
     int m_captionFlashes = 0;
-    int m_clockTries = 0;
     bool m_unitTimeNotSet = false;
     bool m_restorePending = false;
     // The tests the unit held when the link was lost (taken once per outage).

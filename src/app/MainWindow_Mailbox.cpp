@@ -132,8 +132,6 @@ void CTravik200Dlg::OnTimer(UINT id) {
         DrainConnector();
     } else if (id == kTimerEvents) {
         DrainEvents();
-    } else if (id == kTimerClock) {
-        RetryTargetClock();
     } else if (id == kTimerRestore) {
         FinishRestore();
     }

@@ -769,7 +769,6 @@ void CTravik200Dlg::OnDestroy() {
     KillTimer(kTimerSlots);
     KillTimer(kTimerConnector);
     KillTimer(kTimerEvents);
-    KillTimer(kTimerClock);
     KillTimer(kTimerRestore);
     m_data->SetUpdateCallback(nullptr, nullptr);
     m_data->SetDialogCallback(nullptr, nullptr);
@@ -799,10 +798,8 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
     }
     m_inStateChange = true;
     if (state == 0) {
-        // A try of the unit's clock waits for the return, which sets it anew: tries made
-        // meanwhile would all fail and use up the count.
+        // The return sets the unit's clock anew, also when no reconnecting box shows.
         m_linkLost = true;
-        KillTimer(kTimerClock);
         m_mailbox.MarkConnectionState();
         if (!m_testsAtLossTaken) {
             m_testsAtLoss = *TestTypes(false);

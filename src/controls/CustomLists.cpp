@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/UiServices.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -248,14 +249,15 @@ void CCustomList::OnLButtonUp() {
     }
     if (m_hWnd) {
         QPointer<QWidget> list(m_hWnd);
-        QMetaObject::invokeMethod(
-            m_hWnd,
-            [list] {
+        // Posted work, not a queued call: a wait of the window's thread that comes first holds
+        // it until it is over, as it holds the rest.
+        ui::PostToGui([list] {
+            if (list) {
                 if (CDialog* owner = CWnd(list).GetOwnerDialog()) {
                     owner->SendCommand(kDragEndCommand, 0);
                 }
-            },
-            Qt::QueuedConnection);
+            }
+        });
         m_hWnd->update();
     }
 }

@@ -191,17 +191,16 @@ TEST_F(LinkLostTest, ALinkErrorBoxOpenWhenTheWindowFindsTheLinkLostIsClosed) {
     EXPECT_TRUE(ran);
 }
 
-// A clock set the unit did not take waits, while the link is lost with the window minimised, for
-// the link's return, which sets the clock anew with all its tries: one that failed before the
-// loss is taken, and one whose tries ran out clears "The unit's time is not set.".
-TEST_F(LinkLostTest, WhileMinimisedALostLinkHoldsTheClockTriesAndItsReturnSetsTheClockAnew) {
+// The link's return with the window minimised (no reconnecting box) sets the unit's clock anew,
+// once: a set that failed before the loss is taken then, and "The unit's time is not set." goes.
+TEST_F(LinkLostTest, WhileMinimisedTheLinksReturnSetsTheClockAnewOnce) {
     struct Case {
         std::vector<BYTE> answers;
         std::uint64_t beforeLoss;
         int setsBeforeLoss;
         bool notSetAtLoss;
     };
-    for (const Case& c : {Case{{2, 1}, 0, 1, false}, Case{{2, 2, 2, 2, 2, 1}, 9000, 5, true}}) {
+    for (const Case& c : {Case{{1, 1}, 0, 1, false}, Case{{2, 1}, 9000, 1, true}}) {
         SCOPED_TRACE(c.setsBeforeLoss);
         clockAnswers = c.answers;
         Run(kLive, [&](CTravik200Dlg& window) {
@@ -221,7 +220,7 @@ TEST_F(LinkLostTest, WhileMinimisedALostLinkHoldsTheClockTriesAndItsReturnSetsTh
             EXPECT_FALSE(window.UnitTimeNotSet());
             window.SetIconicForTest(false);
             Tick(3000);
-            EXPECT_EQ(fake->clockSets, c.setsBeforeLoss + 1) << "taken: no more tries";
+            EXPECT_EQ(fake->clockSets, c.setsBeforeLoss + 1) << "no more sets";
             EXPECT_EQ(
                 window.GetDlgItemText(CTravik200Dlg::IDC_TEST1).find("The unit's time is not set."),
                 std::string::npos);

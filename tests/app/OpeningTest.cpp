@@ -363,16 +363,15 @@ TEST_F(OpeningTest, TheStartUpReadsTheRoundTripDelayRecordOfEachAnalyzer) {
     }
 }
 
-// A clock set the unit did not take is tried again every two seconds with the time of that
-// moment, until it is taken; after five failed tries the status line says the unit's time is not
-// set.
-TEST_F(OpeningTest, AFailedClockSetIsTriedAgainUntilTakenOrTheStatusLineSaysSo) {
+// The unit's clock is set once at the opening, as every Set reaches the unit once; a set the
+// unit did not take is not sent again, and the status line says the unit's time is not set.
+TEST_F(OpeningTest, TheClockIsSetOnceAndAFailedSetShowsOnTheStatusLine) {
     struct Case {
         std::vector<BYTE> answers;
         int sets;
         bool notSet;
     };
-    for (const Case& c : {Case{{2, 2, 1}, 3, false}, Case{{2}, 5, true}}) {
+    for (const Case& c : {Case{{1}, 1, false}, Case{{2, 1}, 1, true}}) {
         clockAnswers = c.answers;
         int sets = 0;
         bool notSet = false;
@@ -382,12 +381,10 @@ TEST_F(OpeningTest, AFailedClockSetIsTriedAgainUntilTakenOrTheStatusLineSaysSo) 
             const auto before = static_cast<DWORD>(std::time(nullptr));
             Tick(20000);
             sets = fake->clockSets;
-            // The time alone (flag word 1), each try with the host's time as it is sent.
+            // The time alone (flag word 1), the host's time as it is sent.
             EXPECT_EQ(fake->clockFlags, 1);
-            for (std::size_t i = 1; i < fake->clockSetTimes.size(); ++i) {
-                EXPECT_GE(fake->clockSetTimes[i], fake->clockSetTimes[i - 1]);
-                EXPECT_GE(fake->clockSetTimes[i] + 86400, before) << "try " << i;
-            }
+            ASSERT_EQ(fake->clockSetTimes.size(), 1u);
+            EXPECT_GE(fake->clockSetTimes[0] + 86400, before);
             notSet = window.UnitTimeNotSet();
             line = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
             Finish(window, IDOK);

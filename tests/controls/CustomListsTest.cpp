@@ -1,7 +1,11 @@
 #include "src/controls/CustomLists.h"
+
+#include "platform/base/InteractiveThread.h"
+#include "platform/base/Sync.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/WaitPump.h"
 #include "tests/platform/ui/UiTest.h"
 
 #include <QFontMetrics>
@@ -92,6 +96,32 @@ TEST_F(CustomListTest, DroppingARowCopiesItAndPostsTheDragEnd) {
     ui::test::PumpEvents();
     EXPECT_EQ(Rows(), (Strings{"c", "a", "b", "c"}));
     EXPECT_EQ(ends, 2);
+}
+
+// A drop made just before the window's thread waits for the unit (a click released after an
+// earlier wait, whose next held event waits again) tells its owner after that wait, not inside
+// it.
+TEST_F(CustomListTest, TheDragEndOfADropWaitsForTheEndOfAWaitThatFollowsIt) {
+    int ends = 0;
+    m_dialog.MapCommand(CCustomList::kDragEndCommand, 0, [&] { ++ends; });
+    for (const char* text : {"a", "b"}) {
+        m_list->AddItem(text);
+    }
+    m_list->EnableDrag(true);
+    ui::InstallWaitPump();
+    platform::MarkInteractiveThread();
+    m_list->OnBeginDrag(1);
+    m_list->OnDragOver(0);
+    m_list->OnLButtonUp();
+    platform::Event never(true, false);
+    // Long enough for the wait to draw the window a few times.
+    EXPECT_EQ(never.Wait(200), platform::WaitResult::Timeout);
+    const int endsInsideTheWait = ends;
+    platform::ClearInteractiveThread();
+    platform::SetWaitPumpHook(nullptr);
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return ends == 1; }, 5000));
+    EXPECT_EQ(endsInsideTheWait, 0);
+    EXPECT_EQ(Rows(), (Strings{"b", "a", "b"}));
 }
 
 TEST_F(CustomListTest, MarkedRowsDrawTheSecondImage) {

@@ -246,4 +246,60 @@ TEST(WaitPump, TheInteractiveThreadPumpsInEventWaitsLockWaitsAndSleeps) {
     ClearInteractiveThread();
 }
 
+// The window's thread, holding one lock, waits for another that a worker keeps a while. It
+// draws nothing meanwhile: a paint would run in the middle of the change the first lock guards
+// (the lock lets its own thread in again), and a paint that needs a lock a third thread holds
+// while that thread waits for the first one would never end.
+TEST(WaitPump, AThreadHoldingALockWaitsForAnotherWithoutDrawing) {
+    MarkInteractiveThread();
+    SetWaitPumpHook(&CountingPump);
+    g_pumpSteps.clear();
+    CriticalSection own;
+    CriticalSection busy;
+    CriticalSection third;
+    std::atomic<bool> busyHeld{false};
+    std::atomic<bool> thirdHeld{false};
+    std::atomic<bool> ownTaken{false};
+    own.Enter();
+    std::thread worker([&] {
+        busy.Enter();
+        busyHeld = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        busy.Leave();
+    });
+    // Holds the third lock until it gets the first one, or gives up after a while so that a
+    // deadlock fails the test instead of holding it.
+    std::thread other([&] {
+        third.Enter();
+        thirdHeld = true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+            if (own.TryEnter()) {
+                ownTaken = true;
+                own.Leave();
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        third.Leave();
+    });
+    while (!busyHeld || !thirdHeld) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    g_atPump = [&](int) {
+        third.Enter();
+        third.Leave();
+    };
+    busy.Enter();
+    busy.Leave();
+    own.Leave();
+    worker.join();
+    other.join();
+    g_atPump = nullptr;
+    EXPECT_TRUE(ownTaken) << "the thread that waited for the first lock got it";
+    EXPECT_TRUE(g_pumpSteps.empty()) << "no drawing while the thread holds a lock";
+    SetWaitPumpHook(nullptr);
+    ClearInteractiveThread();
+}
+
 } // namespace sync_test
