@@ -429,15 +429,7 @@ void CConnectDlg::ClearTest(int test) {
     if (m_bReady1 == 0) {
         return;
     }
-    const BYTE status =
-        m_pUDS->ClearTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*record.data()));
-    if (status != 1) {
-        // The unit keeps the test: the page keeps drawing it, and the operator is told why the
-        // Clear did nothing (a refused power release has the data layer's own message).
-        if (status != 15) {
-            ShowPageMessage(
-                std::string("\n\n The target did not clear Test ") + (test == 0 ? "1." : "2."), 16);
-        }
+    if (m_pUDS->ClearTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*record.data())) != 1) {
         return;
     }
     std::memcpy(m_testCase.data() + typeAt, record.data() + typeAt, 4);

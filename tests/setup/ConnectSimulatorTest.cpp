@@ -269,9 +269,9 @@ TEST_F(ConnectSimulatorTest, ARefusedStartPutsTheButtonBack) {
     EXPECT_EQ(SimulatorTestCase()[16], 0);
 }
 
-// A clear the unit does not take leaves the test where it is, on the unit and on the page, and
-// the page says so; a refused power release is told by the data layer alone.
-TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestAndSaysSo) {
+// A clear the unit does not take leaves the test where it is, on the unit and on the page, with
+// no word from the page; a refused power release is told by the data layer alone.
+TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestWithoutAWordFromThePage) {
     for (const BYTE refusal : {BYTE{8}, BYTE{15}}) {
         messages.clear();
         SetSimulatorTestCase(MakeTestCase(1, 2));
@@ -285,11 +285,7 @@ TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestAndSaysSo) {
         EXPECT_EQ(TypeIn(SimulatorTestCase(), 1), 2) << "status " << int{refusal};
         EXPECT_EQ(p.TestType(1), 2) << "status " << int{refusal};
         EXPECT_NE(p.TestPath(1), diagram::kNoPath) << "status " << int{refusal};
-        if (refusal == 15) {
-            EXPECT_TRUE(messages.empty());
-        } else {
-            EXPECT_EQ(messages, std::vector<std::string>{"\n\n The target did not clear Test 2."});
-        }
+        EXPECT_TRUE(messages.empty()) << "status " << int{refusal};
     }
 }
 
