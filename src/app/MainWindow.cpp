@@ -574,11 +574,7 @@ void CTravik200Dlg::ShowConnectionNotEstablished() {
                               connection.m_ipAddress + ")",
                           "", MB_OK | MB_ICONSTOP);
     } else {
-        // Which unit was tried: the address and the port the link used.
-        RokentaMessageBox(this,
-                          "\n\r Unable to establish connection.\n(IP = " + connection.m_ipAddress +
-                              ", UDP port = " + std::to_string(connection.GetUdpPort()) + ")",
-                          "", MB_OK | MB_ICONSTOP);
+        RokentaMessageBox(this, "\n\r Unable to establish connection.", "", MB_OK | MB_ICONSTOP);
     }
 }
 

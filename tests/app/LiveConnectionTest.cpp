@@ -210,9 +210,7 @@ TEST_F(LiveConnectionTest, ASilentAddressShowsTheConnectionWindowUntilTheMessage
     EXPECT_TRUE(shown) << "the window showed while the opening ran";
     EXPECT_FALSE(showing()) << "and went before the message";
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text,
-              "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = " +
-                  std::to_string(silent) + ")");
+    EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to establish connection.");
     // The connection's threads read this clock: they end before it goes.
     app.reset();
 }
@@ -261,9 +259,7 @@ TEST_F(LiveConnectionTest, CancelEndsTheAttemptOnASilentAddress) {
     // The clock stood still from the attempt's end on.
     EXPECT_LE(still->NowMs() - clickedAt, 1000u) << "the attempt ended within a second";
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text,
-              "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = " +
-                  std::to_string(silent) + ")");
+    EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to establish connection.");
     // The connection's threads read this clock: they end before it goes.
     app.reset();
 }
