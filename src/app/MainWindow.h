@@ -326,10 +326,6 @@ private:
     void StartPage();
     void EndProgram();
     void OnLinkBackToAnotherUnit();
-    // The test type codes of test 1 and test 2: in the cache, or asked of the unit now (none
-    // when it did not answer).
-    std::optional<std::array<std::int32_t, 2>> TestTypes(bool fromUnit);
-    void TellTestsCleared();
     bool CompareAndRebuild(DWORD itemId);
     void ReadCopies();
     void NetworkInfoMessages(const BYTE* record);
@@ -391,9 +387,6 @@ private:
     int m_clockTries = 0;
     bool m_unitTimeNotSet = false;
     bool m_restorePending = false;
-    // The tests the unit held when the link was lost (taken once per outage).
-    std::array<std::int32_t, 2> m_testsAtLoss{};
-    bool m_testsAtLossTaken = false;
     std::unique_ptr<app::TitleSource> m_titleSource;
     std::unique_ptr<app::TestStatusLines> m_statusLines;
 };

@@ -140,13 +140,6 @@ public:
         std::memset(out, 0, size);
         return m_uds.ReadCache(static_cast<WORD>(structId), 0, out, size) > 0 ? 1 : 0;
     }
-    BYTE ReadTestCaseNow(BYTE* out, DWORD size) override {
-        TEST_CASE_CONFIG record{};
-        const BYTE status = m_uds.GetTestCaseConfig(record, 1);
-        std::memset(out, 0, size);
-        std::memcpy(out, &record, std::min<std::size_t>(size, sizeof record));
-        return status;
-    }
     DWORD RecordSize(DWORD structId) override {
         if (structId >= uds::kChannelCount) {
             return 0;

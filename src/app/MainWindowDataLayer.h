@@ -51,9 +51,6 @@ public:
     // connected. Answers the request status (1 success).
     virtual BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) = 0;
     virtual DWORD RecordSize(DWORD structId) = 0;
-    // The unit's test case (TEST_CASE_CONFIG, struct id 38) asked of it now, the caller waiting
-    // for the answer; the request status.
-    virtual BYTE ReadTestCaseNow(BYTE* out, DWORD size) = 0;
     virtual BYTE RebootTarget() = 0;
     // Downloads the module's images from `folder` (kind 2 application and FPGA, 1 FPGA only),
     // reporting progress to `progress` on the calling thread; 1 on success.

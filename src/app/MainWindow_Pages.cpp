@@ -804,10 +804,6 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
         m_linkLost = true;
         KillTimer(kTimerClock);
         m_mailbox.MarkConnectionState();
-        if (!m_testsAtLossTaken) {
-            m_testsAtLoss = *TestTypes(false);
-            m_testsAtLossTaken = true;
-        }
         if (IsIconicWindow()) {
             // The task bar's entry flashes; the title stays as it is.
             ++m_captionFlashes;
@@ -898,46 +894,6 @@ void CTravik200Dlg::FinishRestore() {
     // The new session does for the unit's clock what the opening did: a unit that restarted
     // counts from its own default time otherwise.
     SetTargetClockAnew();
-    TellTestsCleared();
-}
-
-std::optional<std::array<std::int32_t, 2>> CTravik200Dlg::TestTypes(bool fromUnit) {
-    const DWORD size = std::max<DWORD>(m_data->RecordSize(38), 25);
-    std::vector<BYTE> record(size, 0);
-    if (fromUnit) {
-        if (m_data->ReadTestCaseNow(record.data(), size) != 1) {
-            return std::nullopt;
-        }
-    } else {
-        m_data->ReadRecord(38, record.data(), m_data->RecordSize(38), false);
-    }
-    std::array<std::int32_t, 2> types{};
-    std::memcpy(&types[0], record.data() + 4, 4);
-    std::memcpy(&types[1], record.data() + 21, 4);
-    return types;
-}
-
-// A unit that no longer holds a test it held when the link was lost has restarted: the
-// operator hears it once, rather than finding the pages empty.
-void CTravik200Dlg::TellTestsCleared() {
-    if (!m_testsAtLossTaken) {
-        return;
-    }
-    // Unanswered, the link is gone again: its next return asks once more.
-    const std::optional<std::array<std::int32_t, 2>> now = TestTypes(true);
-    if (!now) {
-        return;
-    }
-    m_testsAtLossTaken = false;
-    bool cleared = false;
-    for (std::size_t test = 0; test < now->size(); ++test) {
-        cleared =
-            cleared || (!IsUnusedTestType(m_testsAtLoss[test]) && IsUnusedTestType((*now)[test]));
-    }
-    if (cleared) {
-        RokentaMessageBox(this, "\n\r The unit restarted: its tests were cleared.", "",
-                          MB_OK | MB_ICONINFORMATION);
-    }
 }
 
 void CTravik200Dlg::OnLinkBackToAnotherUnit() {
