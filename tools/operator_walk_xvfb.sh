@@ -961,8 +961,8 @@ walk_logger_relink() {
   say "logger-relink: the window worked again $(wait_alone 40) ms after the unit went on"
   page_tab 5 4
   shot b2-logger-after-link-came-back
-  # The unit restarted: its tests cleared (the window says so); a DS1 test made and started
-  # again on it.
+  # The unit restarted: its tests cleared (the pages show it, no box of the window's own); a
+  # DS1 test made and started again on it.
   kill "$simpid"
   wait "$simpid" 2>/dev/null || true
   "$sim" --port "$simport" --quiet >"$out/sim-logger-relink-2.log" 2>&1 &
