@@ -60,8 +60,6 @@ public:
         // Offline the data layer only sets its defaults; live, whatever the result, what it
         // opened is closed again by CloseConnection.
         m_opened = m_opened || m_liveUnit != 0;
-        // A cancel from before this opening is not this opening's.
-        m_connection->AllowOpening();
         const BYTE result = m_uds.OpenConnection();
         if (m_connection->GetSessionHandle() != nullptr) {
             if (const CTravik200App* app = AfxGetTravikApp()) {
@@ -74,12 +72,6 @@ public:
             }
         }
         return result;
-    }
-
-    void CancelOpening() override {
-        if (m_connection != nullptr) {
-            m_connection->CancelOpening();
-        }
     }
 
     bool CloseConnection() override {

@@ -28,9 +28,6 @@ public:
     virtual void SetReceiveBuffer(RkConnection* connection) = 0;
     // The opening result: 1 success (also offline), else the status the main window reports.
     virtual BYTE OpenConnection() = 0;
-    // Called from the GUI thread while OpenConnection runs on another: that opening ends soon
-    // after, as failed (result 12).
-    virtual void CancelOpening() {}
     virtual bool CloseConnection() = 0;
     virtual void InitRecordDefaults() = 0;
     virtual BYTE IsValid() = 0;

@@ -59,16 +59,6 @@ constexpr ControlTemplate kProgressControls[] = {
 constexpr ui::DialogTemplate kProgressTemplate{
     CConnectionMessageDlg::IDD, 220, 62, kProgressControls, ui::DlgKind::Popup, 0, ""};
 
-// The opening's form: the same lines and a Cancel button below them.
-constexpr ControlTemplate kOpeningControls[] = {
-    kProgressControls[0],
-    kProgressControls[1],
-    kProgressControls[2],
-    {CConnectionMessageDlg::IDC_CANCEL, Ctl::Button, "Cancel", 0, false, {85, 60, 50, 14}},
-};
-constexpr ui::DialogTemplate kOpeningTemplate{CConnectionMessageDlg::IDD, 220, 80, kOpeningControls,
-                                              ui::DlgKind::Popup,         0,   ""};
-
 // Page kinds of the model kinds, in slot order. On model kind 2 the ATM page shares the fourth
 // slot with the Ethernet page.
 constexpr CTravik200Dlg::PageKind kEthernetOnly[] = {CTravik200Dlg::kConnection,
@@ -179,19 +169,9 @@ std::vector<std::pair<DWORD, std::vector<BYTE>>> CPlaceholderPage::TakeEvents() 
 }
 
 CConnectionMessageDlg::CConnectionMessageDlg(CWnd* parent, app::MainWindowDataLayer& data,
-                                             std::function<BYTE()> reconnectStep,
-                                             std::function<void()> onCancel)
-    : CDialog(onCancel ? main_window_pages::kOpeningTemplate : main_window_pages::kProgressTemplate,
-              parent),
-      m_data(data), m_reconnectStep(std::move(reconnectStep)), m_onCancel(std::move(onCancel)) {
-    MapCommand(IDC_CANCEL, BN_CLICKED, [this] {
-        if (!m_onCancel) {
-            return;
-        }
-        // Once: the attempt is ending.
-        GetDlgItem(IDC_CANCEL)->EnableWindow(FALSE);
-        std::exchange(m_onCancel, nullptr)();
-    });
+                                             std::function<BYTE()> reconnectStep)
+    : CDialog(main_window_pages::kProgressTemplate, parent), m_data(data),
+      m_reconnectStep(std::move(reconnectStep)) {
     Create(parent);
 }
 
