@@ -3,8 +3,8 @@
 # driven with mouse clicks and keys (xdotool), in demo and live against the project's simulator,
 # with pictures of every step. Each walk starts its own program (and simulator):
 #
-#   silent-port  connect to a port where nothing answers, press Cancel in "Connecting to the
-#                unit": the program must end within a second, its message naming address and port
+#   silent-port  connect to a port where nothing answers: "Connecting to the unit" has no button
+#                and stays under Return and Escape until the opening's time-outs give its message
 #   silent-unit  live DS1 test running, the simulator killed, the Telecom tab clicked a second
 #                later: pictures each half second show whether the window repaints; then the Test
 #                Setup tab clicked while "Connection lost: reconnecting" shows
@@ -227,19 +227,21 @@ walk_silent_port() {
   shot 70-connecting
   local t0
   t0=$(now_ms)
-  click "$w" 164 108 0 # Cancel
-  # The connecting window gives way to the failure message.
+  xdotool key --window "$w" Return Escape 2>/dev/null || true
+  sleep 0.5
+  shot 71-after-return-and-escape
+  # The connecting window gives way to the failure message once the opening's tries end.
   local box=
-  for _ in $(seq 100); do
+  for _ in $(seq 3200); do
     box=$(windows | { grep -v "^$w\$" || true; } | tail -1)
     [ -n "$box" ] && break
-    sleep 0.05
+    sleep 0.1
   done
   local t1
   t1=$(now_ms)
   sleep 0.3
-  shot 71-after-cancel
-  say "silent-port: the message showed $((t1 - t0)) ms after Cancel (port $port)"
+  shot 72-message
+  say "silent-port: the message showed $((t1 - t0)) ms after the keys (port $port)"
   [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null || true
   t0=$(now_ms)
   for _ in $(seq 40); do
@@ -961,8 +963,8 @@ walk_logger_relink() {
   say "logger-relink: the window worked again $(wait_alone 40) ms after the unit went on"
   page_tab 5 4
   shot b2-logger-after-link-came-back
-  # The unit restarted: its tests cleared (the window says so); a DS1 test made and started
-  # again on it.
+  # The unit restarted: its tests cleared (the pages show it, no box of the window's own); a
+  # DS1 test made and started again on it.
   kill "$simpid"
   wait "$simpid" 2>/dev/null || true
   "$sim" --port "$simport" --quiet >"$out/sim-logger-relink-2.log" 2>&1 &

@@ -24,22 +24,14 @@ std::map<std::string, int>& OpenBoxes() {
     return open;
 }
 
-std::string CountedText(const std::string& text, int count) {
-    return text + "\n(" + std::to_string(count) + " failures)";
-}
-
 } // namespace link_error_boxes
 
 void app::ShowLinkErrorBox(const std::string& text, const std::string& title) {
     auto& open = link_error_boxes::OpenBoxes();
     if (auto it = open.find(text); it != open.end()) {
-        // A dead link fails every request: the open box counts them.
-        const int count = ++it->second;
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (box->text().startsWith(QString::fromStdString(text))) {
-                box->setText(QString::fromStdString(link_error_boxes::CountedText(text, count)));
-            }
-        }
+        // A dead link fails every request: the open box stands for them all, counted for the
+        // trace.
+        ++it->second;
         return;
     }
     CTravik200App* application = AfxGetTravikApp();

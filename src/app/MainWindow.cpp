@@ -525,9 +525,7 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
 BYTE CTravik200Dlg::OpenShowingProgress() {
     // The first step (the link) is shown under way until the opening ends; the window goes with
     // it, before any message about the result.
-    bool cancelled = false;
-    CConnectionMessageDlg progress(
-        this, *m_data, [] { return BYTE{1}; }, [&cancelled] { cancelled = true; });
+    CConnectionMessageDlg progress(this, *m_data, [] { return BYTE{1}; });
     progress.SetWindowText(main_window::kConnectingTitle);
     progress.SetTitle(main_window::kConnectingTitle);
     progress.ShowWindow(SW_SHOW);
@@ -535,18 +533,11 @@ BYTE CTravik200Dlg::OpenShowingProgress() {
     auto opening = std::async(std::launch::async, [this] { return m_data->OpenConnection(); });
     while (opening.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (cancelled) {
-            // Asked again on every turn until the opening has ended: a step that begins its
-            // wait after one call has it ended by the next.
-            m_data->CancelOpening();
-        }
     }
     m_pOpening = nullptr;
     progress.StopTimer();
     progress.DestroyWindow();
-    const BYTE result = opening.get();
-    // A cancelled attempt ends as one that failed, whatever its last step answered.
-    return cancelled ? BYTE{12} : result;
+    return opening.get();
 }
 
 void CTravik200Dlg::ShowConnectionNotEstablished() {
@@ -559,11 +550,7 @@ void CTravik200Dlg::ShowConnectionNotEstablished() {
                               connection.m_ipAddress + ")",
                           "", MB_OK | MB_ICONSTOP);
     } else {
-        // Which unit was tried: the address and the port the link used.
-        RokentaMessageBox(this,
-                          "\n\r Unable to establish connection.\n(IP = " + connection.m_ipAddress +
-                              ", UDP port = " + std::to_string(connection.GetUdpPort()) + ")",
-                          "", MB_OK | MB_ICONSTOP);
+        RokentaMessageBox(this, "\n\r Unable to establish connection.", "", MB_OK | MB_ICONSTOP);
     }
 }
 

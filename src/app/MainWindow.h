@@ -74,22 +74,19 @@ private:
 };
 
 // Shown while the link to the target is lost, and while the connection opens; the user cannot
-// close it. The opening's window has a Cancel button that ends the attempt.
+// close it.
 class CConnectionMessageDlg : public CDialog {
 public:
     static constexpr int IDD = 395;
     static constexpr int IDC_TITLE = 4801;
     static constexpr int IDC_LINE1 = 4802;
     static constexpr int IDC_LINE2 = 4803;
-    static constexpr int IDC_CANCEL = 4804;
     static constexpr UINT kTimer = 300;
     static constexpr DWORD kHelpId = 213015;
 
-    // `reconnectStep` gives the connection's reconnect step (0 done, 1, 2). With `onCancel` the
-    // window has a Cancel button that calls it once.
+    // `reconnectStep` gives the connection's reconnect step (0 done, 1, 2).
     CConnectionMessageDlg(CWnd* parent, app::MainWindowDataLayer& data,
-                          std::function<BYTE()> reconnectStep,
-                          std::function<void()> onCancel = nullptr);
+                          std::function<BYTE()> reconnectStep);
     void UpdateProgress();
     void StopTimer() { KillTimer(kTimer); }
     void StartTimer() { SetTimer(kTimer, 250); }
@@ -109,7 +106,6 @@ protected:
 private:
     app::MainWindowDataLayer& m_data;
     std::function<BYTE()> m_reconnectStep;
-    std::function<void()> m_onCancel;
     int m_dots1 = 0;
     int m_dots2 = 0;
     COLORREF m_line2Colour = 0;
@@ -324,10 +320,6 @@ private:
     void StartPage();
     void EndProgram();
     void OnLinkBackToAnotherUnit();
-    // The test type codes of test 1 and test 2: in the cache, or asked of the unit now (none
-    // when it did not answer).
-    std::optional<std::array<std::int32_t, 2>> TestTypes(bool fromUnit);
-    void TellTestsCleared();
     bool CompareAndRebuild(DWORD itemId);
     void ReadCopies();
     void NetworkInfoMessages(const BYTE* record);
@@ -388,9 +380,6 @@ private:
     int m_captionFlashes = 0;
     bool m_unitTimeNotSet = false;
     bool m_restorePending = false;
-    // The tests the unit held when the link was lost (taken once per outage).
-    std::array<std::int32_t, 2> m_testsAtLoss{};
-    bool m_testsAtLossTaken = false;
     std::unique_ptr<app::TitleSource> m_titleSource;
     std::unique_ptr<app::TestStatusLines> m_statusLines;
 };

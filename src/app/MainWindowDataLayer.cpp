@@ -60,8 +60,6 @@ public:
         // Offline the data layer only sets its defaults; live, whatever the result, what it
         // opened is closed again by CloseConnection.
         m_opened = m_opened || m_liveUnit != 0;
-        // A cancel from before this opening is not this opening's.
-        m_connection->AllowOpening();
         const BYTE result = m_uds.OpenConnection();
         if (m_connection->GetSessionHandle() != nullptr) {
             if (const CTravik200App* app = AfxGetTravikApp()) {
@@ -74,12 +72,6 @@ public:
             }
         }
         return result;
-    }
-
-    void CancelOpening() override {
-        if (m_connection != nullptr) {
-            m_connection->CancelOpening();
-        }
     }
 
     bool CloseConnection() override {
@@ -139,13 +131,6 @@ public:
         }
         std::memset(out, 0, size);
         return m_uds.ReadCache(static_cast<WORD>(structId), 0, out, size) > 0 ? 1 : 0;
-    }
-    BYTE ReadTestCaseNow(BYTE* out, DWORD size) override {
-        TEST_CASE_CONFIG record{};
-        const BYTE status = m_uds.GetTestCaseConfig(record, 1);
-        std::memset(out, 0, size);
-        std::memcpy(out, &record, std::min<std::size_t>(size, sizeof record));
-        return status;
     }
     DWORD RecordSize(DWORD structId) override {
         if (structId >= uds::kChannelCount) {

@@ -28,9 +28,6 @@ public:
     virtual void SetReceiveBuffer(RkConnection* connection) = 0;
     // The opening result: 1 success (also offline), else the status the main window reports.
     virtual BYTE OpenConnection() = 0;
-    // Called from the GUI thread while OpenConnection runs on another: that opening ends soon
-    // after, as failed (result 12).
-    virtual void CancelOpening() {}
     virtual bool CloseConnection() = 0;
     virtual void InitRecordDefaults() = 0;
     virtual BYTE IsValid() = 0;
@@ -51,9 +48,6 @@ public:
     // connected. Answers the request status (1 success).
     virtual BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) = 0;
     virtual DWORD RecordSize(DWORD structId) = 0;
-    // The unit's test case (TEST_CASE_CONFIG, struct id 38) asked of it now, the caller waiting
-    // for the answer; the request status.
-    virtual BYTE ReadTestCaseNow(BYTE* out, DWORD size) = 0;
     virtual BYTE RebootTarget() = 0;
     // Downloads the module's images from `folder` (kind 2 application and FPGA, 1 FPGA only),
     // reporting progress to `progress` on the calling thread; 1 on success.

@@ -59,16 +59,6 @@ constexpr ControlTemplate kProgressControls[] = {
 constexpr ui::DialogTemplate kProgressTemplate{
     CConnectionMessageDlg::IDD, 220, 62, kProgressControls, ui::DlgKind::Popup, 0, ""};
 
-// The opening's form: the same lines and a Cancel button below them.
-constexpr ControlTemplate kOpeningControls[] = {
-    kProgressControls[0],
-    kProgressControls[1],
-    kProgressControls[2],
-    {CConnectionMessageDlg::IDC_CANCEL, Ctl::Button, "Cancel", 0, false, {85, 60, 50, 14}},
-};
-constexpr ui::DialogTemplate kOpeningTemplate{CConnectionMessageDlg::IDD, 220, 80, kOpeningControls,
-                                              ui::DlgKind::Popup,         0,   ""};
-
 // Page kinds of the model kinds, in slot order. On model kind 2 the ATM page shares the fourth
 // slot with the Ethernet page.
 constexpr CTravik200Dlg::PageKind kEthernetOnly[] = {CTravik200Dlg::kConnection,
@@ -179,19 +169,9 @@ std::vector<std::pair<DWORD, std::vector<BYTE>>> CPlaceholderPage::TakeEvents() 
 }
 
 CConnectionMessageDlg::CConnectionMessageDlg(CWnd* parent, app::MainWindowDataLayer& data,
-                                             std::function<BYTE()> reconnectStep,
-                                             std::function<void()> onCancel)
-    : CDialog(onCancel ? main_window_pages::kOpeningTemplate : main_window_pages::kProgressTemplate,
-              parent),
-      m_data(data), m_reconnectStep(std::move(reconnectStep)), m_onCancel(std::move(onCancel)) {
-    MapCommand(IDC_CANCEL, BN_CLICKED, [this] {
-        if (!m_onCancel) {
-            return;
-        }
-        // Once: the attempt is ending.
-        GetDlgItem(IDC_CANCEL)->EnableWindow(FALSE);
-        std::exchange(m_onCancel, nullptr)();
-    });
+                                             std::function<BYTE()> reconnectStep)
+    : CDialog(main_window_pages::kProgressTemplate, parent), m_data(data),
+      m_reconnectStep(std::move(reconnectStep)) {
     Create(parent);
 }
 
@@ -801,10 +781,6 @@ int CTravik200Dlg::OnConnectionStateChanged(int state) {
         // The return sets the unit's clock anew, also when no reconnecting box shows.
         m_linkLost = true;
         m_mailbox.MarkConnectionState();
-        if (!m_testsAtLossTaken) {
-            m_testsAtLoss = *TestTypes(false);
-            m_testsAtLossTaken = true;
-        }
         if (IsIconicWindow()) {
             // The task bar's entry flashes; the title stays as it is.
             ++m_captionFlashes;
@@ -895,46 +871,6 @@ void CTravik200Dlg::FinishRestore() {
     // The new session does for the unit's clock what the opening did: a unit that restarted
     // counts from its own default time otherwise.
     SetTargetClockAnew();
-    TellTestsCleared();
-}
-
-std::optional<std::array<std::int32_t, 2>> CTravik200Dlg::TestTypes(bool fromUnit) {
-    const DWORD size = std::max<DWORD>(m_data->RecordSize(38), 25);
-    std::vector<BYTE> record(size, 0);
-    if (fromUnit) {
-        if (m_data->ReadTestCaseNow(record.data(), size) != 1) {
-            return std::nullopt;
-        }
-    } else {
-        m_data->ReadRecord(38, record.data(), m_data->RecordSize(38), false);
-    }
-    std::array<std::int32_t, 2> types{};
-    std::memcpy(&types[0], record.data() + 4, 4);
-    std::memcpy(&types[1], record.data() + 21, 4);
-    return types;
-}
-
-// A unit that no longer holds a test it held when the link was lost has restarted: the
-// operator hears it once, rather than finding the pages empty.
-void CTravik200Dlg::TellTestsCleared() {
-    if (!m_testsAtLossTaken) {
-        return;
-    }
-    // Unanswered, the link is gone again: its next return asks once more.
-    const std::optional<std::array<std::int32_t, 2>> now = TestTypes(true);
-    if (!now) {
-        return;
-    }
-    m_testsAtLossTaken = false;
-    bool cleared = false;
-    for (std::size_t test = 0; test < now->size(); ++test) {
-        cleared =
-            cleared || (!IsUnusedTestType(m_testsAtLoss[test]) && IsUnusedTestType((*now)[test]));
-    }
-    if (cleared) {
-        RokentaMessageBox(this, "\n\r The unit restarted: its tests were cleared.", "",
-                          MB_OK | MB_ICONINFORMATION);
-    }
 }
 
 void CTravik200Dlg::OnLinkBackToAnotherUnit() {

@@ -80,22 +80,6 @@ void SmartModeResultQueue::Clear() {
     m_lops.clear();
 }
 
-int ScanTestToReplace(const BYTE* testCase) {
-    for (int test = 0; test < 2; ++test) {
-        DWORD type = 0;
-        std::memcpy(&type, testCase + 4 + 17 * test, sizeof type);
-        if (type == 0) {
-            return test;
-        }
-    }
-    for (int test = 0; test < 2; ++test) {
-        if (testCase[16 + 17 * test] == 0) {
-            return test;
-        }
-    }
-    return -1;
-}
-
 } // namespace uds
 
 extern "C" {

@@ -47,10 +47,6 @@ inline constexpr DWORD kType = 14;
 WORD Word16(const BYTE* record, DWORD at);
 void PutWord16(BYTE* record, DWORD at, WORD value);
 
-// The test (0 or 1) of a TEST_CASE_CONFIG record that a test case set up from a scan takes: the
-// first without a test, else the first that is not running; -1 when both run.
-int ScanTestToReplace(const BYTE* testCase);
-
 // A found path as queued: a copy of its record. The queue and every consumer that still has to
 // deliver it share it, so removing it from the queue never frees an entry a consumer holds.
 struct PathEntry : std::enable_shared_from_this<PathEntry> {

@@ -432,7 +432,7 @@ void CConnectDlg::ClearTest(int test) {
     BYTE status = m_pUDS->ClearTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*record.data()));
     if (status == 1 && m_pUDS->IsConnected()) {
         // The unit answers with the test case in force: one that still holds the test did not
-        // take the clear.
+        // take the clear, and the page keeps drawing it as for a refused clear.
         std::vector<BYTE> inForce(kTestCaseConfigSize, 0);
         m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(*inForce.data()));
         TestTypeCode kept = 0;
@@ -442,12 +442,6 @@ void CConnectDlg::ClearTest(int test) {
         }
     }
     if (status != 1) {
-        // The unit keeps the test: the page keeps drawing it, and the operator is told why the
-        // Clear did nothing (a refused power release has the data layer's own message).
-        if (status != 15) {
-            ShowPageMessage(
-                std::string("\n\n The target did not clear Test ") + (test == 0 ? "1." : "2."), 16);
-        }
         return;
     }
     std::memcpy(m_testCase.data() + typeAt, record.data() + typeAt, 4);

@@ -86,9 +86,6 @@ public:
         std::memcpy(out, record.data(), std::min<std::size_t>(size, record.size()));
         return 1;
     }
-    BYTE ReadTestCaseNow(BYTE* out, DWORD size) override {
-        return ReadRecord(38, out, size, false);
-    }
     DWORD RecordSize(DWORD) override { return kRecordSize; }
     BYTE RebootTarget() override {
         ++reboots;

@@ -21,6 +21,8 @@
 #include "tests/support/TraceCapture.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -210,45 +212,33 @@ TEST_F(LiveConnectionTest, ASilentAddressShowsTheConnectionWindowUntilTheMessage
     EXPECT_TRUE(shown) << "the window showed while the opening ran";
     EXPECT_FALSE(showing()) << "and went before the message";
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text,
-              "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = " +
-                  std::to_string(silent) + ")");
+    EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to establish connection.");
     // The connection's threads read this clock: they end before it goes.
     app.reset();
 }
 
-// The operator need not wait out the opening's time-outs: Cancel, clicked in the connection
-// window, ends the attempt within a second of the program's clock, which stands still otherwise
-// (only the cancel can end the waits), and the program ends as after a failed attempt.
-TEST_F(LiveConnectionTest, CancelEndsTheAttemptOnASilentAddress) {
-    const auto still = std::make_shared<platform::ManualClock>(1000);
-    platform::ScopedClock manual(still);
+// The connection window of an opening offers no way to close it: no button, and Return and
+// Escape leave it; the opening's time-outs end it, then the message says so.
+TEST_F(LiveConnectionTest, TheOpeningsConnectionWindowCannotBeClosedByTheOperator) {
+    platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(250.0));
     const WORD silent = sui::test::FreePort();
     ASSERT_NE(silent, 0);
-    std::uint64_t clickedAt = 0;
-    bool clicked = false;
-    bool hadButton = false;
+    bool seen = false;
+    bool keysLeftIt = false;
+    int buttons = -1;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         CTravik200Dlg* window = app ? app->MainWindow() : nullptr;
         CConnectionMessageDlg* opening = window != nullptr ? window->OpeningDialog() : nullptr;
-        if (!clicked) {
-            if (opening == nullptr || !opening->IsWindowVisible()) {
-                return;
-            }
-            hadButton = opening->GetDlgItem(CConnectionMessageDlg::IDC_CANCEL) != nullptr;
-            clicked = true;
-            clickedAt = still->NowMs();
-            EXPECT_TRUE(sui::test::ClickOnScreen(*opening, CConnectionMessageDlg::IDC_CANCEL));
+        if (seen || opening == nullptr || !opening->IsWindowVisible()) {
             return;
         }
-        if (opening == nullptr) {
-            return;
-        }
-        // The clock runs only after the click, in steps the waits see; a cancel that did not
-        // work lets the time-outs end the waits, and the elapsed time tells.
-        still->Advance(still->NowMs() - clickedAt < 3000 ? 10 : 300000);
+        seen = true;
+        buttons = static_cast<int>(opening->Widget()->findChildren<QPushButton*>().size());
+        QTest::keyClick(opening->Widget(), Qt::Key_Return);
+        QTest::keyClick(opening->Widget(), Qt::Key_Escape);
+        keysLeftIt = window->OpeningDialog() == opening && opening->IsWindowVisible();
     });
     watch.start();
     const int status =
@@ -256,14 +246,11 @@ TEST_F(LiveConnectionTest, CancelEndsTheAttemptOnASilentAddress) {
     watch.stop();
     EXPECT_FALSE(ran);
     EXPECT_EQ(status, 1);
-    ASSERT_TRUE(clicked) << "the connection window showed";
-    EXPECT_TRUE(hadButton);
-    // The clock stood still from the attempt's end on.
-    EXPECT_LE(still->NowMs() - clickedAt, 1000u) << "the attempt ended within a second";
+    ASSERT_TRUE(seen) << "the connection window showed";
+    EXPECT_EQ(buttons, 0);
+    EXPECT_TRUE(keysLeftIt);
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text,
-              "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = " +
-                  std::to_string(silent) + ")");
+    EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to establish connection.");
     // The connection's threads read this clock: they end before it goes.
     app.reset();
 }

@@ -89,8 +89,6 @@ protected:
 
     std::string Line() const { return "-IP 127.0.0.1 -UDPPORT " + std::to_string(port); }
 
-    static constexpr const char* kTestsCleared = "\n\r The unit restarted: its tests were cleared.";
-
     platform::ScopedClock m_scaled;
     sui::test::SimulatorProgram program;
     WORD port = 0;
@@ -136,15 +134,14 @@ TEST_F(LiveRestartTest, AQuickRestartEndsWithThePagesAtWork) {
                     seconds, kQuickBound);
         EXPECT_GT(seconds, 0);
         EXPECT_TRUE(sawWindow);
-        // No test was held: nothing to tell.
-        const auto texts = boxes.Texts();
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), kTestsCleared), 0);
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);
 }
 
-TEST_F(LiveRestartTest, AQuickRestartSetsTheUnitsClockAndSaysOnceThatItsTestsWereCleared) {
+// The unit that restarted without its test: the window shows what it holds, with no box of its
+// own, and sets the unit's clock again.
+TEST_F(LiveRestartTest, AQuickRestartWithoutItsTestSetsTheUnitsClockAndShowsNoBox) {
     Run(Line(), [&](CTravik200Dlg& window) {
         ASSERT_EQ(window.Offline(), 0);
         CUpdateDataStruct* uds = window.DataLayer();
@@ -165,8 +162,7 @@ TEST_F(LiveRestartTest, AQuickRestartSetsTheUnitsClockAndSaysOnceThatItsTestsWer
                                         static_cast<int>(kQuickBound / kSpeed * 1000) + 30000));
         bool sawWindow = true;
         ASSERT_GT(BackToWork(window, sawWindow, restartedAt, kQuickBound), 0);
-        const auto texts = boxes.Texts();
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), kTestsCleared), 1);
+        EXPECT_TRUE(boxes.Texts().empty());
         // The unit's clock reads the host's time again (in the unit's zone), not the default
         // it restarted with.
         std::array<BYTE, 32> realTime{};

@@ -37,9 +37,7 @@ TEST_F(OpeningTest, EachResultShowsItsMessageAndEndsOrGoesOn) {
         const char* message; // null: none
         UINT icon;
     };
-    // The unit tried is named: its address and port.
-    const std::string unableText =
-        "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = 9)";
+    const std::string unableText = "\n\r Unable to establish connection.";
     const std::string remoteText = "Unable to establish connection with remote unit.\nPlease "
                                    "check connection (IP = 127.0.0.1)";
     const ResultCase cases[] = {
@@ -117,8 +115,7 @@ TEST_F(OpeningTest, AnUnansweredModuleKindFailsTheOpeningAsNotEstablished) {
         EXPECT_FALSE(ran) << int(result);
         EXPECT_EQ(status, 1) << int(result);
         ASSERT_EQ(boxes.seen.size(), 1u) << int(result);
-        EXPECT_EQ(boxes.seen[0].text,
-                  "\n\r Unable to establish connection.\n(IP = 127.0.0.1, UDP port = 9)");
+        EXPECT_EQ(boxes.seen[0].text, "\n\r Unable to establish connection.");
         EXPECT_EQ(boxes.seen[0].style & 0xF0, MB_ICONSTOP) << int(result);
     }
 }

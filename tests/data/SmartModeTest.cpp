@@ -402,21 +402,6 @@ TEST_F(SmartModeTest, DemoTestCaseScanGivesTheFirstFreeTestItsType) {
     }
 }
 
-// With both tests defined a stopped one gives way, named anew and its clock from nothing; with
-// both running none does.
-TEST_F(SmartModeTest, DemoTestCaseScanReplacesOnlyAStoppedTest) {
-    BYTE testCase[98] = {};
-    uds::PutWord32(testCase, 4, 1);
-    uds::PutWord32(testCase, 21, 8);
-    EXPECT_EQ(uds::ScanTestToReplace(testCase), 0);
-    testCase[16] = 1;
-    EXPECT_EQ(uds::ScanTestToReplace(testCase), 1);
-    testCase[33] = 1;
-    EXPECT_EQ(uds::ScanTestToReplace(testCase), -1);
-    uds::PutWord32(testCase, 21, 0);
-    EXPECT_EQ(uds::ScanTestToReplace(testCase), 1) << "a free test, even beside a running one";
-}
-
 // A discovery restart posted from another thread while the tasks stop (a record arriving as the
 // page closes) neither starts a new task runner under the stop nor holds the stop: each stop
 // returns, and a restart posted afterwards still runs.

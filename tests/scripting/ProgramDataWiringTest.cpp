@@ -229,6 +229,45 @@ TEST_F(ProgramDataWiringTest, ALinkErrorBoxShowsOnceAndCountsTheFailuresWhileOpe
     EXPECT_EQ(app::LinkErrorBoxCount(text), 0) << "closed";
 }
 
+// The failures counted into an open box leave its text as it was shown. The box here is a real
+// one, left open by the operator.
+TEST_F(ProgramDataWiringTest, ALinkErrorBoxKeepsItsTextWhileFailuresAreCountedIntoIt) {
+    ui::SetMessageBoxAnswerer(nullptr);
+    const std::string text = "Message not acknowledged by client 127.0.0.1";
+    bool ended = false;
+    bool failed = false;
+    std::string seen;
+    QTimer open;
+    open.setInterval(10);
+    QObject::connect(&open, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible() ||
+                !box->text().startsWith(QString::fromStdString(text))) {
+                continue;
+            }
+            if (!failed) {
+                failed = true;
+                app::ShowLinkErrorBox(text, "Error");
+                app::ShowLinkErrorBox(text, "Error");
+            } else {
+                seen = box->text().toStdString();
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    open.start();
+    ui::PostToGui([&] {
+        app::ShowLinkErrorBox(text, "Error");
+        ended = true;
+    });
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return ended; }, 60000));
+    open.stop();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(seen, text);
+    EXPECT_EQ(app::LinkErrorBoxCount(text), 0);
+}
+
 // A link error box still open when the link is found lost is closed: the reconnecting box says
 // it, and would cover it. The box here is a real one, left open by the operator.
 TEST_F(ProgramDataWiringTest, ALinkErrorBoxOpenWhenTheLinkIsFoundLostIsClosed) {

@@ -270,9 +270,9 @@ TEST_F(ConnectSimulatorTest, ARefusedStartPutsTheButtonBack) {
     EXPECT_EQ(SimulatorTestCase()[16], 0);
 }
 
-// A clear the unit does not take leaves the test where it is, on the unit and on the page, and
-// the page says so; a refused power release is told by the data layer alone.
-TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestAndSaysSo) {
+// A clear the unit does not take leaves the test where it is, on the unit and on the page, with
+// no word from the page; a refused power release is told by the data layer alone.
+TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestWithoutAWordFromThePage) {
     for (const BYTE refusal : {BYTE{8}, BYTE{15}}) {
         messages.clear();
         SetSimulatorTestCase(MakeTestCase(1, 2));
@@ -286,17 +286,13 @@ TEST_F(ConnectSimulatorTest, AClearTheUnitRefusesKeepsTheTestAndSaysSo) {
         EXPECT_EQ(TypeIn(SimulatorTestCase(), 1), 2) << "status " << int{refusal};
         EXPECT_EQ(p.TestType(1), 2) << "status " << int{refusal};
         EXPECT_NE(p.TestPath(1), diagram::kNoPath) << "status " << int{refusal};
-        if (refusal == 15) {
-            EXPECT_TRUE(messages.empty());
-        } else {
-            EXPECT_EQ(messages, std::vector<std::string>{"\n\n The target did not clear Test 2."});
-        }
+        EXPECT_TRUE(messages.empty()) << "status " << int{refusal};
     }
 }
 
 // A unit that answers a clear with a test case still holding the test did not take it: the page
-// keeps the test and says so.
-TEST_F(ConnectSimulatorTest, AClearAnsweredWithTheTestStillInForceIsToldAsNotTaken) {
+// keeps the test, as for a refused clear, and says nothing of its own.
+TEST_F(ConnectSimulatorTest, AClearAnsweredWithTheTestStillInForceKeepsTheTest) {
     SetSimulatorTestCase(MakeTestCase(1, 2));
     CConnectDlg& p = MakePage();
     ASSERT_EQ(p.TestType(1), 2);
@@ -309,7 +305,7 @@ TEST_F(ConnectSimulatorTest, AClearAnsweredWithTheTestStillInForceIsToldAsNotTak
     p.SendEvent(CConnectDlg::IDC_CLEAR2, DISPID_CLICK);
     EXPECT_EQ(p.TestType(1), 2);
     EXPECT_NE(p.TestPath(1), diagram::kNoPath);
-    EXPECT_EQ(messages, std::vector<std::string>{"\n\n The target did not clear Test 2."});
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ConnectSimulatorTest, ATestCaseChangedOnTheSimulatorRedrawsThePath) {

@@ -7,7 +7,6 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkSlaveDlg.h"
-#include "src/text/EthernetPageTexts.h"
 #include "src/text/PanelTitleTexts.h"
 
 #include <QPixmap>

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PrintReportSmasDlg.h"
@@ -569,33 +568,6 @@ void CTabSmartMode::OnAlarmScanButton() {
 }
 
 void CTabSmartMode::OnTestStart() {
-    // The test case set up from the scan takes a free test; when both tests are defined it
-    // replaces one, which the operator confirms first.
-    std::array<BYTE, 98> testCase{};
-    m_pUDS->GetTestCaseConfig(reinterpret_cast<TEST_CASE_CONFIG&>(testCase), 0);
-    const auto defined = [&testCase](int test) {
-        return uds::Word32(testCase.data(), 4 + 17 * static_cast<DWORD>(test)) != 0;
-    };
-    if (defined(0) && defined(1)) {
-        const int test = uds::ScanTestToReplace(testCase.data());
-        if (test < 0) {
-            RokentaMessageBox(this,
-                              "\n\r Both tests are running.\n\r Stop one of them before "
-                              "starting a test from the scan.",
-                              "", MB_OK | MB_ICONINFORMATION);
-            return;
-        }
-        char name[22] = {};
-        std::memcpy(name, testCase.data() + (test == 0 ? 56 : 77), 21);
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "\n\r Test %d (%s) will be replaced by a test of the scanned signal.\n\r "
-                      "Replace it?",
-                      test + 1, name);
-        if (RokentaMessageBox(this, text, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            return;
-        }
-    }
     SendScan(5, false);
 }
 

@@ -694,26 +694,22 @@ TEST_F(SmartModePageTest, PrintHandsTheWordingToTheWriterAndShowsTheReportDialog
     made = nullptr;
 }
 
-// Test Start takes a free test without a word; when both tests are defined the operator
-// confirms the one replaced (a "No" sends nothing); with both running it says why nothing is
-// sent.
-TEST_F(SmartModePageTest, TestStartAsksBeforeReplacingADefinedTest) {
+// Test Start sends the scan of kind 5 without a word, whichever tests are defined or running:
+// the unit decides which test the scanned signal takes.
+TEST_F(SmartModePageTest, TestStartSendsItsScanWithoutAWordWhateverTheTests) {
     struct Case {
         DWORD types[2];
         BYTE running[2];
-        int answer; // 0: no box expected
-        const char* says;
-        bool sent;
     };
     const Case cases[] = {
-        {{1, 0}, {0, 0}, 0, "", true},
-        {{1, 8}, {0, 0}, IDNO, "Test 1 (DS1 field) will be replaced", false},
-        {{1, 8}, {0, 0}, IDYES, "Test 1 (DS1 field) will be replaced", true},
-        {{1, 8}, {1, 0}, IDYES, "Test 2 (Test 2) will be replaced", true},
-        {{1, 8}, {1, 1}, IDOK, "Both tests are running", false},
+        {{1, 0}, {0, 0}},
+        {{1, 8}, {0, 0}},
+        {{1, 8}, {1, 0}},
+        {{1, 8}, {1, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.says);
+        SCOPED_TRACE(testing::Message()
+                     << c.types[1] << " " << int{c.running[0]} << " " << int{c.running[1]});
         MakePage();
         std::array<BYTE, 98> testCase{};
         uds.ReadCache(38, 0, testCase.data(), testCase.size());
@@ -732,22 +728,15 @@ TEST_F(SmartModePageTest, TestStartAsksBeforeReplacingADefinedTest) {
         std::vector<ui::MessageBoxRequest> boxes;
         ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
             boxes.push_back(request);
-            return c.answer;
+            return IDOK;
         });
         requests.Clear();
         ASSERT_TRUE(sui::test::ClickOnScreen(*page, IDC_START));
         ui::SetMessageBoxAnswerer(nullptr);
-        if (c.answer == 0) {
-            EXPECT_TRUE(boxes.empty());
-        } else {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_NE(boxes[0].text.find(c.says), std::string::npos) << boxes[0].text;
-        }
+        EXPECT_TRUE(boxes.empty());
         const auto sent = Sent(uds::Request::SendToTargetScanConfigAPI);
-        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
-        if (c.sent) {
-            EXPECT_EQ(sent[0][6], 5);
-        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][6], 5);
     }
 }
 
