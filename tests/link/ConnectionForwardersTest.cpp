@@ -236,6 +236,20 @@ TEST_F(ConnectionForwardersTest, LinkStatusSendsShellIdAndStatusByteForUnitsBehi
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
 }
 
+// While the link is down the connection sends nothing: the status query is not sent, so it holds
+// neither the caller for the unit link's long tries nor the unit layer that the watchdog's check
+// needs at every tick.
+TEST_F(ConnectionForwardersTest, LinkStatusAsksNothingWhileTheLinkIsDown) {
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    connection->SetLinkState(1);
+    EXPECT_EQ(connection->GetLinkStatus(), 0);
+    EXPECT_TRUE(unit.Log().empty()) << "no status query while the link is down";
+    connection->SetLinkState(0);
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
+    EXPECT_EQ(unit.Log().size(), 1u);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+}
+
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {
     ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
     const DWORD before = MessageBufferPool::Global().FreeCount(0);
