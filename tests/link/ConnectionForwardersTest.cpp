@@ -135,7 +135,8 @@ std::size_t CountOf(const std::vector<BYTE>& commands, BYTE command) {
 }
 
 // A unit behind a shell gives each try of a command 90 s: one that answers the lock and the unlock
-// after 20 s has them taken, the window's thread waiting for it, each sent once.
+// after 20 s has them taken, the window's thread waiting for it, each sent once. Time passes in
+// tenths of a second: the watchdog's check meanwhile gives each query one try of a second.
 TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwentySeconds) {
     auto manual = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clock(manual);
@@ -155,7 +156,7 @@ TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwe
                 return lock ? connection->SendCommand7("first", "second")
                             : connection->SendCommand("third", "fourth");
             },
-            100000);
+            100000, 100);
         EXPECT_TRUE(taken) << SimLog();
         EXPECT_GE(waited, 20000u);
         EXPECT_LT(waited, 90000u) << "answered within the first try";
