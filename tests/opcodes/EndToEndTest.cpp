@@ -735,6 +735,22 @@ TEST_F(WatchdogTest, ALostKeepAliveIsAskedAgainBeforeTheSessionIsGivenUp) {
     EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
 }
 
+// The link check asks for power once: a unit takes a second power request as a new command. A
+// unit that leaves it unanswered is found away at once.
+TEST_F(WatchdogTest, TheLinkCheckSendsOnePowerRequest) {
+    OpenWithPower();
+    auto powerRequests = [&] {
+        const auto commands = unit.Commands();
+        return std::count(commands.begin(), commands.end(), BYTE{19});
+    };
+    const auto before = powerRequests();
+    auto settings = unit.Get();
+    settings.answerPower = false;
+    unit.Set(settings);
+    ASSERT_TRUE(AdvanceUntil([&] { return !connection->LinkUp(); }, 100));
+    EXPECT_EQ(powerRequests(), before + 1);
+}
+
 // The watchdog's own reopen of the unit link, failing again and again while the unit answers
 // the link check but refuses the open: each failed open gives back only what it took, so the
 // session keeps its layers throughout.
