@@ -851,6 +851,12 @@ WORD RkConnection::GetLinkStatus() {
     if ((kind != 7 && kind != 8) || !m_unit) {
         return 0;
     }
+    // Every send of the connection is refused while the link is down. A query sent then would
+    // hold the unit layer for its long tries (90 s each behind a shell), and with it the
+    // watchdog's check of the unit, which waits for that layer at every tick.
+    if (!LinkUp()) {
+        return 0;
+    }
     const BridgeSlotQuery query{1, m_shellId, m_statusQuery, m_unitId, m_slotId};
     BridgeSlotStatus status;
     if (m_unit->GetSlotStatus(&query, &status) != 0) {

@@ -460,17 +460,14 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             if (transport == 0 && unit == 0 && SessionAnswers()) {
                 SetLinkState(0);
             } else if (transport == 0 && unit == 0) {
-                // The target is there but has lost the session (it was restarted): the link is
-                // down until a new session answers.
+                // The target is there but may have lost the session (it was restarted): the link
+                // is down until the session answers. The session-down state asks it again before
+                // it opens a new one: on a lossy path one lost keep-alive or its answer is no
+                // proof that the session is gone, and a new session drops what the unit still had
+                // to send on the old.
                 TraceMsg("Connection watchdog: the session does not answer");
                 SetLinkState(2);
                 RecordOutage(0);
-                // The unit answered the link check: it is back already, so its new session is
-                // opened at once. The delay by session id spaces the hosts that wait for a unit
-                // still away (the two states below); here it would only idle.
-                if (!ReopenSession(0, thread)) {
-                    return;
-                }
             } else {
                 TraceMsg("Connection watchdog: link down (transport %d, unit %d)", transport, unit);
                 SetLinkState(1);

@@ -219,7 +219,6 @@ BYTE CDigitizerOpcode::TargetDigitizerCmd8(SessionHandle* s, BYTE parameter, BYT
 }
 
 BYTE CDigitizerOpcode::TargetDigitizerCmd9(SessionHandle* s, DIGITIZER_VERSION* dest) {
-    // Reading the version changes nothing on the unit: a lost reply is asked again.
     return GetRecord(s, Request(kGetVersion, 0), kReadTimeoutMs,
                      records::DescOf<DIGITIZER_VERSION>(), dest);
 }

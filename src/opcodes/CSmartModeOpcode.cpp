@@ -29,7 +29,6 @@ BYTE CSmartModeOpcode::SendToTargetScanConfig(SessionHandle* s, const SCAN_CONFI
     return Post(s, payload);
 }
 
-// The Gets of this family change nothing on the unit: a lost reply is asked again.
 BYTE CSmartModeOpcode::GetFromTargetScanConfig(SessionHandle* s, SCAN_CONFIG* dest) {
     return GetRecord(s, Request(kGetScanConfig, sizeof(SCAN_CONFIG)), 0,
                      records::DescOf<SCAN_CONFIG>(), dest);

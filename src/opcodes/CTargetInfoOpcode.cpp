@@ -49,8 +49,7 @@ BYTE CTargetInfoOpcode::SetKind(SessionHandle* s, BYTE kind, const records::Reco
 
 template <typename Record>
 BYTE CTargetInfoOpcode::GetList(SessionHandle* s, BYTE kind, ListNode<Record>* first, BYTE* count) {
-    // The board and FPGA lists are read whole and change nothing on the unit: a lost reply is
-    // asked again.
+    // The board and FPGA lists are read whole.
     SystemAnswer answer;
     const BYTE status = Exchange(s, Request(0, 0, kind), 0, &answer, false);
     if (status != opstatus::kSuccess) {

@@ -56,10 +56,11 @@ constexpr double kUnitTry = 90;     // one try of a unit-link command (kinds 4 a
 constexpr double kReopenDelay = 5;  // a lost session of id 1 is reopened after 5 s
 constexpr double kData = 2;         // two records pushed, one a second, and a request answered
 
-// Restarted within a second: the host finds the session lost after the silence (the unit answers
-// the link check but not the old session's keep-alive), opens a new one at once and reads it up
-// at the next tick.
-constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kData;
+// Restarted within a second: after the silence the unit answers the link check but not the old
+// session's keep-alive; at the next tick the keep-alive goes unanswered again, and the new session
+// is opened after the reopening delay and read up at the next tick.
+constexpr double kQuickBound =
+    kSilence + kTick + kSessionCheck + kTick + kSessionCheck + kReopenDelay + kTick + kData;
 // Back after the host found it away: once the transport answers, the unit link is opened again;
 // an open sent while the unit was still away waits out its try, and the unit takes the next one;
 // at the next ticks the link reads it up and the old session's keep-alive goes unanswered; the new

@@ -135,7 +135,8 @@ std::size_t CountOf(const std::vector<BYTE>& commands, BYTE command) {
 }
 
 // A unit behind a shell gives each try of a command 90 s: one that answers the lock and the unlock
-// after 20 s has them taken, the window's thread waiting for it, each sent once.
+// after 20 s has them taken, the window's thread waiting for it, each sent once. Time passes in
+// tenths of a second: the watchdog's check meanwhile gives each query one try of a second.
 TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwentySeconds) {
     auto manual = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clock(manual);
@@ -155,7 +156,7 @@ TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwe
                 return lock ? connection->SendCommand7("first", "second")
                             : connection->SendCommand("third", "fourth");
             },
-            100000);
+            100000, 100);
         EXPECT_TRUE(taken) << SimLog();
         EXPECT_GE(waited, 20000u);
         EXPECT_LT(waited, 90000u) << "answered within the first try";
@@ -233,6 +234,20 @@ TEST_F(ConnectionForwardersTest, LinkStatusSendsShellIdAndStatusByteForUnitsBehi
     EXPECT_EQ(connection->GetLinkStatus(), 0);
     EXPECT_EQ(unit.Log().size(), 2u);
     connection->m_udpPort = simulator.Port();
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+}
+
+// While the link is down the connection sends nothing: the status query is not sent, so it holds
+// neither the caller for the unit link's long tries nor the unit layer that the watchdog's check
+// needs at every tick.
+TEST_F(ConnectionForwardersTest, LinkStatusAsksNothingWhileTheLinkIsDown) {
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    connection->SetLinkState(1);
+    EXPECT_EQ(connection->GetLinkStatus(), 0);
+    EXPECT_TRUE(unit.Log().empty()) << "no status query while the link is down";
+    connection->SetLinkState(0);
+    EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
+    EXPECT_EQ(unit.Log().size(), 1u);
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
 }
 

@@ -146,4 +146,42 @@ TEST_F(ObjectRouteTest, SendAsksForTheAcknowledgementAsToldAndTakesTheBufferInEv
     EXPECT_TRUE(Eventually([&] { return MessageBufferPool::Global().FreeCount(0) == m_free; }));
 }
 
+// The connection's sends go one at a time: an object message that asks for no acknowledgement
+// waits while an acknowledged one waits for its acknowledgement, so that the unit never sees a
+// later number before the resent frame, which it would take for a repeat and drop.
+TEST_F(ObjectRouteTest, AnUnacknowledgedMessageWaitsForTheAcknowledgedSendBeforeIt) {
+    auto& clock = static_cast<platform::ManualClock&>(platform::CurrentClock());
+    simulator.KeepHistory(true);
+    simulator.DropIncoming(sim::FrameKind::Data, 1);
+    auto send = [&](BYTE marker, bool acknowledge) {
+        DWORD room = 0;
+        BYTE* buffer = connection.GetBuffer(0x07, room);
+        const std::vector<BYTE> message = {0, 7, 0, 0, marker};
+        std::copy(message.begin(), message.end(), buffer);
+        return connection.SendObjectMessage(buffer, static_cast<DWORD>(message.size()),
+                                            acknowledge);
+    };
+    std::atomic<bool> firstDone{false};
+    std::thread first([&] {
+        EXPECT_TRUE(send(1, true));
+        firstDone = true;
+    });
+    // The first frame is lost: its sender waits for the acknowledgement.
+    ASSERT_TRUE(Eventually([&] { return simulator.GetFaults().dropIncoming[6] == 0; }));
+    std::thread second([&] { EXPECT_TRUE(send(2, false)); });
+    while (!firstDone.load()) {
+        clock.WaitForWaiters(std::chrono::milliseconds(100));
+        clock.Advance(500);
+    }
+    first.join();
+    second.join();
+    ASSERT_TRUE(Eventually([&] { return simulator.ReceivedFrames().size() >= 2; }));
+    const auto frames = simulator.ReceivedFrames();
+    ASSERT_EQ(frames.size(), 2u) << "both messages taken, none dropped as a repeat";
+    EXPECT_EQ(frames[0].payload.back(), 1);
+    EXPECT_EQ(frames[1].payload.back(), 2);
+    EXPECT_LT(frames[0].sequence, frames[1].sequence);
+    connection.Close(RkConnection::kSessionMask, true);
+}
+
 } // namespace object_route_test

@@ -714,6 +714,43 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     connection->ClearStatusCallback();
 }
 
+// A silent spell whose check finds the unit there but loses the session's keep-alive on the way:
+// the session-down state asks again before it gives the session up, and the unit that answers
+// keeps its session.
+TEST_F(WatchdogTest, ALostKeepAliveIsAskedAgainBeforeTheSessionIsGivenUp) {
+    OpenWithPower();
+    const DWORD connects = simulator.Count(sim::FrameKind::Connect);
+    simulator.DropIncoming(sim::FrameKind::KeepAlive, 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return connection->OutageCount() > 0; }, 100));
+    DWORD words[3] = {};
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            return connection->LinkUp() && connection->GetPendingList(words, 1) && words[1] != 0;
+        },
+        100));
+    EXPECT_EQ(words[2], 0u) << "over, and the session was not reopened";
+    EXPECT_EQ(simulator.Count(sim::FrameKind::Connect), connects) << "no new session";
+    EXPECT_EQ(simulator.Count(sim::FrameKind::KeepAlive), 1u) << "the second, answered";
+    DS1_CONNECTOR_CONFIG read{};
+    EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+}
+
+// The link check asks for power once: a unit takes a second power request as a new command. A
+// unit that leaves it unanswered is found away at once.
+TEST_F(WatchdogTest, TheLinkCheckSendsOnePowerRequest) {
+    OpenWithPower();
+    auto powerRequests = [&] {
+        const auto commands = unit.Commands();
+        return std::count(commands.begin(), commands.end(), BYTE{19});
+    };
+    const auto before = powerRequests();
+    auto settings = unit.Get();
+    settings.answerPower = false;
+    unit.Set(settings);
+    ASSERT_TRUE(AdvanceUntil([&] { return !connection->LinkUp(); }, 100));
+    EXPECT_EQ(powerRequests(), before + 1);
+}
+
 // The watchdog's own reopen of the unit link, failing again and again while the unit answers
 // the link check but refuses the open: each failed open gives back only what it took, so the
 // session keeps its layers throughout.
