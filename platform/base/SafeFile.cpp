@@ -3,10 +3,14 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <optional>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -73,6 +77,45 @@ std::string TemporaryName(const std::string& name, long nameMax) {
     }
     return "." + stem + kSuffix;
 }
+
+// A write to a pipe whose reader has gone answers EPIPE, and the system raises the broken-pipe
+// signal with it, which would end the whole program over one lost file. The signal is held back
+// for the writing thread while the bytes go, and one raised by these writes is taken away
+// again, so the failure is told like any other.
+class BrokenPipeHold {
+public:
+    BrokenPipeHold() {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        m_wasPending = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        m_held = ::pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous) == 0;
+    }
+    ~BrokenPipeHold() {
+        if (!m_held) {
+            return;
+        }
+        const int saved = errno;
+        if (m_broken && !m_wasPending) {
+            const timespec none{};
+            while (::sigtimedwait(&m_pipe, nullptr, &none) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+        errno = saved;
+    }
+    BrokenPipeHold(const BrokenPipeHold&) = delete;
+    BrokenPipeHold& operator=(const BrokenPipeHold&) = delete;
+    void Broken() { m_broken = true; }
+
+private:
+    sigset_t m_pipe{};
+    sigset_t m_previous{};
+    bool m_wasPending = false;
+    bool m_held = false;
+    bool m_broken = false;
+};
 
 } // namespace safe_file
 
@@ -175,11 +218,18 @@ bool SafeFileWriter::Write(std::string_view bytes) {
     if (m_error != 0 || m_done || m_fd < 0) {
         return false;
     }
+    std::optional<safe_file::BrokenPipeHold> hold;
+    if (m_inPlace) {
+        hold.emplace();
+    }
     while (!bytes.empty()) {
         const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
+            }
+            if (errno == EPIPE && hold) {
+                hold->Broken();
             }
             Fail(errno);
             return false;
@@ -287,6 +337,10 @@ FileWriteResult AppendFileSafely(const std::string& path, std::string_view conte
             error = errno;
         }
     }
+    std::optional<safe_file::BrokenPipeHold> hold;
+    if (error == 0 && !S_ISREG(info.st_mode)) {
+        hold.emplace();
+    }
     while (error == 0 && !contents.empty()) {
         const ssize_t written = ::write(fd, contents.data(), contents.size());
         if (written < 0 && errno == EINTR) {
@@ -294,6 +348,9 @@ FileWriteResult AppendFileSafely(const std::string& path, std::string_view conte
         }
         if (written <= 0) {
             error = written < 0 ? errno : EIO;
+            if (error == EPIPE && hold) {
+                hold->Broken();
+            }
             break;
         }
         contents.remove_prefix(static_cast<std::size_t>(written));

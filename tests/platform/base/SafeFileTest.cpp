@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -405,6 +406,41 @@ TEST_F(SafeFileSpecial, AFileTheUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(result.error, EACCES);
     EXPECT_EQ(ReadAll(locked), "old");
     EXPECT_EQ(Names(m_folder), std::vector<std::string>{"locked.txt"});
+}
+
+// A reader that goes away while the bytes are on their way is a failed write, told as one: it
+// never ends the whole program through the broken pipe's signal.
+TEST_F(SafeFileSpecial, APipeWhoseReaderLeavesIsAFailureAndTheProgramGoesOn) {
+    const std::string pipe = m_folder + "/journal";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    {
+        const int reader = OpenReader(pipe);
+        ASSERT_GE(reader, 0);
+        SafeFileWriter late(pipe);
+        ASSERT_FALSE(late.Failed());
+        ::close(reader);
+        EXPECT_FALSE(late.Write("lost\n"));
+        EXPECT_EQ(late.Error(), EPIPE);
+        const FileWriteResult result = late.Commit();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, EPIPE);
+    }
+    {
+        const int reader = OpenReader(pipe);
+        ASSERT_GE(reader, 0);
+        SafeFileWriter writer(pipe);
+        ASSERT_TRUE(writer.Write("kept\n"));
+        ::close(reader);
+        // The reader left with the first line unread: the rest goes nowhere.
+        EXPECT_FALSE(writer.Write("lost\n"));
+        EXPECT_FALSE(writer.Commit().ok);
+    }
+    // No broken-pipe signal is left waiting for the program either.
+    sigset_t pending;
+    ASSERT_EQ(::sigpending(&pending), 0);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+    EXPECT_EQ(KindOf(pipe), static_cast<mode_t>(S_IFIFO));
+    EXPECT_EQ(Names(m_folder), std::vector<std::string>{"journal"});
 }
 
 } // namespace safe_file_test
