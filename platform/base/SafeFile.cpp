@@ -144,8 +144,7 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
     }
     struct stat standing {};
     if (::stat(m_target.c_str(), &standing) == 0) {
-        if (!S_ISREG(standing.st_mode)) {
-            OpenInPlace(standing);
+        if (!S_ISREG(standing.st_mode) && OpenInPlace(standing)) {
             return;
         }
         // A file the user may not write is not replaced behind its back either.
@@ -182,24 +181,38 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
     }
 }
 
-void SafeFileWriter::OpenInPlace(const struct stat& existing) {
+bool SafeFileWriter::OpenInPlace(const struct stat& existing) {
     // A device, a pipe or a socket is no file to replace: a file renamed over it would take its
     // place for every later user of the name. It is written where it stands, or refused.
     if (S_ISDIR(existing.st_mode)) {
         Fail(EISDIR);
-        return;
+        return true;
     }
     // Non-blocking so that a pipe nobody reads is refused rather than waited on for ever.
     m_fd = ::open(m_target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_fd < 0) {
         Fail(errno);
-        return;
+        return true;
+    }
+    // The name may have become a plain file since it was looked at: that one is replaced whole
+    // as any plain file is, never written over in place.
+    struct stat opened {};
+    if (::fstat(m_fd, &opened) != 0 || S_ISREG(opened.st_mode)) {
+        const int error = S_ISREG(opened.st_mode) ? 0 : errno;
+        ::close(m_fd);
+        m_fd = -1;
+        if (error != 0) {
+            Fail(error);
+            return true;
+        }
+        return false;
     }
     const int flags = ::fcntl(m_fd, F_GETFL);
     if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         Fail(errno);
     }
     m_inPlace = true;
+    return true;
 }
 
 SafeFileWriter::~SafeFileWriter() {
