@@ -458,11 +458,6 @@ constexpr const char* kAtmTabNames[] = {
     "QoS",          "QoS",          // 3
 };
 
-constexpr const char* kAtmNoTest[] = {
-    "No ATM test in the test case for this tab.",
-    "Aucun test ATM pour cet onglet dans le cas de test.",
-};
-
 constexpr const char* kDatacomTabNames[] = {
     "Performance",  "Performance",  // 0
     "Slave",        "Slave",        // 1
@@ -502,8 +497,6 @@ constinit const TextTable g_strGeneratorPanelCaptions{"g_strGeneratorPanelCaptio
                                                       TextLayout::Bilingual};
 constinit const TextTable g_strAtmTabNames{"g_strAtmTabNames", panel_title_texts::kAtmTabNames,
                                            TextLayout::Bilingual};
-constinit const TextTable g_strAtmNoTest{"g_strAtmNoTest", panel_title_texts::kAtmNoTest,
-                                         TextLayout::Bilingual};
 constinit const TextTable g_strDatacomTabNames{
     "g_strDatacomTabNames", panel_title_texts::kDatacomTabNames, TextLayout::Bilingual};
 constinit const TextTable g_strToolsTabNames{

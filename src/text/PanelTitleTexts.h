@@ -45,8 +45,6 @@ extern const TextTable g_strGeneratorPanelCaptions;
 
 // The captions of the four tabs of the ATM main page.
 extern const TextTable g_strAtmTabNames;
-// What an ATM tab shows while the test case holds no ATM test.
-extern const TextTable g_strAtmNoTest;
 
 // The captions of the five tabs of the datacom (Ethernet) page.
 extern const TextTable g_strDatacomTabNames;

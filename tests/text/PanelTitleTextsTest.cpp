@@ -20,7 +20,6 @@ TEST(PanelTitleTexts, EveryTableHasItsItemCount) {
         {"g_strAnalyzerPanelCaptions", &g_strAnalyzerPanelCaptions, 36, TextLayout::Bilingual},
         {"g_strGeneratorPanelCaptions", &g_strGeneratorPanelCaptions, 18, TextLayout::Bilingual},
         {"g_strAtmTabNames", &g_strAtmTabNames, 4, TextLayout::Bilingual},
-        {"g_strAtmNoTest", &g_strAtmNoTest, 1, TextLayout::Bilingual},
         {"g_strDatacomTabNames", &g_strDatacomTabNames, 5, TextLayout::Bilingual},
         {"g_strToolsTabNames", &g_strToolsTabNames, 6, TextLayout::Bilingual},
     });
