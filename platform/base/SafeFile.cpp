@@ -3,10 +3,14 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <optional>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -74,6 +78,45 @@ std::string TemporaryName(const std::string& name, long nameMax) {
     return "." + stem + kSuffix;
 }
 
+// A write to a pipe whose reader has gone answers EPIPE, and the system raises the broken-pipe
+// signal with it, which would end the whole program over one lost file. The signal is held back
+// for the writing thread while the bytes go, and one raised by these writes is taken away
+// again, so the failure is told like any other.
+class BrokenPipeHold {
+public:
+    BrokenPipeHold() {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        m_wasPending = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        m_held = ::pthread_sigmask(SIG_BLOCK, &m_pipe, &m_previous) == 0;
+    }
+    ~BrokenPipeHold() {
+        if (!m_held) {
+            return;
+        }
+        const int saved = errno;
+        if (m_broken && !m_wasPending) {
+            const timespec none{};
+            while (::sigtimedwait(&m_pipe, nullptr, &none) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+        errno = saved;
+    }
+    BrokenPipeHold(const BrokenPipeHold&) = delete;
+    BrokenPipeHold& operator=(const BrokenPipeHold&) = delete;
+    void Broken() { m_broken = true; }
+
+private:
+    sigset_t m_pipe{};
+    sigset_t m_previous{};
+    bool m_wasPending = false;
+    bool m_held = false;
+    bool m_broken = false;
+};
+
 } // namespace safe_file
 
 FileWriteResult FileWriteFailure(int error) {
@@ -101,8 +144,7 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
     }
     struct stat standing {};
     if (::stat(m_target.c_str(), &standing) == 0) {
-        if (!S_ISREG(standing.st_mode)) {
-            OpenInPlace(standing);
+        if (!S_ISREG(standing.st_mode) && OpenInPlace(standing)) {
             return;
         }
         // A file the user may not write is not replaced behind its back either.
@@ -139,24 +181,38 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
     }
 }
 
-void SafeFileWriter::OpenInPlace(const struct stat& existing) {
+bool SafeFileWriter::OpenInPlace(const struct stat& existing) {
     // A device, a pipe or a socket is no file to replace: a file renamed over it would take its
     // place for every later user of the name. It is written where it stands, or refused.
     if (S_ISDIR(existing.st_mode)) {
         Fail(EISDIR);
-        return;
+        return true;
     }
     // Non-blocking so that a pipe nobody reads is refused rather than waited on for ever.
     m_fd = ::open(m_target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_fd < 0) {
         Fail(errno);
-        return;
+        return true;
+    }
+    // The name may have become a plain file since it was looked at: that one is replaced whole
+    // as any plain file is, never written over in place.
+    struct stat opened {};
+    if (::fstat(m_fd, &opened) != 0 || S_ISREG(opened.st_mode)) {
+        const int error = S_ISREG(opened.st_mode) ? 0 : errno;
+        ::close(m_fd);
+        m_fd = -1;
+        if (error != 0) {
+            Fail(error);
+            return true;
+        }
+        return false;
     }
     const int flags = ::fcntl(m_fd, F_GETFL);
     if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         Fail(errno);
     }
     m_inPlace = true;
+    return true;
 }
 
 SafeFileWriter::~SafeFileWriter() {
@@ -175,11 +231,18 @@ bool SafeFileWriter::Write(std::string_view bytes) {
     if (m_error != 0 || m_done || m_fd < 0) {
         return false;
     }
+    std::optional<safe_file::BrokenPipeHold> hold;
+    if (m_inPlace) {
+        hold.emplace();
+    }
     while (!bytes.empty()) {
         const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
+            }
+            if (errno == EPIPE && hold) {
+                hold->Broken();
             }
             Fail(errno);
             return false;
@@ -287,6 +350,10 @@ FileWriteResult AppendFileSafely(const std::string& path, std::string_view conte
             error = errno;
         }
     }
+    std::optional<safe_file::BrokenPipeHold> hold;
+    if (error == 0 && !S_ISREG(info.st_mode)) {
+        hold.emplace();
+    }
     while (error == 0 && !contents.empty()) {
         const ssize_t written = ::write(fd, contents.data(), contents.size());
         if (written < 0 && errno == EINTR) {
@@ -294,6 +361,9 @@ FileWriteResult AppendFileSafely(const std::string& path, std::string_view conte
         }
         if (written <= 0) {
             error = written < 0 ? errno : EIO;
+            if (error == EPIPE && hold) {
+                hold->Broken();
+            }
             break;
         }
         contents.remove_prefix(static_cast<std::size_t>(written));

@@ -53,7 +53,8 @@ public:
 
 private:
     void Fail(int error);
-    void OpenInPlace(const struct stat& existing);
+    // False when the name turned out to be a plain file after all: it is replaced as one.
+    bool OpenInPlace(const struct stat& existing);
 
     std::string m_path;
     // Where the bytes go: `m_path`, or the file a symbolic link there points to, so the link

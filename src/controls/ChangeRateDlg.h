@@ -79,8 +79,10 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // Enter takes the rate as "Ok" does; Escape cancels as a dialog does.
-    void OnOK() override { OnOk(); }
+    // Enter and Escape never close the picker: only its Ok and Cancel buttons do, or its owner.
+    void OnOK() override {}
+    void OnCancel() override {}
+    void OnClose() override { EndDialog(IDCANCEL); }
 
 private:
     void ShowValues();

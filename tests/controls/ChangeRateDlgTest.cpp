@@ -183,27 +183,34 @@ TEST_F(ChangeRateDlgTest, ModeOneLeavesOnlyPresetsAndTheButtons) {
     EXPECT_EQ(r.digit, 1u);
 }
 
-TEST_F(ChangeRateDlgTest, EnterTakesTheRateAndEscapeCancels) {
-    const struct {
-        int key;
-        INT_PTR result;
-        unsigned exponent; // what the caller holds afterwards
-        BOOL continuous;
-    } cases[] = {{VK_RETURN, IDOK, 6, TRUE}, {VK_ESCAPE, IDCANCEL, 4, FALSE}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
+// The picker is a pop-up of the touch screen: a stray Return or Escape, on the dialog or at the
+// focused button, neither takes a rate nor cancels; only its Ok and Cancel buttons close it.
+TEST_F(ChangeRateDlgTest, ReturnAndEscapeCloseNothingOnlyTheButtonsDo) {
+    for (const int closeWith : {D::IDC_OK, D::IDC_CANCEL}) {
+        SCOPED_TRACE(closeWith);
         Rate r{1, 0, 4};
         BOOL continuous = FALSE;
         D dialog(nullptr, &r.digit, &r.tenths, &r.exponent, &continuous);
+        bool stayedOpen = false;
         ui::test::OnNextModal([&](CDialog& open) {
             auto& d = static_cast<D&>(open);
             ui::test::Click(d, D::IDC_PRESET_FIRST + 4); // 1x10E-6
             ui::test::Click(d, D::IDC_CONTINUOUS);
-            ui::test::PressKey(d, c.key); // ends the dialog
+            for (const int control :
+                 {int{D::IDC_OK}, int{D::IDC_CANCEL}, int{D::IDC_PRESET_FIRST}, -1}) {
+                for (const int key : {VK_RETURN, VK_ESCAPE}) {
+                    ui::test::PressKey(d, key, control);
+                }
+            }
+            stayedOpen = d.IsWindowVisible() != FALSE;
+            EXPECT_EQ(r.exponent, 4u) << "nothing is taken before Ok";
+            EXPECT_EQ(continuous, FALSE);
+            ui::test::Click(d, closeWith);
         });
-        EXPECT_EQ(dialog.DoModal(), c.result);
-        EXPECT_EQ(r.exponent, c.exponent);
-        EXPECT_EQ(continuous, c.continuous);
+        EXPECT_EQ(dialog.DoModal(), closeWith == D::IDC_OK ? IDOK : IDCANCEL);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(r.exponent, closeWith == D::IDC_OK ? 6u : 4u);
+        EXPECT_EQ(continuous, closeWith == D::IDC_OK ? TRUE : FALSE);
     }
 }
 

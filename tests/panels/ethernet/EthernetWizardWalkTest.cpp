@@ -4,6 +4,9 @@
 
 #include "tests/panels/ethernet/EthernetWizardOfflineWalk.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -77,6 +80,33 @@ TEST_F(EthernetWizardWalkTest, BackFromTheSecondPortsRateStepKeepsTheWizardGoing
     EXPECT_LE(type, 66U);
     EXPECT_TRUE(p.OpenChildIds().empty());
     EXPECT_EQ(p.WizardRunning(), 0);
+}
+
+// Return in a field of the interface step ends the typing there: the step hands the focus to the
+// Connection page and the key goes no further, so the step stays and the walk goes on by its
+// buttons.
+TEST_F(EthernetWizardWalkTest, ReturnInAnInterfaceFieldEndsTheTypingThereAndTheStepStays) {
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    ASSERT_TRUE(ethernet_wizard_walk::StartOnPortOne(p));
+    int checked = 0;
+    const auto walked = ethernet_wizard_walk::WalkToTheEnd(p, [&](CDialog& step) {
+        if (step.TemplateId() != 411) {
+            return;
+        }
+        ++checked;
+        ASSERT_TRUE(ui::test::FocusControl(step, CEthernetPortSetupBase::IDC_IP));
+        ui::test::PressKey(step, VK_RETURN, CEthernetPortSetupBase::IDC_IP);
+        ui::test::PumpEvents();
+        // The field gave up the focus, which ends the typing in it.
+        EXPECT_FALSE(step.GetDlgItem(CEthernetPortSetupBase::IDC_IP)->Widget()->hasFocus());
+        EXPECT_EQ(p.CurrentStep(), &step);
+        EXPECT_TRUE(step.IsWindowVisible());
+    });
+    EXPECT_EQ(walked, ethernet_wizard_walk::kDualPortWalk);
+    EXPECT_EQ(checked, 2);
 }
 
 } // namespace ethernet_wizard_walk_test

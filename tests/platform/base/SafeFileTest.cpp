@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -405,6 +408,83 @@ TEST_F(SafeFileSpecial, AFileTheUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(result.error, EACCES);
     EXPECT_EQ(ReadAll(locked), "old");
     EXPECT_EQ(Names(m_folder), std::vector<std::string>{"locked.txt"});
+}
+
+// A reader that goes away while the bytes are on their way is a failed write, told as one: it
+// never ends the whole program through the broken pipe's signal.
+TEST_F(SafeFileSpecial, APipeWhoseReaderLeavesIsAFailureAndTheProgramGoesOn) {
+    const std::string pipe = m_folder + "/journal";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    {
+        const int reader = OpenReader(pipe);
+        ASSERT_GE(reader, 0);
+        SafeFileWriter late(pipe);
+        ASSERT_FALSE(late.Failed());
+        ::close(reader);
+        EXPECT_FALSE(late.Write("lost\n"));
+        EXPECT_EQ(late.Error(), EPIPE);
+        const FileWriteResult result = late.Commit();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, EPIPE);
+    }
+    {
+        const int reader = OpenReader(pipe);
+        ASSERT_GE(reader, 0);
+        SafeFileWriter writer(pipe);
+        ASSERT_TRUE(writer.Write("kept\n"));
+        ::close(reader);
+        // The reader left with the first line unread: the rest goes nowhere.
+        EXPECT_FALSE(writer.Write("lost\n"));
+        EXPECT_FALSE(writer.Commit().ok);
+    }
+    // No broken-pipe signal is left waiting for the program either.
+    sigset_t pending;
+    ASSERT_EQ(::sigpending(&pending), 0);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+    EXPECT_EQ(KindOf(pipe), static_cast<mode_t>(S_IFIFO));
+    EXPECT_EQ(Names(m_folder), std::vector<std::string>{"journal"});
+}
+
+} // namespace safe_file_test
+
+namespace safe_file_test {
+
+// The name may change under the writer between its look and its open: a plain file that takes a
+// pipe's place in that moment is replaced as any plain file is, never written over in place
+// (which would leave the new bytes mixed with the end of the old ones).
+TEST_F(SafeFileSpecial, APlainFileThatTakesAPipesPlaceIsNeverWrittenOverInPlace) {
+    const std::string target = m_folder + "/report.txt";
+    const std::string old = "old bytes that must stay whole\n";
+    std::atomic<bool> done{false};
+    std::vector<std::string> placed;
+    std::thread swapper([&] {
+        for (int i = 0; !done.load(); ++i) {
+            // A plain file of its own, kept under a second name to be read afterwards.
+            const std::string kept = m_folder + "/kept-" + std::to_string(i);
+            {
+                std::ofstream out(kept, std::ios::binary);
+                out << old;
+            }
+            const std::string link = m_folder + "/link";
+            ::link(kept.c_str(), link.c_str());
+            ::rename(link.c_str(), target.c_str());
+            placed.push_back(kept);
+            const std::string pipe = m_folder + "/pipe";
+            ::mkfifo(pipe.c_str(), 0600);
+            ::rename(pipe.c_str(), target.c_str());
+        }
+    });
+    for (int i = 0; i < 3000; ++i) {
+        WriteFileSafely(target, "new");
+    }
+    done = true;
+    swapper.join();
+    ASSERT_FALSE(placed.empty());
+    int mixed = 0;
+    for (const std::string& kept : placed) {
+        mixed += ReadAll(kept) != old ? 1 : 0;
+    }
+    EXPECT_EQ(mixed, 0) << "of " << placed.size() << " plain files";
 }
 
 } // namespace safe_file_test
