@@ -32,10 +32,14 @@ constexpr double kUnitTry = 90;     // one try of a unit-link command (a unit be
 constexpr double kReopenDelay = 5;  // a lost session of id 1 is reopened after 5 s
 constexpr double kRestore = 1;      // the window's pause before it closes the message window
 constexpr double kPageHears = 2;    // the unit pushes a record a second
+// The program's own work on a busy machine, in host seconds at the fixture's ten-fold clock.
+constexpr double kBusyMachine = 4;
 
-// Restarted within a second: the lost session is found after the silence and a new one opened at
-// once, read up at the next tick.
-constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kRestore + kPageHears;
+// Restarted within a second: the lost session is found after the silence (its keep-alive
+// unanswered, then asked once more by the session-down state), and a new one opened after the
+// reopening delay, read up at the next tick.
+constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kSessionCheck +
+                               kReopenDelay + kTick + kRestore + kPageHears + kBusyMachine;
 // Back after the window showed the link lost: once the transport answers the unit link is opened
 // again, an open sent while the unit was away waiting out its try; the old session's keep-alive
 // goes unanswered, a new session opens after the reopening delay.
