@@ -254,9 +254,11 @@ BYTE uds::FacadeRules::SetRecord(const uds::AccessorRow& row, const Target& targ
     }
     m_uds.m_cache->CopyIn(target, source);
     if (m_uds.IsConnected()) {
-        // The send takes its own copy: the cache may change while the request waits.
-        std::vector<BYTE> scratch(target.size);
-        m_uds.m_cache->CopyOut(target, scratch.data());
+        // The send takes its own copy of the caller's record, not of the cache: a record the unit
+        // pushes on the receive thread may land in the cache right after the copy in, and the
+        // set would then carry that one instead of the caller's change.
+        const auto* given = static_cast<const BYTE*>(source);
+        std::vector<BYTE> scratch(given, given + target.size);
         call.record = scratch.data();
         call.size = static_cast<DWORD>(scratch.size());
         const BYTE status = m_uds.Ask(row.request, call);

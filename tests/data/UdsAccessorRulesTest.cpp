@@ -1,11 +1,14 @@
 // The accessor rules against a recording stand-in for the request functions.
 
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
 #include "tests/data/UdsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string_view>
+#include <thread>
 
 namespace uds_accessor_rules_test {
 
@@ -123,6 +126,40 @@ TEST_F(UdsAccessorRulesTest, SetterNotifiesOnlyOffline) {
     DS1_GENERATOR_CONFIG cached{};
     uds.ReadCache(1, 0, &cached, sizeof cached);
     EXPECT_EQ(cached.framing, 1);
+}
+
+// The unit pushes its record on the receive thread while a page sets the same record: the set
+// goes out as the page gave it, never as the record that came in meanwhile.
+TEST_F(UdsAccessorRulesTest, SetSendsTheGivenRecordWhilePushedOnesArrive) {
+    E4_GENERATOR_CONFIG pushed{};
+    pushed.size = sizeof pushed;
+    pushed.testPattern = 1;
+    std::atomic<bool> done{false};
+    std::thread receiver([&] {
+        while (!done.load()) {
+            CUpdateDataStruct::UpdateCallback(nullptr, &uds, 184, &pushed);
+        }
+    });
+    E4_GENERATOR_CONFIG record{};
+    record.size = sizeof record;
+    record.testPattern = 6;
+    constexpr int kSets = 20000;
+    for (int i = 0; i < kSets; ++i) {
+        uds.SetE4GeneratorConfig(record);
+    }
+    done = true;
+    receiver.join();
+    const auto calls = requests.Calls();
+    int sent = 0;
+    int stale = 0;
+    for (const auto& call : calls) {
+        if (call.id == Request::SendToTargetE4GeneratorConfigAPI) {
+            ++sent;
+            stale += call.record.size() > 5 && call.record[5] != 6 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(sent, kSets);
+    EXPECT_EQ(stale, 0);
 }
 
 TEST_F(UdsAccessorRulesTest, OfflineRestoreDefaultWritesTheHostDefault) {
