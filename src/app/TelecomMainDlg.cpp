@@ -447,6 +447,26 @@ void CTelecomMainDlg::ApplyGroup(telecom::PanelGroup group, int test, TestTypeCo
         kinds.stm16Au4Kind = Field<BYTE>(m_host.ReadRecord(rec::kStm16Au4Mux), 8);
         kinds.stm64Au4Kind = Field<BYTE>(m_host.ReadRecord(rec::kStm64Au4Mux), 8);
         const telecom::BoardLimits boards = m_host.Boards();
+        if (boards.Limited()) {
+            // The multiplex record the POH and pattern rules read for this type is what the next
+            // multiplex comparison uses.
+            switch (type) {
+            case 19:
+                m_muxKinds[0] = kinds.oc48Kind;
+                break;
+            case 23:
+                m_muxKinds[1] = kinds.oc192Kind;
+                break;
+            case 136:
+                m_muxKinds[2] = kinds.stm16Au4Kind;
+                break;
+            case 154:
+                m_muxKinds[3] = kinds.stm64Au4Kind;
+                break;
+            default:
+                break;
+            }
+        }
         const bool poh = on && telecom::PohAllowed(type, boards, kinds);
         SetPanel(3, poh, type);
         SetPanel(4, poh, type);

@@ -50,7 +50,7 @@ public:
         return it == owners.end() ? -1 : it->second;
     }
     std::vector<BYTE> ModuleBlock() override { return std::vector<BYTE>(76, 0); }
-    telecom::BoardLimits Boards() override { return {}; }
+    telecom::BoardLimits Boards() override { return boards; }
     std::optional<telecom::StoredLayout> UserLayout() override { return userLayout; }
     std::optional<BYTE> RoundTripDelayEnable(int test) override {
         ++roundTripReads;
@@ -75,6 +75,7 @@ public:
 
     std::map<DWORD, std::vector<BYTE>> records;
     std::vector<DWORD> forced; // the ids read from the target whatever the cache holds
+    telecom::BoardLimits boards;
     std::vector<std::pair<int, CWnd*>> children;
     std::map<int, int> owners;
     std::optional<telecom::StoredLayout> userLayout;
@@ -641,6 +642,26 @@ TEST_F(TelecomMainPage, AFramingChangeBringsTheCurrentSubPageBackWithItsTabMark)
     page.SubPage(1)->ShowWindow(SW_HIDE);
     page.OnTargetEvent(app::title_record::kDs1Generator, nullptr);
     EXPECT_FALSE(page.SubPage(1)->IsWindowVisible());
+}
+
+TEST_F(TelecomMainPage, AMultiplexReadWhileATypeIsAppliedIsWhatTheNextChangeIsComparedWith) {
+    FakeHost host;
+    host.boards = {true, false}; // the line board without the PDH board
+    host.owners[8] = 0;
+    auto& mux = host.records[app::title_record::kOc48Mux];
+    mux.resize(256, 0);
+    mux[5] = 1;
+    CTelecomMainDlg page(&host, host, nullptr);
+    // An OC-48 test set up while its multiplex allows no pattern.
+    host.SetTypes(19, 0);
+    page.OnTargetEvent(app::title_record::kTestCase, nullptr);
+    ASSERT_EQ(page.Layout().table[26].available, 0);
+    // The multiplex then changes to a structure that allows it: the change is seen against the
+    // record read when the type was applied.
+    mux[5] = 3;
+    page.OnTargetEvent(app::title_record::kOc48Mux, nullptr);
+    EXPECT_EQ(page.Layout().table[26].available, 1);
+    EXPECT_EQ(page.Layout().table[26].owner, 19);
 }
 
 } // namespace telecom_main_dlg_test
