@@ -102,6 +102,10 @@ protected:
 };
 
 TEST_F(TestCaseAcrossRunsTest, AClearOfATestBuiltInAnEarlierRunIsKept) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "each run is a forked program, and ThreadSanitizer cannot start threads in a "
+                    "child forked from a program with threads";
+#endif
     const DWORD port = simulator.Port();
     EXPECT_EQ(InOwnProgram(
                   [](HostRun& a) {
