@@ -65,8 +65,25 @@ void CMacroPlayer::PostNotice(std::int32_t value) {
 
 void CMacroPlayer::PostProgress(std::int32_t position) {
     if (HasWindow() && InProgram(position)) {
+        // A flow line's own report during the run is answered like the player's: its answer is
+        // taken here, so it cannot release the next line before the window has seen that line.
+        const bool running = m_running;
+        if (running) {
+            SetGoFlag(0);
+        }
         m_window->PostProgress(m_program[static_cast<std::size_t>(position)].sourceLine);
+        if (running) {
+            // The window answers at once; the line delay is the player's own report's pause.
+            WaitForAnswer(1);
+        }
     }
+}
+
+void CMacroPlayer::WaitForAnswer(std::int32_t fixedDelay) {
+    do {
+        const std::int32_t delay = fixedDelay > 0 ? fixedDelay : std::int32_t{m_lineDelay};
+        platform::SleepMs(static_cast<std::uint32_t>(std::max(delay, 1)));
+    } while (m_go != 1 && !m_stop && HasWindow());
 }
 
 bool CMacroPlayer::Execute(std::uint8_t targetFlag, CStringToStringDictionary* variables) {
@@ -94,7 +111,9 @@ bool CMacroPlayer::Execute(std::uint8_t targetFlag, CStringToStringDictionary* v
         if (HasWindow()) {
             m_window->SendNotice(MACRO_NOTICE_RUN_STARTED);
         }
+        m_running = true;
         Run(1, static_cast<std::int32_t>(m_program.size()), 1);
+        m_running = false;
         m_stopped = m_stop || m_context.m_bStop;
         ran = true;
     }
@@ -164,10 +183,7 @@ bool CMacroPlayer::Run(std::int32_t begin, std::int32_t end, std::int32_t count)
                 // report: a report sent again while waiting would draw a second answer that lets
                 // the next line run before the window has seen it, so a window slower than the
                 // delay would fall behind and the play would run past its breakpoints.
-                do {
-                    const std::int32_t delay = m_lineDelay;
-                    platform::SleepMs(static_cast<std::uint32_t>(std::max(delay, 1)));
-                } while (m_go != 1 && !m_stop && HasWindow());
+                WaitForAnswer(0);
             }
         }
     } while (InProgram(m_position) && !m_stop);

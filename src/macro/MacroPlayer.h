@@ -97,11 +97,15 @@ private:
         return position >= 0 && static_cast<std::size_t>(position) < m_program.size();
     }
     void Show(const char* text) const;
+    // Sleeps `fixedDelay` ms, or the line delay when 0 (at least 1 ms), until the window answers
+    // the last report.
+    void WaitForAnswer(std::int32_t fixedDelay);
 
     std::uint8_t m_targetFlag = 1;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_pause{false};
     std::atomic<std::int32_t> m_go{1};
+    bool m_running = false; // Run is playing the program (on the play thread)
     std::atomic<std::int32_t> m_lineDelay{kDefaultLineDelay};
     std::int64_t m_scriptReturnValue = 0;
     bool m_refused = false;

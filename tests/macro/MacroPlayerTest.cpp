@@ -182,6 +182,38 @@ TEST_F(MacroPlayerTest, WithAWindowEachStepWaitsForTheGoFlag) {
     EXPECT_EQ(window.sent, std::vector<std::int32_t>{MACRO_NOTICE_RUN_STARTED});
 }
 
+// A flow line that reports the position it moved to (a jump, a false condition, a while end)
+// makes one more report, which the window answers too: that answer must not let the next line run
+// before the window has taken that line's own report, or a breakpoint there is passed.
+TEST_F(MacroPlayerTest, AFlowLinesOwnReportIsAnsweredBeforeTheNextLineIsReported) {
+    static CMacroPlayer* s_player = nullptr;
+    macro_fakes::RecordingWindow window;
+    CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);
+    s_player = &player;
+    player.SetLineDelay(1);
+    const auto jump = [](CFunctionCaller&, const std::string&, const CVariableEntry&) {
+        ++g_calls;
+        static_cast<IScriptPlayer*>(s_player)->PostProgress(1);
+        return std::uint8_t{1};
+    };
+    player.AddLine({"jump=1", nullptr, 3, jump});
+    player.AddLine({"b=1", nullptr, 7, Count});
+    player.AddLine({"c=1", nullptr, 9, Count});
+    std::thread play([&] { player.Execute(1, nullptr); });
+    ASSERT_TRUE(sui::test::Eventually([&] { return window.Posted().size() >= 1; }));
+    platform::SleepMs(20);
+    EXPECT_EQ(window.Posted(), std::vector<std::int32_t>{7}) << "the flow line's own report";
+    // The answer to the flow line's report: the next line is reported and waits for its answer.
+    player.SetGoFlag(1);
+    ASSERT_TRUE(sui::test::Eventually([&] { return window.Posted().size() >= 2; }));
+    platform::SleepMs(20);
+    EXPECT_EQ(g_calls, 1) << "b=1 waits for the answer to its own report";
+    EXPECT_EQ(window.Posted(), (std::vector<std::int32_t>{7, 7}));
+    player.SetStop(true);
+    play.join();
+    s_player = nullptr;
+}
+
 TEST_F(MacroPlayerTest, FlowProgressNamesTheSourceRowOfThePosition) {
     macro_fakes::RecordingWindow window;
     CMacroPlayer player(nullptr, &window, EmptyDictionary(), &sink);

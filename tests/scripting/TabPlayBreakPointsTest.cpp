@@ -146,7 +146,8 @@ TEST_F(TabPlayBreakPointsTest, TheRunPausesAtTheBreakPointsSourceRowsAndStopsCle
     for (const Pause& pause : pauses) {
         SCOPED_TRACE(pause.row);
         ASSERT_TRUE(ui::test::PumpUntil([&] { return Paused(state); }, 20000));
-        EXPECT_EQ(tab->SelectedRow(), pause.row);
+        // The report of the row the run stopped before follows the answer to the jump's own.
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return tab->SelectedRow() == pause.row; }, 2000));
         // Held there: nothing runs while the run is paused.
         ui::test::PumpEvents(30);
         EXPECT_TRUE(Paused(state));
