@@ -24,7 +24,7 @@ enum class Record : std::uint8_t {
     E3Analyser,
     E4Analyser,
     E123Analyser,
-    E13Generator,   // the context's copy, kept by the E1-in-E3 spare-bit handler; never fetched
+    E13Generator,   // the context's copy of the E1-in-E3 generator, read again for each field
     SdtStats,       // the disruption statistics of the test the variable names
     RoundTripDelay, // the analyzer of the test in `arg`
     StatusWords,    // the handler context's ten words; `arg` is the word

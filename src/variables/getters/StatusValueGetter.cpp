@@ -124,10 +124,22 @@ void ReadRoundTripDelay(CFunctionCaller& context, std::uint32_t analyzer) {
     }
 }
 
+// Reads the E1-in-E3 generator record again, from the target. The context's copy is only
+// refreshed by a spare-bit line of the same play; without this read a script would be given zeros
+// at its start, and the old bits after a restore of the defaults or a change in the window.
+void ReadE13Generator(CFunctionCaller& context) {
+    if (CUpdateDataStruct* data = DataOf(context)) {
+        data->GetE123GeneratorConfig(context.WorkingCopy<E3_E13_GENERATOR_CONFIG>(), 1);
+    }
+}
+
 // The field's reading; nothing when the field lies outside its record.
 Reading ReadField(Records& records, const StatusField& field) {
     if (field.record == Record::RoundTripDelay) {
         ReadRoundTripDelay(records.context, field.arg);
+    }
+    if (field.record == Record::E13Generator) {
+        ReadE13Generator(records.context);
     }
     const Bytes bytes = records.Of(field.record);
     if (bytes.data == nullptr || field.offset + status_fields::Width(field.kind) > bytes.size) {

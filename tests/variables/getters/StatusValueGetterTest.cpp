@@ -299,18 +299,30 @@ TEST_F(StatusValueGetterTest, FrequencyLedsReadTheirOwnAnalyzers) {
     }
 }
 
-// The 8 Mbit/s and 34 Mbit/s spare bits come from byte 38 of the E1-in-E3 generator copy that the
-// spare-bit handler keeps in the context (bit 4 for the first 8 Mbit/s bit down to bit 0 for
-// 34 Mbit/s).
-TEST_F(StatusValueGetterTest, SpareBitsReadTheContextsE13GeneratorCopy) {
-    auto& generator = context.WorkingCopy<E3_E13_GENERATOR_CONFIG>();
-    reinterpret_cast<BYTE*>(&generator)[38] = 0b10110;
+// The 8 Mbit/s and 34 Mbit/s spare bits come from byte 38 of the E1-in-E3 generator record (bit 4
+// for the first 8 Mbit/s bit down to bit 0 for 34 Mbit/s).
+TEST_F(StatusValueGetterTest, SpareBitsReadByte38OfTheE13Generator) {
+    PutValue<BYTE>(76, 38, 0b10110);
     const std::int64_t expected[] = {1, 0, 1, 1, 0};
     for (std::int32_t id = 10871; id <= 10875; ++id) {
         EXPECT_EQ(Sdh(id).GetInt64(), expected[id - 10871]) << id;
     }
-    reinterpret_cast<BYTE*>(&generator)[38] = 0;
+    PutValue<BYTE>(76, 38, 0);
     EXPECT_EQ(Sdh(10871).GetInt64(), 0);
+}
+
+// The spare bits are the generator's own: a read gives what the record holds now, also when no
+// spare-bit line ran before it and after the record changed under the context's copy.
+TEST_F(StatusValueGetterTest, SpareBitsFollowTheGeneratorRecord) {
+    constexpr WORD kE13Generator = 76;
+    PutValue<BYTE>(kE13Generator, 38, 0b10001);
+    EXPECT_EQ(Sdh(10871).GetInt64(), 1);
+    EXPECT_EQ(Sdh(10872).GetInt64(), 0);
+    EXPECT_EQ(Sdh(10875).GetInt64(), 1);
+    PutValue<BYTE>(kE13Generator, 38, 0b01000);
+    EXPECT_EQ(Sdh(10871).GetInt64(), 0);
+    EXPECT_EQ(Sdh(10872).GetInt64(), 1);
+    EXPECT_EQ(Sdh(10875).GetInt64(), 0);
 }
 
 } // namespace status_value_getter_test
