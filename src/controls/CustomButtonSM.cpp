@@ -224,8 +224,9 @@ void CCustomButtonSM::SetCell(const HighOrderRecord& record) {
             if (m_previousFocused >= 0 && m_previousFocused < count) {
                 m_cells[static_cast<std::size_t>(m_previousFocused)].textColor = 0x000000;
             }
+            // Only a focus choice moves the previously focused cell, so every path placed
+            // before the first choice keeps its white text.
             cell.textColor = 0xFFFFFF;
-            m_previousFocused = index;
         } else {
             m_cells[static_cast<std::size_t>(m_focused)].textColor = 0xFFFFFF;
             if (m_previousFocused >= 0 && m_previousFocused < count &&

@@ -138,6 +138,37 @@ TEST_F(CustomButtonSMTest, AnUnidentifiedCellIsGreyAndNeverFocused) {
     EXPECT_EQ(m_grid->GetFocusedCellInfo()[6], 2);
 }
 
+// Before any focus choice, each placed path turns white and leaves the earlier ones as they are;
+// the first choice then blackens the cell it takes the focus from.
+TEST_F(CustomButtonSMTest, PathsPlacedWithoutAFocusedCellAllShowWhiteText) {
+    m_grid->Create("OC-12", RECT{0, 0, 60, 80}); // 3 x 4 cells of 20 x 20
+    m_grid->SetCell(High(0, 1, 4));
+    m_grid->SetCell(High(1, 1, 4));
+    m_grid->SetCell(High(2, 1, 4));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Cell(i).textColor, 0xFFFFFFu) << "cell " << i;
+    }
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        m_grid->Paint(painter);
+    }
+    for (int i = 0; i < 3; ++i) {
+        bool white = false;
+        for (int y = 2; y < 18 && !white; ++y) {
+            for (int x = i * 20 + 2; x < i * 20 + 18 && !white; ++x) {
+                white = image.pixelColor(x, y) == QColor(Qt::white);
+            }
+        }
+        EXPECT_TRUE(white) << "cell " << i << " painted with white text";
+    }
+    m_grid->FocusCell(1);
+    m_grid->FocusCell(2);
+    EXPECT_EQ(Cell(1).textColor, 0x000000u);
+    EXPECT_EQ(Cell(2).textColor, 0xFFFFFFu);
+}
+
 TEST_F(CustomButtonSMTest, AnUnchangedRecordChangesNothing) {
     m_grid->Create("OC-3", RECT{0, 0, 60, 20});
     HighOrderRecord r = High(1, 1, 4);
