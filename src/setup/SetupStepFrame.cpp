@@ -1,14 +1,11 @@
 #include "src/setup/SetupStepFrame.h"
 
-#include "platform/ui/Color.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
-#include "src/controls/PageStyle.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/text/ConfigDialogTexts.h"
 #include "src/text/TextTable.h"
 
-#include <QPainter>
 #include <QWidget>
 
 #include <vector>
@@ -66,12 +63,6 @@ BOOL CSetupStepFrame::OnInitDialog() {
     return TRUE;
 }
 
-void CSetupStepFrame::OnEraseBkgnd(QPainter& painter) {
-    if (const QWidget* self = Widget()) {
-        page_style::PaintStepFrame(painter, self->rect());
-    }
-}
-
 void CSetupStepFrame::LayoutWizardButtons() {
     using namespace setup_step_frame;
     CenterWindow();
@@ -99,9 +90,11 @@ void CSetupStepFrame::LayoutWizardButtons() {
             const QWidget* main = page->Widget()->window();
             const QRect frame = main->frameGeometry();
             QWidget* self = Widget();
-            // Both bottom edges as the window system counts them: just below the last row.
+            // Both bottom edges as the window system counts them, each window's frame included:
+            // just below the last row.
             const int mainBottom = frame.y() + frame.height();
-            self->move(self->x(), mainBottom - kWizardBottomGap - self->height());
+            self->move(self->x(),
+                       mainBottom - kWizardBottomGap - self->frameGeometry().height());
         }
     } else {
         MoveBy(GetDlgItem(m_ids.defaults), kStandAloneShift);

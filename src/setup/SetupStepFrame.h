@@ -126,9 +126,6 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
     void OnClose() override;
-    // A step is a pop-up over the diagram: it paints its whole rectangle in the step background
-    // and a dialog frame around it, so that nothing of the diagram under it seems half drawn.
-    void OnEraseBkgnd(QPainter& painter) override;
 
     // The frame buttons' captions by mode (steps with their own caption table replace it).
     virtual void ApplyFrameCaptions();

@@ -9,7 +9,6 @@
 #include "src/text/TextTable.h"
 
 #include "platform/ui/Color.h"
-#include "src/controls/PageStyle.h"
 #include "tests/support/ScreenClicks.h"
 
 #include <QImage>
@@ -64,9 +63,9 @@ TEST_F(SetupStepFrameTest, FrameButtonsFollowTheMode) {
     }
 }
 
-// A step is a pop-up over the diagram: it paints its whole rectangle and a dialog frame, so the
-// diagram under it never shows through and its edge is seen.
-TEST_F(SetupStepFrameTest, AStepPaintsItsWholeRectangleAndItsFrame) {
+// A step is a pop-up over the diagram: it fills its whole rectangle, up to its outermost pixels,
+// with the step background and draws no frame of its own, so nothing of the diagram shows through.
+TEST_F(SetupStepFrameTest, AStepFillsItsWholeRectangleWithTheStepBackground) {
     for (int mode : {1, 0}) {
         auto& step = Open<CzvtOCNConfig>(CzvtOCNConfig::IDD, mode, {28});
         step.ShowWindow(SW_SHOW);
@@ -75,17 +74,13 @@ TEST_F(SetupStepFrameTest, AStepPaintsItsWholeRectangleAndItsFrame) {
         ASSERT_GT(shot.height(), 8);
         const int right = shot.width() - 1;
         const int bottom = shot.height() - 1;
-        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
-                                    QPoint(right, bottom), QPoint(right / 2, 0)}) {
-            EXPECT_EQ(ui::FromQColor(shot.pixelColor(corner)), page_style::kStepFrameOutline)
-                << mode << " " << corner.x() << "," << corner.y();
+        for (const QPoint point :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom),
+              QPoint(right / 2, 0), QPoint(1, bottom / 2), QPoint(right - 1, bottom / 2),
+              QPoint(3, 3), QPoint(right - 3, bottom - 3)}) {
+            EXPECT_EQ(ui::FromQColor(shot.pixelColor(point)), ui::kPageColor)
+                << mode << " " << point.x() << "," << point.y();
         }
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(1, bottom / 2)), page_style::kStepFrameLight);
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 1, bottom / 2)),
-                  page_style::kStepFrameShadow);
-        // Inside the frame, beside the controls, the step's own background.
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(3, 3)), ui::kPageColor) << mode;
-        EXPECT_EQ(ui::FromQColor(shot.pixelColor(right - 3, bottom - 3)), ui::kPageColor) << mode;
         EXPECT_TRUE(sui::test::NothingCovers(step)) << mode;
     }
 }
