@@ -22,6 +22,8 @@ constexpr int kLevelSeen = 33;
 constexpr int kAmplitudeSeen = 34;
 constexpr int kLevelOverRange = 35;
 constexpr int kAmplitudeOverRange = 36;
+// The lists' closed selection field, in pixels.
+constexpr int kSelectionFieldHeight = 16;
 // The digitizer's pattern sent during the measurement.
 constexpr int kPattern = 16;
 // Levels outside this range are no reading.
@@ -89,6 +91,13 @@ BOOL CzvtPowerScreenBase::OnInitDialog() {
     }
     SetWindowContextHelpId(m_profile.windowHelpId);
     ApplyPageFont(m_profile.pageFontControls);
+    for (int id : m_profile.stepHeightCombos) {
+        if (GetDlgItem(id) != nullptr) {
+            auto& combo = Control<CCustomComboBox>(id);
+            combo.SetItemHeight(-1, kSelectionFieldHeight);
+            combo.SetItemHeight(0, CCustomComboBox::kItemHeight);
+        }
+    }
     // The working copies start from the cache, so that a change sends what the target holds.
     if (m_pUDS != nullptr) {
         uds::Args get;

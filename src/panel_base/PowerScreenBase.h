@@ -54,6 +54,8 @@ struct PowerScreenProfile {
     const TextTable* patterns = nullptr;
     const TextTable* modes = nullptr;
     std::span<const int> pageFontControls;
+    // Lists whose selection field is 16 pixels and whose items are 21 pixels high.
+    std::span<const int> stepHeightCombos;
     bool echoAfterModeChange = false;   // the first results after the user's mode change skipped
     bool patternCheckNeedsTest = false; // the pattern check only for a page with a test
     // Values shown also when no test uses the interface (verdicts "n/a", the LOS label and

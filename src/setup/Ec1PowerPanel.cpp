@@ -84,6 +84,8 @@ constexpr DWORD kChannels[] = {59, 208};
 constexpr int kFontControls[] = {
     C::IDC_LEVEL_VALUE,       C::IDC_LEVEL_VERDICT, C::IDC_AMPLITUDE_VALUE,
     C::IDC_AMPLITUDE_VERDICT, C::IDC_MODE,          C::IDC_PATTERN};
+// Both lists have the setup steps' selection-field and item heights.
+constexpr int kSizedCombos[] = {C::IDC_MODE, C::IDC_PATTERN};
 constexpr DWORD kSts1Items[] = {59};
 constexpr DWORD kStm0eItems[] = {208};
 
@@ -94,6 +96,7 @@ panels::PowerScreenProfile Profile(int variant) {
     profile.ownershipSlot = 8;
     profile.channels = kChannels;
     profile.pageFontControls = kFontControls;
+    profile.stepHeightCombos = kSizedCombos;
     profile.resultItems = kChannels;
     profile.switchedItem = stm0e ? kStm0eItems[0] : kSts1Items[0];
     profile.getResults = stm0e ? uds::Accessor::GetSTM0SignalAnalyserConfig

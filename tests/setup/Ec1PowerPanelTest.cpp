@@ -289,4 +289,15 @@ TEST_F(Ec1PowerPanelTest, TheValueFieldsAndListsTakeThePagesFont) {
     }
 }
 
+
+// Both lists have a 16-pixel selection field and 21-pixel items.
+TEST_F(Ec1PowerPanelTest, BothListsHaveTheStepsItemHeights) {
+    Make();
+    for (int id : {C::IDC_MODE, C::IDC_PATTERN}) {
+        auto& box = panel->Control<CCustomComboBox>(id);
+        EXPECT_EQ(box.GetItemHeight(-1), 16) << id;
+        EXPECT_EQ(box.GetItemHeight(0), 21) << id;
+    }
+}
+
 } // namespace ec1_power_panel_test
