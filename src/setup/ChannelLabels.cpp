@@ -112,7 +112,7 @@ std::string FormatStsChannelLabel(int rate, int kind, int channel) {
     if (rate == 3) {
         if (kind < 0 || kind > 4) {
             TraceMsg("Connection page: OC-192 concatenation %d unknown\n", kind);
-            return {};
+            return kNoChannelText;
         }
         char text[48];
         std::snprintf(text, sizeof(text), "%s #%d",
@@ -123,7 +123,7 @@ std::string FormatStsChannelLabel(int rate, int kind, int channel) {
     // OC-3 offers kinds 0-1, OC-12 0-2, OC-48 0-3.
     if (rate < 0 || rate > 2 || kind < 0 || kind > rate + 1) {
         TraceMsg("Connection page: STS multiplex kind %d unknown on rate %d\n", kind, rate);
-        return {};
+        return kNoChannelText;
     }
     char text[48];
     std::snprintf(text, sizeof(text), "%s #%d",

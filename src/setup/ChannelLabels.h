@@ -32,8 +32,10 @@ std::string FormatTributaryChannelLabel(int tributaryChoice, int group, int trib
 std::string FormatAu4ChannelLabel(int auMode, int au4, int tug3);
 // AU-3: "AUG-1 #%d AU-3 #%d".
 std::string FormatAu3ChannelLabel(int aug1, int au3);
+// The channel text of a multiplex with no known channel: one blank, which keeps the label hidden.
+inline constexpr const char* kNoChannelText = " ";
 // SONET rates 0-3: "STS-1 #%d", "STS-3c #%d" ... by the multiplex kind; OC-192 names the kind from
-// its concatenation table. A kind outside the rate's table gives "" (traced).
+// its concatenation table. A kind outside the rate's table gives kNoChannelText (traced).
 std::string FormatStsChannelLabel(int rate, int kind, int channel);
 // E3 in E4: "Timeslot #%d".
 std::string FormatE34ChannelLabel(int channel);

@@ -170,7 +170,7 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         } else if (interfaceSlot == kSlotElectrical && m_choices.electrical == 4) {
             rate = 5;
         }
-        std::string text;
+        std::string text = kNoChannelText;
         if (rate >= 5 && rate <= 8) {
             const bool au3 = m_choices.stsMux == 5;
             const int variant = 4 + (rate - 5) * 2 + (au3 ? 0 : 1);
@@ -199,7 +199,7 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
             }
         }
         Label(1124).SetCaption(text);
-        GetDlgItem(1124)->ShowWindow(text.empty() ? SW_HIDE : SW_SHOW);
+        GetDlgItem(1124)->ShowWindow(text == kNoChannelText ? SW_HIDE : SW_SHOW);
     }
     UpdateData(FALSE);
 }

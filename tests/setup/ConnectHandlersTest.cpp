@@ -399,6 +399,28 @@ TEST_F(ConnectHandlersTest, AnOc12TestOverSts3cResetsTheMultiplexAndKeepsTheLabe
 
 namespace connect_handlers_test {
 
+// A multiplex kind the rate does not offer has no channel text: the label gets one blank and
+// stays hidden.
+TEST_F(ConnectHandlersTest, AnUnknownMultiplexKindLeavesTheChannelLabelBlankAndHidden) {
+    CConnectDlg& p = MakePage();
+    std::array<BYTE, 19> oc12{};
+    const DWORD size = 19;
+    std::memcpy(oc12.data(), &size, 4);
+    oc12[5] = 7; // no such concatenation on OC-12
+    uds.SetSTS12MuxConfig(reinterpret_cast<const OC12_MUX_CONFIG&>(*oc12.data()));
+    p.SendEvent(1064, DISPID_CLICK);
+    p.SetOpticalRate(1);
+    p.SetDS3E3AnalyzerChoice(0);
+    p.ChooseDS3E3Analyzer();
+    ASSERT_EQ(p.TestType(0), 12);
+    EXPECT_EQ(p.Label(1124).GetCaption(), " ");
+    EXPECT_FALSE(p.GetDlgItem(1124)->IsWindowVisible());
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
 TEST_F(ConnectHandlersTest, ADs3TestOnTheElectricalConnectorGivesItBackWhenCleared) {
     platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));
     std::array<BYTE, 36> ec1{};

@@ -249,9 +249,9 @@ TEST(ChannelLabelTextTest, LineChannelLabels) {
     EXPECT_EQ(FormatStsChannelLabel(2, 3, 0), "STS-48c #1");
     EXPECT_EQ(FormatStsChannelLabel(3, 4, 0), "STS-192c #1");
     EXPECT_EQ(FormatStsChannelLabel(3, 1, 63), "STS-3c #64");
-    // The concatenation kind is a record byte: outside its table it gives no text.
-    EXPECT_EQ(FormatStsChannelLabel(3, 5, 0), "");
-    EXPECT_EQ(FormatStsChannelLabel(0, 2, 0), "");
+    // The concatenation kind is a record byte: outside its table it gives the one-blank text.
+    EXPECT_EQ(FormatStsChannelLabel(3, 5, 0), " ");
+    EXPECT_EQ(FormatStsChannelLabel(0, 2, 0), " ");
     EXPECT_EQ(FormatE34ChannelLabel(11), "Timeslot #12");
 }
 
