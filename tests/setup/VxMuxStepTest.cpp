@@ -3,9 +3,11 @@
 
 #include "tests/setup/SetupStepTestSupport.h"
 
+#include "platform/ui/Color.h"
 #include "src/controls/CustomFlexgrid.h"
 #include "src/setup/VxMuxStep.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstring>
@@ -142,6 +144,20 @@ TEST_F(VxMuxStepTest, TheNumbersTakeThePagesFont) {
         EXPECT_EQ(step.GetDlgItem(id)->Widget()->font().family(), "Courier New") << id;
     }
     host.pageFont.reset();
+}
+
+// The grid's column and row numbers sit on the dialog's own colour, beside and behind their digits.
+TEST_F(VxMuxStepTest, TheNumbersArePaintedInTheDialogColour) {
+    auto& step = Open<CzvtVxMuxConfig>(405, 0, {0, 17});
+    step.ShowWindow(SW_SHOW);
+    const QImage shot = step.Widget()->grab().toImage();
+    for (int id : {4637, 4639, 4641, 4644, 4647}) {
+        const QRect r = step.GetDlgItem(id)->Widget()->geometry();
+        for (const QPoint point : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+            EXPECT_EQ(ui::FromQColor(shot.pixelColor(point)), ui::kPageColor)
+                << id << " " << point.x() << "," << point.y();
+        }
+    }
 }
 
 } // namespace vx_mux_step_test
