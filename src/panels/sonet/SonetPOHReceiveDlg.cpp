@@ -162,11 +162,6 @@ BOOL CzvtSonetPOHReceiveDlg::OnInitDialog() {
     ApplyEditFont(sonet_poh_receive::FieldIds());
     panels::LatchDisplayButtons(Control<CTvkBttn>(IDC_HEX), Control<CTvkBttn>(IDC_BINARY),
                                 panels::ByteDisplayMode::Hex);
-    // Rows not in use (state 0) stay hidden until a layout uses them.
-    for (int row = 0; row < kLowOrderRows; ++row) {
-        GetDlgItem(IDC_LO_LABEL + row)->ShowWindow(SW_HIDE);
-        GetDlgItem(IDC_LO_FIELD + row)->ShowWindow(SW_HIDE);
-    }
     StructurePass();
     ApplyColourScheme();
     if (IsSdh()) {

@@ -217,11 +217,6 @@ BOOL CzvtSonetPOHTransmitDlg::OnInitDialog() {
         lookup.altWording = true;
         SetHelpTable(rows, rows.front().helpId, rows.front().altHelpId, lookup);
     }
-    // Rows not in use (state 0) stay hidden until a layout uses them.
-    for (int row = 0; row < kLowOrderRows; ++row) {
-        GetDlgItem(IDC_LO_LABEL + row)->ShowWindow(SW_HIDE);
-        GetDlgItem(IDC_LO_FIELD + row)->ShowWindow(SW_HIDE);
-    }
     m_hiState.fill(1);
 
     StructurePass();

@@ -111,6 +111,23 @@ TEST_F(SonetPohReceivePageTest, LayoutByTestType) {
     }
 }
 
+// Without a test, or with a type outside the layout table, no layout is applied: the low-order
+// rows stand as the template has them, labels and fields.
+TEST_F(SonetPohReceivePageTest, WithoutALayoutTheLowOrderRowsStandAsInTheTemplate) {
+    for (const DWORD type : {DWORD{0}, DWORD{193}}) {
+        SCOPED_TRACE(type);
+        if (type != 0) {
+            SetTestCase(type);
+        }
+        auto panel = Shown();
+        EXPECT_EQ(LowStates(*panel), "0000000000");
+        for (int row = 0; row < D::kLowOrderRows; ++row) {
+            EXPECT_TRUE(Visible(*panel, D::IDC_LO_LABEL + row)) << row;
+            EXPECT_TRUE(Visible(*panel, D::IDC_LO_FIELD + row)) << row;
+        }
+    }
+}
+
 TEST_F(SonetPohReceivePageTest, ReceivedTracesAndBytes) {
     SetTestCase(92);
     Overhead record = ValidRecord();

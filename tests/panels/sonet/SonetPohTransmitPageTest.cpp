@@ -110,7 +110,9 @@ TEST_F(SonetPohTransmitPageTest, StructureByTestTypeLevelAndTcm) {
         }
         for (int row = 0; row < D::kLowOrderRows; ++row) {
             const char state = c.low[row];
-            EXPECT_EQ(Visible(*panel, D::IDC_LO_FIELD + row), state != '0') << row;
+            // A type without a row of the table leaves the rows as the template shows them.
+            EXPECT_EQ(Visible(*panel, D::IDC_LO_FIELD + row), state != '0' || c.type == 193)
+                << row;
             if (state == '2') {
                 EXPECT_EQ(Text(*panel, D::IDC_LO_FIELD + row), "n/a") << row;
                 EXPECT_FALSE(Enabled(*panel, D::IDC_LO_FIELD + row)) << row;
@@ -458,6 +460,11 @@ TEST_F(SonetPohTransmitPageTest, RoundTripDelayLocksTheDataControls) {
 TEST_F(SonetPohTransmitPageTest, WithoutATestNothingIsDrawnOrSentButDefaultRestores) {
     auto panel = Shown();
     EXPECT_FALSE(panel->HasTest());
+    // No structure is laid out: the low-order rows stand as the template has them.
+    for (int row = 0; row < D::kLowOrderRows; ++row) {
+        EXPECT_TRUE(Visible(*panel, D::IDC_LO_LABEL + row)) << row;
+        EXPECT_TRUE(Visible(*panel, D::IDC_LO_FIELD + row)) << row;
+    }
     EXPECT_FALSE(Enabled(*panel, D::IDC_UPDATE));
     EXPECT_TRUE(Enabled(*panel, D::IDC_DEFAULT));
     EXPECT_TRUE(Enabled(*panel, D::IDC_BINARY));
