@@ -173,18 +173,6 @@ BOOL CConnectDlg::OnInitDialog() {
     using namespace diagram;
     // 1-4: the selection state.
     CDialog::OnInitDialog();
-    // The French column headings ("SORTIES", "ENTREES") are wider than the columns of the lights
-    // in the labels' font: these two take a smaller one.
-    for (int id : {1016, 1021}) {
-        CWnd* heading = GetDlgItem(id);
-        QFont smaller = heading->Widget()->font();
-        if (smaller.pixelSize() > 0) {
-            smaller.setPixelSize(smaller.pixelSize() * 4 / 5);
-        } else {
-            smaller.setPointSizeF(smaller.pointSizeF() * 0.8);
-        }
-        heading->SetFont(smaller);
-    }
     // The start times stand out in blue from the page's other texts.
     for (int id : {IDC_START_TIME1, IDC_START_TIME2}) {
         Control<CStatic>(id).SetTextColor(kStartTimeColour);
@@ -366,6 +354,17 @@ void CConnectDlg::ApplyFixedTexts() {
         if (!text.empty()) {
             SetDlgItemText(id, text);
         }
+    }
+    // The headings of the two light columns keep the page's font; only a caption that would be
+    // cut at the next column's heading (the French "SORTIES" in a narrow font) is drawn smaller.
+    for (int id : {1016, 1021}) {
+        CWnd* heading = GetDlgItem(id);
+        QWidget* widget = heading != nullptr ? heading->Widget() : nullptr;
+        if (widget == nullptr || widget->parentWidget() == nullptr) {
+            continue;
+        }
+        widget->setFont(widget->parentWidget()->font());
+        time_text_fit::FitField(*heading, {GetDlgItemText(id)});
     }
     // The Ethernet rows name the ports' kinds and their analyzers in the current language.
     for (int port = 0; port < 2; ++port) {

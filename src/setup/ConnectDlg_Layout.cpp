@@ -23,8 +23,8 @@ constexpr int LightY(int row) {
 
 constexpr ControlTemplate kControls[] = {
     // Headings.
-    {1016, L, "Out", 0, false, {0, 9, 34, 9}},
-    {1021, L, "In", 0, false, {34, 9, 34, 9}},
+    {1016, L, "Out", 0, false, {0, 9, 32, 9}},
+    {1021, L, "In", 0, false, {32, 9, 34, 9}},
     {1026, L, "Interface", 0, false, {93, 9, 70, 9}},
     {1030, L, "MUX/DEMUX", 0, false, {213, 9, 70, 9}},
     {1033, L, "Analyzer", 0, false, {344, 9, 80, 9}},
@@ -81,7 +81,7 @@ constexpr ControlTemplate kControls[] = {
     {1119, L, "Test #1", 0, false, {102, 181, 56, 9}},
     {1210, L, "Test #1", 0, false, {102, 219, 56, 9}},
     {1214, L, "Test #1", 0, false, {102, 263, 56, 9}},
-    // Receive modes, below the lights.
+    // Receive modes, below the lights: higher up they would run into the In lights.
     {1147, L, "Rx:  ", 0, false, {48, kRowY[0] + 12, 48, 9}},
     {1200, L, "Rx:  ", 0, false, {48, kRowY[1] + 12, 48, 9}},
     {1130, L, "LBO:", 0, true, {4, kRowY[0] + 12, 40, 9}},
@@ -97,11 +97,13 @@ constexpr ControlTemplate kControls[] = {
     {1168, Ctl::Picture, "", 0, true, {164, kRowY[4] + 6, 12, 8}, 144},
     {1187, Ctl::Picture, "", 0, true, {164, kRowY[5] + 6, 12, 8}, 144},
     {1188, Ctl::Picture, "", 0, true, {164, kRowY[6] + 6, 12, 8}, 144},
-    // Channel labels of the multiplex layers.
+    // Channel labels of the multiplex layers, beside or below their buttons. The tributary's
+    // label stands below its button: at the button's right it would lie over the top of the
+    // high-rate analyzer's button.
     {1124, L, "", 0, false, {232, 207, 60, 9}},
-    {1129, L, "", 0, false, {276, 104, 76, 9}},
+    {1129, L, "", 0, false, {335, 92, 76, 9}},
     {1127, L, "", 0, false, {276, 169, 76, 9}},
-    {1128, L, "", 0, false, {230, 133, 60, 9}},
+    {1128, L, "", 0, false, {284, 120, 60, 9}},
     // Lasers of the optical row.
     {4234, B, "Laser On", 0, true, {61, 179, 33, 17}},
     {4235, B, "Laser On", 0, true, {61, 203, 33, 17}},

@@ -3,8 +3,13 @@
 
 #include "tests/setup/ConnectPageTestSupport.h"
 
+#include "platform/ui/DialogTemplate.h"
+#include "src/controls/TimeTextFit.h"
 #include "src/setup/SetupStepFactory.h"
 #include "src/text/TextTable.h"
+
+#include <QFontMetrics>
+#include <QWidget>
 
 namespace connect_page_test {
 
@@ -55,6 +60,34 @@ TEST_F(ConnectPageTest, TheEthernetRowsNameThePortKindsAndAnalyzers) {
     EXPECT_EQ(p.Button(1207).GetCaption(), "Analyseur Packet");
     EXPECT_EQ(p.Button(1206).GetCaption(), "Analyseur Packet");
     g_nLanguage = 0;
+}
+
+// The light columns' headings and the channel labels of the E3-in-E4 and PDH multiplexes stand
+// where the template puts them; the headings keep the page's font unless their caption would be
+// cut.
+TEST_F(ConnectPageTest, HeadingsAndChannelLabelsStandWhereTheTemplatePutsThem) {
+    CConnectDlg& p = MakePage();
+    const auto at = [&](int id) { return p.GetDlgItem(id)->Widget()->pos(); };
+    EXPECT_EQ(at(1016), QPoint(0, ui::DluToPixelsY(9)));
+    EXPECT_EQ(at(1021), QPoint(ui::DluToPixelsX(32), ui::DluToPixelsY(9)));
+    EXPECT_EQ(at(1128), QPoint(ui::DluToPixelsX(284), ui::DluToPixelsY(120)));
+    EXPECT_EQ(at(1129), QPoint(ui::DluToPixelsX(335), ui::DluToPixelsY(92)));
+    const QFont pageFont = p.Widget()->font();
+    for (int id : {1016, 1021}) {
+        EXPECT_EQ(p.GetDlgItem(id)->Widget()->font(), pageFont) << id;
+    }
+    g_nLanguage = 1;
+    p.RefreshPage();
+    for (int id : {1016, 1021}) {
+        CWnd& heading = *p.GetDlgItem(id);
+        EXPECT_LE(QFontMetrics(heading.Widget()->font()).horizontalAdvance(
+                      QString::fromStdString(p.GetDlgItemText(id))),
+                  time_text_fit::TextRoom(heading))
+            << id;
+    }
+    g_nLanguage = 0;
+    p.RefreshPage();
+    EXPECT_EQ(p.GetDlgItem(1016)->Widget()->font(), pageFont);
 }
 
 TEST_F(ConnectPageTest, NoTestLeavesStartAndClearOfBothTestsDisabled) {
