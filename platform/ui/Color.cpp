@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QRect>
 
 namespace ui {
 
@@ -30,9 +32,27 @@ COLORREF GetSysColor(int index) {
         return kWhite;
     case COLOR_GRAYTEXT:
         return kDisabledTextColor;
+    case COLOR_3DDKSHADOW:
+        return 0x696969;
+    case COLOR_3DLIGHT:
+        return 0xE3E3E3;
     default: // menu text, window text
         return kBlack;
     }
+}
+
+void DrawRaisedOuterEdge(QPainter& painter, const QRect& rect) {
+    if (rect.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setPen(ToQColor(GetSysColor(COLOR_3DLIGHT)));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(ToQColor(GetSysColor(COLOR_3DDKSHADOW)));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.restore();
 }
 
 void ApplyAppPalette(QApplication& app) {

@@ -4,6 +4,8 @@
 #include "platform/base/Types.h"
 
 class QColor;
+class QPainter;
+class QRect;
 class QApplication;
 
 namespace ui {
@@ -24,7 +26,14 @@ inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_HIGHLIGHT = 13;
 inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
 inline constexpr int COLOR_GRAYTEXT = 17;
+// The two colours of a raised outer edge: its dark bottom and right, its light top and left.
+inline constexpr int COLOR_3DDKSHADOW = 21;
+inline constexpr int COLOR_3DLIGHT = 22;
 COLORREF GetSysColor(int index);
+
+// A raised outer edge one pixel wide just inside the rectangle: top and left in COLOR_3DLIGHT,
+// bottom and right (their corner pixels included) in COLOR_3DDKSHADOW.
+void DrawRaisedOuterEdge(QPainter& painter, const QRect& rect);
 
 // COLORREF to QColor: 0x0000FF is red, 0xFF0000 is blue.
 QColor ToQColor(COLORREF colour);

@@ -500,12 +500,7 @@ void CCustomButtonSM::Paint(QPainter& painter) const {
 void CCustomButtonSM::PaintCell(QPainter& painter, const Cell& cell) const {
     const QRect r(cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height());
     painter.fillRect(r, ui::ToQColor(cell.fillColor));
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(QColor(105, 105, 105));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    ui::DrawRaisedOuterEdge(painter, r);
     painter.setFont(m_fonts[cell.font]);
     painter.setPen(ui::ToQColor(cell.textColor));
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(cell.name));

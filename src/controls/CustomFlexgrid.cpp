@@ -264,13 +264,7 @@ void CCustomFlexgrid::Paint(QPainter& painter) const {
     for (const Cell& cell : m_cells) {
         const QRect r(cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height());
         painter.fillRect(r, ui::ToQColor(cell.fillColor));
-        // A raised outer edge: light top and left, dark bottom and right.
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(QColor(105, 105, 105));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        ui::DrawRaisedOuterEdge(painter, r);
     }
     painter.setFont(m_font);
     for (const Cell& cell : m_cells) {

@@ -1,10 +1,13 @@
 #include "src/controls/CustomFlexgrid.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Dialog.h"
 #include "tests/platform/ui/UiTest.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <cstdlib>
@@ -64,6 +67,32 @@ TEST_F(CustomFlexgridTest, ReportsItsClassNameAndDividesTheWindowIntoCells) {
     EXPECT_EQ(r.bottom, 40);
     EXPECT_EQ(Cell(4).fillColor, 0xE7B899u);
     EXPECT_EQ(Cell(4).number, 4);
+}
+
+// Each cell is its fill framed by a raised outer edge: the 3D light colour along its top and left,
+// the dark shadow along its bottom and right, the corners they share with the bottom and right.
+TEST_F(CustomFlexgridTest, EachCellIsFramedByARaisedOuterEdge) {
+    Build(2, 3, 2);
+    QImage image(90, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        m_grid->Paint(painter);
+    }
+    const COLORREF light = ui::GetSysColor(ui::COLOR_3DLIGHT);
+    const COLORREF dark = ui::GetSysColor(ui::COLOR_3DDKSHADOW);
+    EXPECT_EQ(light, 0xE3E3E3u);
+    EXPECT_EQ(dark, 0x696969u);
+    // Cell 4: x 30-59, y 20-39.
+    struct Pixel {
+        int x, y;
+        COLORREF colour;
+    };
+    const Pixel pixels[] = {{30, 20, light}, {45, 20, light}, {30, 30, light}, {45, 39, dark},
+                            {59, 30, dark},  {59, 20, dark},  {30, 39, dark},  {45, 30, 0xE7B899}};
+    for (const Pixel& p : pixels) {
+        EXPECT_EQ(ui::FromQColor(image.pixelColor(p.x, p.y)), p.colour) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(CustomFlexgridTest, NarrowGridsOfSeveralRowsTakeAComputedFont) {
