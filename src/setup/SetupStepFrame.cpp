@@ -93,8 +93,7 @@ void CSetupStepFrame::LayoutWizardButtons() {
             // Both bottom edges as the window system counts them, each window's frame included:
             // just below the last row.
             const int mainBottom = frame.y() + frame.height();
-            self->move(self->x(),
-                       mainBottom - kWizardBottomGap - self->frameGeometry().height());
+            self->move(self->x(), mainBottom - kWizardBottomGap - self->frameGeometry().height());
         }
     } else {
         MoveBy(GetDlgItem(m_ids.defaults), kStandAloneShift);

@@ -80,8 +80,8 @@ TEST_F(ConnectPageTest, HeadingsAndChannelLabelsStandWhereTheTemplatePutsThem) {
     p.RefreshPage();
     for (int id : {1016, 1021}) {
         CWnd& heading = *p.GetDlgItem(id);
-        EXPECT_LE(QFontMetrics(heading.Widget()->font()).horizontalAdvance(
-                      QString::fromStdString(p.GetDlgItemText(id))),
+        EXPECT_LE(QFontMetrics(heading.Widget()->font())
+                      .horizontalAdvance(QString::fromStdString(p.GetDlgItemText(id))),
                   time_text_fit::TextRoom(heading))
             << id;
     }

@@ -289,7 +289,6 @@ TEST_F(Ec1PowerPanelTest, TheValueFieldsAndListsTakeThePagesFont) {
     }
 }
 
-
 // Both lists have a 16-pixel selection field and 21-pixel items.
 TEST_F(Ec1PowerPanelTest, BothListsHaveTheStepsItemHeights) {
     Make();

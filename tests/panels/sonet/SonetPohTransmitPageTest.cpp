@@ -111,8 +111,7 @@ TEST_F(SonetPohTransmitPageTest, StructureByTestTypeLevelAndTcm) {
         for (int row = 0; row < D::kLowOrderRows; ++row) {
             const char state = c.low[row];
             // A type without a row of the table leaves the rows as the template shows them.
-            EXPECT_EQ(Visible(*panel, D::IDC_LO_FIELD + row), state != '0' || c.type == 193)
-                << row;
+            EXPECT_EQ(Visible(*panel, D::IDC_LO_FIELD + row), state != '0' || c.type == 193) << row;
             if (state == '2') {
                 EXPECT_EQ(Text(*panel, D::IDC_LO_FIELD + row), "n/a") << row;
                 EXPECT_FALSE(Enabled(*panel, D::IDC_LO_FIELD + row)) << row;
