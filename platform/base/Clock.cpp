@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,15 @@ std::uint64_t SteadyClock::NowMs() {
     static const auto start = steady_clock::now();
     return static_cast<std::uint64_t>(
         duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+std::uint64_t SteadyClock::UptimeMs() {
+    timespec now{};
+    if (::clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return NowMs();
+    }
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+           static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
 }
 
 std::chrono::nanoseconds SteadyClock::RealWaitFor(std::uint64_t ms) {
@@ -156,6 +166,10 @@ ScopedClock::~ScopedClock() {
 
 std::uint32_t GetTickCount() {
     return static_cast<std::uint32_t>(CurrentClock().NowMs());
+}
+
+std::uint32_t MachineTickCount() {
+    return static_cast<std::uint32_t>(CurrentClock().UptimeMs());
 }
 
 void SleepMs(std::uint32_t ms) {

@@ -17,6 +17,9 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary start; never goes back.
     virtual std::uint64_t NowMs() = 0;
+    // Milliseconds since the machine started, for time stamps that tell the machine's uptime.
+    // A clock a test drives gives its own time.
+    virtual std::uint64_t UptimeMs() { return NowMs(); }
     // How long to really wait, at most, for `ms` of this clock's time to pass.
     virtual std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) = 0;
     // A thread starts or ends a wait that looks at this clock until a deadline (TimedWait).
@@ -40,6 +43,8 @@ private:
 class SteadyClock final : public Clock {
 public:
     std::uint64_t NowMs() override;
+    // The time since boot, suspended time included, as the system's tick count counts it.
+    std::uint64_t UptimeMs() override;
     std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override;
 };
 
@@ -103,6 +108,10 @@ private:
 
 // Milliseconds since start, wrapping at 2^32 (about 49.7 days) as the system's tick count does.
 std::uint32_t GetTickCount();
+
+// Milliseconds since the machine started, wrapping at 2^32 as the system's tick count does: the
+// stamp of trace lines. Time-outs use GetTickCount.
+std::uint32_t MachineTickCount();
 
 // Milliseconds elapsed from `startTick` to `nowTick`, correct across one wrap.
 inline std::uint32_t TicksSince(std::uint32_t startTick, std::uint32_t nowTick) {

@@ -398,6 +398,9 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         ShowMessage("\n The target unit is rebooting...      \r\nAll connected applications will "
                     "be closed in a few seconds.",
                     3);
+        // The program ends here without the quit sequence: that sequence tells a unit behind a
+        // remote session to shut down, and a unit that has just announced its reboot would then
+        // power off instead of coming back, out of reach of whoever works on it from afar.
         EndProgram();
         return;
     case 198:

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 namespace main_window_telecom {
 
@@ -77,14 +76,10 @@ public:
         if (!uds->IsConnected() || uds->GetUserSettingTimestamp(0, &stamp) != 1) {
             return std::nullopt;
         }
-        std::ifstream file(telecom::UserSettingsPath(app::GetDataFolder().path, 0),
-                           std::ios::binary);
-        if (!file) {
-            return std::nullopt;
-        }
         // The unit keeps a signed 32-bit count of seconds in its 64-bit field.
         return telecom::ReadStoredLayout(
-            file, static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp.timeStamp)));
+            telecom::UserSettingsPath(app::GetDataFolder().path, 0),
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp.timeStamp)));
     }
     std::optional<BYTE> RoundTripDelayEnable(int test) override {
         std::vector<BYTE> record;

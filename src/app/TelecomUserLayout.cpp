@@ -3,27 +3,13 @@
 #include "src/app/TelecomUserLayout.h"
 
 #include "src/settings/SettingsText.h"
+#include "src/settings/StringFile.h"
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <vector>
 
 namespace telecom_user_layout {
-
-// One line of at most 2048 characters, without its line end; false at the end of the file.
-bool ReadLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) {
-        return false;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    if (line.size() > telecom::kMaxSettingsLine) {
-        line.resize(telecom::kMaxSettingsLine);
-    }
-    return true;
-}
 
 template <class T> bool ParseDecimal(const std::string& text, T& value) {
     const char* first = text.data();
@@ -32,13 +18,20 @@ template <class T> bool ParseDecimal(const std::string& text, T& value) {
     return result.ec == std::errc() && result.ptr == last && !text.empty();
 }
 
-// The whole file as its lines (each cut to 2048 characters).
-std::vector<std::string> ReadLines(std::istream& in) {
+// The whole file as its lines, through the line reader the settings files use: a CR or an LF
+// ends a line, empty lines are skipped, and a line longer than the reader's buffer is told in a
+// warning box and comes back in pieces. Nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    CStringFile file(static_cast<int>(telecom::kLineBufferSize));
+    if (path.empty() || !file.Open(path.c_str())) {
+        return std::nullopt;
+    }
     std::vector<std::string> lines;
     std::string line;
-    while (ReadLine(in, line)) {
+    while (file.GetNextLine(line) != 0) {
         lines.push_back(line);
     }
+    file.Close();
     return lines;
 }
 
@@ -101,9 +94,13 @@ std::string UserSettingsPath(const std::string& dataFolder, int user) {
     return dataFolder + "/Configuration/User_" + std::to_string(user) + ".set";
 }
 
-UserFile ReadUserFile(std::istream& file) {
+std::optional<UserFile> ReadUserFile(const std::string& path) {
     using namespace telecom_user_layout;
-    const std::vector<std::string> lines = ReadLines(file);
+    const std::optional<std::vector<std::string>> read = ReadLines(path);
+    if (!read) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& lines = *read;
     UserFile out;
     if (lines.empty() || lines[0] != "[TIME_STAMP]") {
         return out;
@@ -137,12 +134,14 @@ UserFile ReadUserFile(std::istream& file) {
     return out;
 }
 
-std::optional<StoredLayout> ReadStoredLayout(std::istream& file, std::int32_t targetTimestamp) {
-    UserFile read = ReadUserFile(file);
-    if (!read.timeStamp || *read.timeStamp != static_cast<std::int64_t>(targetTimestamp)) {
+std::optional<StoredLayout> ReadStoredLayout(const std::string& path,
+                                             std::int32_t targetTimestamp) {
+    std::optional<UserFile> read = ReadUserFile(path);
+    if (!read || !read->timeStamp ||
+        *read->timeStamp != static_cast<std::int64_t>(targetTimestamp)) {
         return std::nullopt;
     }
-    return std::move(read.layout);
+    return std::move(read->layout);
 }
 
 std::string UserFileText(const UserFileContent& content) {

@@ -8,13 +8,13 @@
 
 #include <array>
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
 
 namespace telecom {
 
-inline constexpr std::size_t kMaxSettingsLine = 2048;
+// The line reader's buffer: a line holds at most 2047 characters.
+inline constexpr std::size_t kLineBufferSize = 2048;
 
 struct StoredPage {
     std::string title;
@@ -30,8 +30,8 @@ std::string UserSettingsPath(const std::string& dataFolder, int user);
 // answer) when the first line is not "[TIME_STAMP]", when the next line is not the target's time
 // stamp (its 32-bit value sign-extended) or when the section is missing. A title line "0" is an
 // empty title; a page whose ids are not both unsigned decimals below 71 keeps its pair
-// (`pairValid` false). Lines are read up to 2048 characters; the rest of a longer line is dropped.
-std::optional<StoredLayout> ReadStoredLayout(std::istream& file, std::int32_t targetTimestamp);
+// (`pairValid` false). Nothing either when the file cannot be opened.
+std::optional<StoredLayout> ReadStoredLayout(const std::string& path, std::int32_t targetTimestamp);
 
 // Every section of a user settings file, each item present only when it was read and lies in
 // its range; an item out of range is ignored alone.
@@ -42,7 +42,10 @@ struct UserFile {
     std::array<std::optional<int>, 3> timeOptions; // "[TEST_TIMER_OPTION]": 0-1, 0-1, 0-2
     std::optional<int> timeslotOption;             // "[TIMESLOT_DISPLAY_OPTION]": 0-1
 };
-UserFile ReadUserFile(std::istream& file);
+// The file is read line by line: a CR or an LF ends a line, empty lines are skipped, and a line
+// over 2047 characters is told in a warning box and read on as the following line(s). Nothing
+// when the file cannot be opened.
+std::optional<UserFile> ReadUserFile(const std::string& path);
 
 // What a save writes.
 struct UserFileContent {

@@ -38,7 +38,7 @@ __attribute__((format(printf, 2, 0))) void Emit(bool zeroFill, const char* forma
     if (zeroFill) {
         std::memset(line, 0, sizeof line);
     }
-    FormatTraceLine(line, platform::GetTickCount(), format, args);
+    FormatTraceLine(line, platform::MachineTickCount(), format, args);
     sink->Write(line);
     t_inTrace = false;
 }

@@ -531,7 +531,7 @@ void COpcodeManager::TraceError(const char* format, ...) {
         }
         char prefix[96];
         char uptime[48];
-        FormatTracePrefix(uptime, sizeof uptime, platform::GetTickCount());
+        FormatTracePrefix(uptime, sizeof uptime, platform::MachineTickCount());
         // The uptime prefix is "[...] :"; the report puts the address in front of it.
         std::snprintf(prefix, sizeof prefix, "ip:%s %s", address.c_str(), uptime);
         TraceMsg("ERROR: %s%s\n", prefix, message);

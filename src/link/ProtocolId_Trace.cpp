@@ -163,7 +163,7 @@ void ProtocolId::Record(BYTE direction, const BYTE* frame, DWORD size) {
         return;
     }
     TraceEntry& e = m_ring[m_writeIndex];
-    e.time = platform::GetTickCount();
+    e.time = platform::MachineTickCount();
     e.size = size;
     e.direction = direction;
     // Only the frame's own bytes are kept; the rest of the copy stays zero.

@@ -64,7 +64,7 @@ void SessionLayer::TraceError(const char* format, ...) {
     char line[kTraceLineSize];
     va_list args;
     va_start(args, format);
-    FormatTraceLine(line, platform::GetTickCount(), format, args);
+    FormatTraceLine(line, platform::MachineTickCount(), format, args);
     va_end(args);
     TraceMsg("Session Layer ERROR: %s\n", line);
 }

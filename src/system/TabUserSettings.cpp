@@ -26,7 +26,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 namespace system_pages {
 
@@ -341,10 +340,10 @@ std::optional<std::int32_t> CTabUserSettings::TargetTimestamp(std::int32_t confi
 
 void CTabUserSettings::RestoreUserFile(std::optional<std::int32_t> stamp,
                                        std::int32_t configuration, RestoreMode mode) {
-    std::ifstream file(telecom::UserSettingsPath(m_host.DataFolder(), configuration),
-                       std::ios::binary);
-    const bool opened = static_cast<bool>(file);
-    const telecom::UserFile read = opened ? telecom::ReadUserFile(file) : telecom::UserFile{};
+    const std::optional<telecom::UserFile> file =
+        telecom::ReadUserFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration));
+    const bool opened = file.has_value();
+    const telecom::UserFile read = opened ? *file : telecom::UserFile{};
     // A file that is there but does not begin as a settings file is damaged: nothing of it is
     // taken, and the user is told rather than left with a load that did nothing.
     if (opened && !read.timeStamp && mode == RestoreMode::Load) {
@@ -403,12 +402,12 @@ void CTabUserSettings::RestoreTimeOptions(RestoreMode mode, std::int32_t configu
     auto& zone = Control<CCustomComboBox>(IDC_TIME_ZONE);
     auto& timeslot = Control<CCustomComboBox>(IDC_TIMESLOT);
     if (Control<CCustomComboBox>(comboId).GetCurSel() > 0) {
-        std::ifstream file(telecom::UserSettingsPath(m_host.DataFolder(), configuration),
-                           std::ios::binary);
+        const std::optional<telecom::UserFile> file =
+            telecom::ReadUserFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration));
         if (!file) {
             return;
         }
-        const telecom::UserFile read = telecom::ReadUserFile(file);
+        const telecom::UserFile& read = *file;
         CCustomComboBox* combos[] = {&logger, &format, &zone};
         for (std::size_t i = 0; i < 3; ++i) {
             const std::optional<int> choice = read.timeOptions[i];

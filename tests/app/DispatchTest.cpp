@@ -457,6 +457,32 @@ TEST_F(DispatchTest, TheRebootNoticeClosesItselfAndEndsTheProgram) {
     EXPECT_EQ(status, 0);
 }
 
+// A remote window's own quit tells the unit to shut down; the reboot notice ends the program
+// without that command, so the rebooting unit is never told to power off.
+TEST_F(DispatchTest, TheRebootNoticeSendsNoShutdownToTheRebootingUnit) {
+    // A shell start of a module of type 1, in remote use.
+    const std::string remote = "TLV-200 /TELVANO:5 /URL:1.2.3.4 -REMOTE";
+    int shutdowns = -1;
+    Run(remote, [&](CTravik200Dlg& window) {
+        finished = true;
+        window.Quit(0);
+        shutdowns = fake->shutdowns;
+    });
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(shutdowns, 1) << "the remote quit this test compares with";
+    bool ended = false;
+    Run(remote, [&](CTravik200Dlg& window) {
+        ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+        finished = true;
+        window.DispatchDataItem(182, nullptr);
+        ended = window.IsEnding();
+        shutdowns = fake->shutdowns;
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(shutdowns, 0);
+}
+
 TEST_F(DispatchTest, TheRebootNoticeEndsAnOpenQuestionFirst) {
     INT_PTR answer = 0;
     bool endedBeforeTheNotice = false;

@@ -1,13 +1,28 @@
 #include "src/app/TelecomUserLayout.h"
+#include "tests/platform/ui/UiTest.h"
+#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace telecom_user_layout_test {
+
+class TelecomUserLayoutFile : public UiTest {
+protected:
+    // The bytes as a user file in the test's own folder; its path.
+    std::string Write(const std::string& bytes) {
+        const std::string path = m_home.Path() + "/User_0.set";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path;
+    }
+
+    sui::test::TempHome m_home;
+};
 
 const char* kGoodFile = "[TIME_STAMP]\n"
                         "-5\n"
@@ -22,9 +37,8 @@ const char* kGoodFile = "[TIME_STAMP]\n"
                         "Last\r\n56\r\n64\r\n"
                         "Ignored\n1\n2\n";
 
-TEST(TelecomUserLayoutFile, ReadsTitlesAndPairs) {
-    std::istringstream file(kGoodFile);
-    const auto layout = telecom::ReadStoredLayout(file, -5);
+TEST_F(TelecomUserLayoutFile, ReadsTitlesAndPairs) {
+    const auto layout = telecom::ReadStoredLayout(Write(kGoodFile), -5);
     ASSERT_TRUE(layout.has_value());
     struct Expect {
         const char* title;
@@ -46,43 +60,73 @@ TEST(TelecomUserLayoutFile, ReadsTitlesAndPairs) {
     }
 }
 
-TEST(TelecomUserLayoutFile, IgnoredWhenTheHeadDoesNotMatch) {
+TEST_F(TelecomUserLayoutFile, IgnoredWhenTheHeadDoesNotMatch) {
     struct Case {
         const char* text;
         std::int32_t stamp;
     };
     const Case cases[] = {
-        {"[TIME_STAMP]\n7\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 8},   // another setting
-        {"[TIMESTAMP]\n7\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 7},    // not the head line
-        {"\n[TIME_STAMP]\n7\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 7}, // head not first
-        {"[TIME_STAMP]\n7x\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 7},  // stamp not a number
-        {"[TIME_STAMP]\n7\n[OTHER]\nA\n1\n2\n", 7},                  // no section
+        {"[TIME_STAMP]\n7\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 8},    // another setting
+        {"[TIMESTAMP]\n7\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 7},     // not the head line
+        {"x\n[TIME_STAMP]\n7\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 7}, // head not first
+        {"[TIME_STAMP]\n7x\n[TELECOM_PAGE_DISPLAY]\nA\n1\n2\n", 7},   // stamp not a number
+        {"[TIME_STAMP]\n7\n[OTHER]\nA\n1\n2\n", 7},                   // no section
         {"", 0},
     };
     for (const Case& c : cases) {
-        std::istringstream file(c.text);
-        EXPECT_FALSE(telecom::ReadStoredLayout(file, c.stamp).has_value()) << c.text;
+        EXPECT_FALSE(telecom::ReadStoredLayout(Write(c.text), c.stamp).has_value()) << c.text;
+    }
+    EXPECT_FALSE(telecom::ReadStoredLayout(m_home.Path() + "/none.set", 0).has_value());
+    EXPECT_FALSE(telecom::ReadUserFile(m_home.Path() + "/none.set").has_value());
+    EXPECT_FALSE(telecom::ReadUserFile("").has_value());
+}
+
+// Empty lines and every kind of line end are read as the settings files are: a CR or an LF ends
+// a line and empty lines are skipped, so an edited file with blank lines or CR-only ends keeps
+// its layout.
+TEST_F(TelecomUserLayoutFile, BlankLinesAndCrOnlyEndsAreSkipped) {
+    const char* texts[] = {
+        "\n\n[TIME_STAMP]\n\n3\n[TELECOM_PAGE_DISPLAY]\n\nA\n1\n\n2\nB\n3\n4\n",
+        "[TIME_STAMP]\r3\r[TELECOM_PAGE_DISPLAY]\rA\r1\r2\rB\r3\r4\r",
+        "[TIME_STAMP]\n\r3\r\n\r\n[TELECOM_PAGE_DISPLAY]\r\rA\n\n1\r\n2\r\nB\r\n3\r\n4",
+    };
+    for (const char* text : texts) {
+        const auto layout = telecom::ReadStoredLayout(Write(text), 3);
+        ASSERT_TRUE(layout.has_value()) << text;
+        EXPECT_EQ((*layout)[0].title, "A") << text;
+        EXPECT_EQ((*layout)[0].pair, (telecom::PanelPair{1, 2})) << text;
+        EXPECT_EQ((*layout)[1].title, "B") << text;
+        EXPECT_EQ((*layout)[1].pair, (telecom::PanelPair{3, 4})) << text;
     }
 }
 
-TEST(TelecomUserLayoutFile, LongLinesAreCutAndTheFileNameFollowsTheUser) {
+// A line over 2047 characters is told in a warning box and read on: its rest is the next line.
+TEST_F(TelecomUserLayoutFile, ALongLineIsToldAndReadOnAndTheFileNameFollowsTheUser) {
+    std::vector<std::string> boxes;
+    ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& r) {
+        EXPECT_EQ(r.caption, "Warning !");
+        boxes.push_back(r.text);
+        return IDOK;
+    });
     std::string text = "[TIME_STAMP]\n4294967295\n[TELECOM_PAGE_DISPLAY]\n";
-    text += std::string(5000, 'T') + "\n1\n2\n";
-    std::istringstream wrongSign(text);
+    text += std::string(2047, 'T') + "12\n1\n2\n";
     // The target's stamp is sign-extended: -1 is not 4294967295.
-    EXPECT_FALSE(telecom::ReadStoredLayout(wrongSign, -1).has_value());
+    EXPECT_FALSE(telecom::ReadStoredLayout(Write(text), -1).has_value());
     text.replace(text.find("4294967295"), 10, "-1");
-    std::istringstream file(text);
-    const auto layout = telecom::ReadStoredLayout(file, -1);
+    boxes.clear();
+    const auto layout = telecom::ReadStoredLayout(Write(text), -1);
     ASSERT_TRUE(layout.has_value());
-    EXPECT_EQ((*layout)[0].title.size(), telecom::kMaxSettingsLine);
-    EXPECT_TRUE((*layout)[0].pairValid);
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "m_pBuffer overflow in line 4 (line length over 2048 chars)"}));
+    EXPECT_EQ((*layout)[0].title, std::string(2047, 'T'));
+    EXPECT_EQ((*layout)[0].pair, (telecom::PanelPair{12, 1}));
+    EXPECT_EQ((*layout)[1].title, "2");
     EXPECT_EQ(telecom::UserSettingsPath("/data", 0), "/data/Configuration/User_0.set");
 }
 
 // The sections after the layout are looked for beyond its eighteen lines: a page named like a
 // section header is a title, and a header swallowed by a short layout block is no header.
-TEST(TelecomUserLayoutFile, TheLayoutsLinesAreNeverTakenForSections) {
+TEST_F(TelecomUserLayoutFile, TheLayoutsLinesAreNeverTakenForSections) {
     telecom::UserFileContent content;
     content.timeStamp = 9;
     content.language = 1;
@@ -90,8 +134,10 @@ TEST(TelecomUserLayoutFile, TheLayoutsLinesAreNeverTakenForSections) {
     content.pairs = {{{1, 0}, {0, 1}, {2, 0}, {0, 0}, {0, 0}, {0, 0}}};
     content.timeOptions = {0, 1, 2};
     content.timeslotOption = 1;
-    std::istringstream written(telecom::UserFileText(content));
-    const telecom::UserFile back = telecom::ReadUserFile(written);
+    const std::optional<telecom::UserFile> read =
+        telecom::ReadUserFile(Write(telecom::UserFileText(content)));
+    ASSERT_TRUE(read.has_value());
+    const telecom::UserFile& back = *read;
     ASSERT_TRUE(back.layout.has_value());
     EXPECT_EQ((*back.layout)[0].title, "[TEST_TIMER_OPTION]");
     EXPECT_EQ((*back.layout)[2].title, "[TIMESLOT_DISPLAY_OPTION]");
@@ -107,12 +153,11 @@ TEST(TelecomUserLayoutFile, TheLayoutsLinesAreNeverTakenForSections) {
     }
     shortBlock += " \r\n[TEST_TIMER_OPTION]\r\n1\r\n0\r\n2\r\n \r\n"
                   "[TIMESLOT_DISPLAY_OPTION]\r\n1\r\n";
-    std::istringstream file(shortBlock);
-    const telecom::UserFile read = telecom::ReadUserFile(file);
-    ASSERT_TRUE(read.layout.has_value());
-    EXPECT_EQ((*read.layout)[5].title, "[TEST_TIMER_OPTION]");
-    EXPECT_FALSE(read.timeOptions[0].has_value());
-    EXPECT_EQ(read.timeslotOption, 1);
+    const telecom::UserFile shortRead = telecom::ReadUserFile(Write(shortBlock)).value();
+    ASSERT_TRUE(shortRead.layout.has_value());
+    EXPECT_EQ((*shortRead.layout)[5].title, "[TEST_TIMER_OPTION]");
+    EXPECT_FALSE(shortRead.timeOptions[0].has_value());
+    EXPECT_EQ(shortRead.timeslotOption, 1);
 }
 
 TEST(TelecomTitles, LoneAmpersandsAreDoubledOnce) {

@@ -117,6 +117,23 @@ TEST_F(TraceTest, EachFormGoesToTheSinkStampedWithTheClock) {
     }
 }
 
+// The stamp is the machine's uptime, not the clock time-outs are measured on.
+TEST_F(TraceTest, TheStampIsTheMachinesUptime) {
+    class UptimeClock final : public platform::Clock {
+    public:
+        std::uint64_t NowMs() override { return 5; }
+        std::uint64_t UptimeMs() override { return 0x100000000ull + 90061001u; }
+        std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
+            return std::chrono::milliseconds(ms);
+        }
+    };
+    platform::ScopedClock use(std::make_shared<UptimeClock>());
+    EXPECT_TRUE(TraceMsg("code %d", 7));
+    ASSERT_EQ(m_sink->lines.size(), 1u);
+    // The 32-bit tick count has wrapped once: the days start again at 0.
+    EXPECT_EQ(m_sink->lines[0], "[1 d 01:01:01:001] :code 7");
+}
+
 TEST_F(TraceTest, WithoutSinkTracingStillAnswersTrue) {
     SetTraceSink(nullptr);
     EXPECT_TRUE(TraceMsg("dropped"));

@@ -429,8 +429,13 @@ TEST_F(SettingsTest, TheUserFileReadsBackAndOutOfRangeItemsAreIgnoredAlone) {
     content.pairs = {{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}}};
     content.timeOptions = {1, 1, 2};
     content.timeslotOption = 1;
-    std::istringstream whole(telecom::UserFileText(content));
-    const telecom::UserFile read = telecom::ReadUserFile(whole);
+    const std::string path = folder.path + "/User_9.set";
+    auto write = [&](const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return path;
+    };
+    const telecom::UserFile read =
+        telecom::ReadUserFile(write(telecom::UserFileText(content))).value();
     ASSERT_TRUE(read.timeStamp && read.language && read.layout && read.timeslotOption);
     EXPECT_EQ(*read.timeStamp, -5);
     EXPECT_EQ(*read.language, 1);
@@ -454,15 +459,15 @@ TEST_F(SettingsTest, TheUserFileReadsBackAndOutOfRangeItemsAreIgnoredAlone) {
          false,
          {true, false, true},
          true},
+        // The empty line is skipped: "[LANGUAGE]" still follows the stamp.
         {"[TIME_STAMP]\n1\n\n[LANGUAGE]\n1\n[TEST_TIMER_OPTION]\n99999999999999999999\n",
-         false,
+         true,
          {false, false, false},
          false},
         {"[TIMESTAMP]\n1\n[LANGUAGE]\n1\n[TEST_TIMER_OPTION]\n0\n0\n0\n", false, {}, false},
     };
     for (const Case& c : cases) {
-        std::istringstream file(c.text);
-        const telecom::UserFile r = telecom::ReadUserFile(file);
+        const telecom::UserFile r = telecom::ReadUserFile(write(c.text)).value();
         EXPECT_EQ(r.language.has_value(), c.language) << c.text;
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(r.timeOptions[i].has_value(), c.options[i]) << c.text << " " << i;

@@ -162,11 +162,16 @@ constexpr Frame Ds0(const HandlerTable* table, const HandlerTable* second = null
     return frame;
 }
 
+constexpr Frame SecondReadFirst(Frame frame) {
+    frame.secondReadFirst = true;
+    return frame;
+}
+
 constexpr Frame kFrames[] = {
     Ds0(&kTables[0]),
     Ds0(&kTables[1]),
     Ds0(&kTables[2]),
-    Ds0(&kTables[3], &kTables[4], Pair::SendBoth),
+    SecondReadFirst(Ds0(&kTables[3], &kTables[4], Pair::SendBoth)),
     Ds0(&kTables[5], &kTables[6], Pair::SendBoth),
     Ds0(&kTables[7], &kGeneratorBeside, Pair::ReadBeside),
 };

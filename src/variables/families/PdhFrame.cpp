@@ -182,7 +182,28 @@ std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVaria
         (row == nullptr || !d::DecodesItself(row->shape)) && !lookUp()) {
         return refuse();
     }
+    // A pattern named by a macro variable or by the list is settled before the record is read:
+    // a refused value asks the unit for nothing.
+    bool macroDecoded = false;
+    if (own.lookup == family_rows::Lookup::First && row != nullptr &&
+        row->shape == Shape::MacroCode) {
+        std::int64_t named = 0;
+        if (handler_frame::MacroVariableInteger(context, context.m_strLine, named)) {
+            code = named;
+        } else {
+            lookUp();
+        }
+        if (code == -1) {
+            return refuse();
+        }
+        macroDecoded = true;
+    }
     const bool command = row != nullptr && d::IsCommand(row->shape);
+    const bool secondFirst =
+        frame.secondReadFirst && !command && frame.second != nullptr && second != nullptr;
+    if (secondFirst) {
+        d::Read(data, *frame.second, second, 0);
+    }
     if (!command || frame.readsForCommands) {
         d::Read(data, own, first, frame.force);
     }
@@ -210,7 +231,13 @@ std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVaria
     }
     const bool pairRead = frame.pair == Pair::SendBoth || frame.pair == Pair::ReadBeside ||
                           (frame.pair == Pair::OwnThenFirst && table != &own);
-    if (pairRead && frame.second != nullptr && second != nullptr) {
+    // The transmit pattern's value is looked up before its record is read: a refused value
+    // asks the unit for nothing more.
+    if (frame.pair == Pair::OwnThenFirst && table != &own && d::NeedsCode(row->shape) &&
+        code == -1 && !lookUp()) {
+        return refuse();
+    }
+    if (pairRead && !secondFirst && frame.second != nullptr && second != nullptr) {
         d::Read(data, *frame.second, second, 0);
     }
     void* record = table == &own ? first : second;
@@ -221,8 +248,10 @@ std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVaria
     Row effective = *row;
     // What stands in for the list code or the channel.
     std::int64_t variable = 0;
-    if (row->shape == Shape::MacroCode &&
-        handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
+    if (macroDecoded) {
+        // Decoded before the read.
+    } else if (row->shape == Shape::MacroCode &&
+               handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
         code = variable;
     } else if (row->shape == Shape::CodeOrStatusWord &&
                context.m_strLine.find(d::kStatusWordPlaceholder) != std::string::npos) {

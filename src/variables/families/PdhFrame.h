@@ -52,6 +52,9 @@ struct Frame {
     Pair pair = Pair::None;
     // Whether the record is read before a command row runs (the power screens read it always).
     bool readsForCommands = false;
+    // The second record is asked for before the first (the DS0 generator reads the DS1
+    // generator's record first, and sends its own first).
+    bool secondReadFirst = false;
     // Replaces "cbitparity" by "c-bitparity" in the line first (DS3 framing).
     bool cBitParity = false;
     // The slot whose value loses its parentheses (the FEAC message); 0: none.

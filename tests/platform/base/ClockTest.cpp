@@ -11,10 +11,16 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace clock_test {
 
@@ -29,6 +35,29 @@ TEST(Clock, TickCountWrapsAt32Bits) {
     const std::uint32_t after = GetTickCount();
     EXPECT_EQ(after, 0x10u);
     EXPECT_EQ(TicksSince(before, after), 0x20u);
+}
+
+// The real clock's uptime counts from the machine's start, so it is past the moment this process
+// was started, as the kernel counts it from boot (field 22 of /proc/self/stat, in clock ticks).
+TEST(Clock, TheRealUptimeCountsFromTheMachinesStart) {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    ASSERT_NE(close, std::string::npos);
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    const std::uint64_t startedMs =
+        std::stoull(field) * 1000u / static_cast<std::uint64_t>(::sysconf(_SC_CLK_TCK));
+    SteadyClock real;
+    const std::uint64_t uptime = real.UptimeMs();
+    EXPECT_GE(uptime, startedMs);
+    EXPECT_GE(uptime, real.NowMs());
+    // A driven clock gives its own time as the uptime too.
+    auto clock = std::make_shared<ManualClock>(0x1000000005ull);
+    ScopedClock use(clock);
+    EXPECT_EQ(MachineTickCount(), 5u);
 }
 
 TEST(Clock, ManualClockMovesOnlyWhenAdvanced) {

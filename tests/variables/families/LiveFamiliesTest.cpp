@@ -11,7 +11,10 @@
 #include "sim/TransportFamilyModels.h"
 #include "sim/UnitTarget.h"
 #include "src/macroplay/MacroPlayRunner.h"
+#include "src/opcodes/CDS0Opcode.h"
+#include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/CDS3Opcode.h"
+#include "src/opcodes/CDigitizerOpcode.h"
 #include "tests/support/TempHome.h"
 #include "tests/variables/families/FixtureRegistrations.h"
 #include "tests/variables/handlers/ScriptPlayFixture.h"
@@ -34,8 +37,8 @@ protected:
         sim::AddStandardObjects(objects);
     }
 
-    // Plays `script` against the unit; the transcript.
-    std::string PlayLive(const std::string& script) {
+    // Plays `script` against the unit, which ends with `status`; the transcript.
+    std::string PlayLive(const std::string& script, int status = 0) {
         if (!m_started && simulator.Start(0) != 0) {
             ADD_FAILURE() << "the simulator did not start";
             return {};
@@ -47,7 +50,7 @@ protected:
         const char* argv[] = {"sui-macroplay", "--data-root", root.c_str(), "--ip",
                               "127.0.0.1",     "--udp-port",  port.c_str(), file.c_str()};
         std::ostringstream out;
-        EXPECT_EQ(RunMacroPlay(8, argv, out, fixture_registrations::FamilyDictionary()), 0)
+        EXPECT_EQ(RunMacroPlay(8, argv, out, fixture_registrations::FamilyDictionary()), status)
             << out.str();
         return out.str();
     }
@@ -189,6 +192,45 @@ TEST_F(LiveFamiliesTest, Ds1GeneratorFramingReachesTheUnit) {
     std::uint32_t change = 0;
     std::memcpy(&change, record.data() + 69, 4);
     EXPECT_EQ(change, 2u);
+}
+
+// Which records a line asks the unit for, and in which order: a refused pattern value asks for
+// no record it would have written, and the DS0 generator asks for the DS1 generator's record
+// before its own.
+TEST_F(LiveFamiliesTest, ALineAsksTheUnitForItsRecordsInOrderAndARefusedValueForNone) {
+    constexpr DWORD kDs1 = CDS1Opcode::kOpcode;
+    constexpr DWORD kDs3 = CDS3Opcode::kOpcode;
+    constexpr DWORD kDigitizer = CDigitizerOpcode::kOpcode;
+    constexpr DWORD kDs0 = CDS0Opcode::kOpcode;
+    const auto asked = [&](std::size_t from) {
+        std::vector<DWORD> families;
+        const std::vector<sim::OpcodeMessage> received = target.Received();
+        for (std::size_t i = from; i < received.size(); ++i) {
+            const DWORD family = received[i].header.opc_n;
+            if (family == kDs1 || family == kDs3 || family == kDigitizer || family == kDs0) {
+                families.push_back(family);
+            }
+        }
+        return families;
+    };
+    const struct {
+        const char* line;
+        int status;
+        std::vector<DWORD> families;
+    } cases[] = {
+        // Refused before any read of the generator record.
+        {"connection1.telecom.ds1.generator.testpattern=nosuch\n", 1, {}},
+        {"connection1.telecom.ds3.generator.testpattern=nosuch\n", 1, {}},
+        // The signal analyser is read first (force 1); the digitizer is never asked.
+        {"connection1.telecom.ds1.power.txpattern=nosuch\n", 1, {kDs1}},
+        // DS1 then DS0 asked; DS0 then DS1 sent.
+        {"connection1.telecom.ds0.generator.tone=1000hz\n", 0, {kDs1, kDs0, kDs0, kDs1}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = target.Received().size();
+        const std::string out = PlayLive(c.line, c.status);
+        EXPECT_EQ(asked(before), c.families) << c.line << out;
+    }
 }
 
 TEST_F(LiveFamiliesTest, FeacLoopbackReachesTheUnit) {
