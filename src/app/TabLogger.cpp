@@ -664,7 +664,7 @@ void CTabLogger::DoReportAction(int destination, ReportKind kind, int test) {
         ShowMessage(app::kPrinterOfflineMessage, 0x10);
         return;
     }
-    CLoggerToPrinter printer(m_pUDS, PrintPurpose::Interactive);
+    CLoggerToPrinter printer(m_pUDS);
     const int total = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
     const PrintResult result = printer.PrintReport(static_cast<DWORD>(test), kind,
                                                    tab_logger::FirstReported(total), total, 0);
