@@ -21,11 +21,11 @@ void SetReportPrintDeviceFactory(ReportPrintDeviceFactory factory) {
     report_print_device::Factory() = std::move(factory);
 }
 
-std::unique_ptr<IReportPrintDevice> MakeReportPrintDevice(PrintPurpose purpose) {
+std::unique_ptr<IReportPrintDevice> MakeReportPrintDevice() {
     ReportPrintDeviceFactory factory;
     {
         const std::lock_guard<std::mutex> guard(report_print_device::FactoryLock());
         factory = report_print_device::Factory();
     }
-    return factory ? factory(purpose) : nullptr;
+    return factory ? factory() : nullptr;
 }

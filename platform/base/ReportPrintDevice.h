@@ -12,8 +12,6 @@
 // What ending a document did.
 enum class PrintStatus : BYTE {
     Printed = 0,
-    // The preview was closed without printing.
-    Cancelled = 1,
     // The printer or the PDF file refused the document.
     Failed = 2,
 };
@@ -44,13 +42,9 @@ public:
     virtual std::string OutputPath() const = 0;
 };
 
-// Interactive prints are shown in a preview first; direct prints go straight to the printer.
-enum class PrintPurpose : BYTE { Direct = 0, Interactive = 1 };
-
-using ReportPrintDeviceFactory =
-    std::function<std::unique_ptr<IReportPrintDevice>(PrintPurpose purpose)>;
+using ReportPrintDeviceFactory = std::function<std::unique_ptr<IReportPrintDevice>()>;
 
 // One factory for the process (empty: no printer); safe to call from any thread.
 void SetReportPrintDeviceFactory(ReportPrintDeviceFactory factory);
 // A new device from the installed factory, or null when none is installed.
-std::unique_ptr<IReportPrintDevice> MakeReportPrintDevice(PrintPurpose purpose);
+std::unique_ptr<IReportPrintDevice> MakeReportPrintDevice();

@@ -2,37 +2,23 @@
 
 #include "platform/base/Paths.h"
 #include "platform/base/SafeFile.h"
-#include "platform/ui/TestSeam.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHBoxLayout>
-#include <QImage>
-#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QThread>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cerrno>
-#include <deque>
 #include <fcntl.h>
-#include <mutex>
-#include <optional>
+#include <functional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +27,6 @@
 namespace report_printer {
 
 constexpr int kPdfResolution = 300;
-constexpr int kPreviewResolution = 60;
 constexpr const char* kFontFamily = "Courier New";
 
 struct Text {
@@ -50,15 +35,6 @@ struct Text {
     QString text;
 };
 using Page = std::vector<Text>;
-
-std::mutex& PreviewLock() {
-    static std::mutex lock;
-    return lock;
-}
-std::deque<bool>& PreviewAnswers() {
-    static std::deque<bool> answers;
-    return answers;
-}
 
 QFont ReportFont(int pixelHeight) {
     QFont font = QFontDatabase::families().contains(kFontFamily)
@@ -108,60 +84,9 @@ int CreatePdfFile(const std::string& folder, std::string& path) {
     return -1;
 }
 
-// The preview: the pages one under the other, Print and Close.
-bool RunPreview(const std::vector<Page>& pages, const QFont& font, int resolution) {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle("Print Preview");
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* scroll = new QScrollArea(&dialog);
-    auto* sheet = new QWidget;
-    auto* sheets = new QVBoxLayout(sheet);
-    const QSizeF inches = QPageSize(QPageSize::Letter).size(QPageSize::Inch);
-    const QSize size(static_cast<int>(inches.width() * kPreviewResolution),
-                     static_cast<int>(inches.height() * kPreviewResolution));
-    const double scale = static_cast<double>(kPreviewResolution) / resolution;
-    for (const Page& page : pages) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        DrawPages(painter, {page}, font, scale, [] { return true; });
-        painter.end();
-        auto* label = new QLabel;
-        label->setPixmap(QPixmap::fromImage(image));
-        sheets->addWidget(label);
-    }
-    scroll->setWidget(sheet);
-    layout->addWidget(scroll);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* print = buttons->addButton("Print", QDialogButtonBox::AcceptRole);
-    buttons->addButton("Close", QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    print->setDefault(true);
-    dialog.resize(size.width() + 60, std::min(size.height() + 80, 700));
-
-    std::optional<bool> answer;
-    {
-        const std::lock_guard<std::mutex> guard(PreviewLock());
-        if (!PreviewAnswers().empty()) {
-            answer = PreviewAnswers().front();
-            PreviewAnswers().pop_front();
-        }
-    }
-    if (answer) {
-        dialog.show();
-        ui::test::SaveShot(&dialog, "print-preview");
-        dialog.hide();
-        return *answer;
-    }
-    return dialog.exec() == QDialog::Accepted;
-}
-
 class QtReportPrinter final : public IReportPrintDevice {
 public:
-    QtReportPrinter(const ui::ReportPrinterSettings& settings, PrintPurpose purpose)
-        : m_settings(settings), m_purpose(purpose) {
+    explicit QtReportPrinter(const ui::ReportPrinterSettings& settings) : m_settings(settings) {
         m_queue = ui::DefaultPrintQueue();
         m_toQueue = settings.target == ui::PrintTarget::Queue ||
                     (settings.target == ui::PrintTarget::Automatic && !m_queue.empty());
@@ -227,11 +152,6 @@ public:
         if (m_pages.empty()) {
             return PrintStatus::Failed;
         }
-        const bool guiThread = QThread::currentThread() == qApp->thread();
-        if (m_purpose == PrintPurpose::Interactive && guiThread &&
-            !RunPreview(m_pages, m_font, m_resolution)) {
-            return PrintStatus::Cancelled;
-        }
         return m_toQueue ? PrintToQueue() : PrintToPdf();
     }
     std::string OutputPath() const override { return m_path; }
@@ -296,7 +216,6 @@ private:
     }
 
     ui::ReportPrinterSettings m_settings;
-    PrintPurpose m_purpose;
     std::string m_queue;
     bool m_toQueue = false;
     int m_resolution = kPdfResolution;
@@ -315,28 +234,8 @@ std::string DefaultPrintQueue() {
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 
-std::unique_ptr<IReportPrintDevice> MakeReportPrinter(const ReportPrinterSettings& settings,
-                                                      PrintPurpose purpose) {
-    return std::make_unique<report_printer::QtReportPrinter>(settings, purpose);
+std::unique_ptr<IReportPrintDevice> MakeReportPrinter(const ReportPrinterSettings& settings) {
+    return std::make_unique<report_printer::QtReportPrinter>(settings);
 }
-
-namespace test {
-
-void AnswerNextPreview(bool print) {
-    const std::lock_guard<std::mutex> guard(report_printer::PreviewLock());
-    report_printer::PreviewAnswers().push_back(print);
-}
-
-int PendingPreviewAnswers() {
-    const std::lock_guard<std::mutex> guard(report_printer::PreviewLock());
-    return static_cast<int>(report_printer::PreviewAnswers().size());
-}
-
-void ClearPreviewAnswers() {
-    const std::lock_guard<std::mutex> guard(report_printer::PreviewLock());
-    report_printer::PreviewAnswers().clear();
-}
-
-} // namespace test
 
 } // namespace ui

@@ -14,10 +14,10 @@ using ui::Ctl;
 using D = CzvtFirmwareUpdate;
 
 constexpr ControlTemplate kControls[] = {
-    {D::IDC_PROGRESS_LABEL, Ctl::Static, "Progress", 0, false, {12, 26, 40, 8}},
-    {D::IDC_STATUS_LABEL, Ctl::Static, "Status", 0, false, {12, 53, 40, 8}},
+    {D::IDC_PROGRESS_LABEL, Ctl::Static, "Progress", 0, false, {18, 26, 28, 8}},
+    {D::IDC_STATUS_LABEL, Ctl::Static, "Status", 0, false, {17, 53, 32, 8}},
     {D::IDC_PROGRESS, Ctl::Progress, "", 0, false, {57, 24, 366, 15}},
-    {D::IDC_DETAIL, Ctl::Edit, "", ui::style::kEditReadOnly, false, {58, 50, 366, 14}},
+    {D::IDC_DETAIL, Ctl::Edit, "", 0, false, {58, 50, 366, 14}},
     {D::IDC_CLOSE, Ctl::Button, "Close", 0, true, {200, 75, 50, 24}},
 };
 constexpr ui::DialogTemplate kTemplate{

@@ -265,20 +265,14 @@ void CzvtPageConfig::FollowPageLayout(const telecom::PagePairs& pairs,
         }
         const bool panels = ShownId(2 * p) > 0 || ShownId(2 * p + 1) > 0;
         std::string& name = m_names[static_cast<std::size_t>(p)];
-        // A name the user has typed stays while a panel is shown, as the lists keep a choice the
-        // user made: the refreshes (one per data item of the page) replace only a name the
-        // dialog gave.
-        std::string& applied = m_appliedTitles[static_cast<std::size_t>(p)];
-        if (name == applied || !panels) {
-            if (followed == 2) {
-                name = page_config::Unescaped(titles[static_cast<std::size_t>(p)]);
-            } else if (followed == 1) {
-                name = panels ? page_config::PageName(p + 1) : std::string();
-            } else if (!panels) {
-                name.clear();
-            }
-            applied = name;
+        if (followed == 2) {
+            name = page_config::Unescaped(titles[static_cast<std::size_t>(p)]);
+        } else if (followed == 1) {
+            name = panels ? page_config::PageName(p + 1) : std::string();
+        } else if (!panels) {
+            name.clear();
         }
+        m_appliedTitles[static_cast<std::size_t>(p)] = name;
         m_applied[static_cast<std::size_t>(2 * p)] = pair.upper;
         m_applied[static_cast<std::size_t>(2 * p + 1)] = pair.lower;
     }

@@ -125,7 +125,7 @@ void CPrintReportSmasDlg::SaveScanReport(int destination) {
 }
 
 void CPrintReportSmasDlg::PrintScanReport() {
-    CLoggerToPrinter printer(m_data, PrintPurpose::Interactive);
+    CLoggerToPrinter printer(m_data);
     const PrintResult result = printer.PrintReport(1, ReportKind::SmartModeAlarmScan, 0, -1, 0);
     UINT style = 0;
     const std::string message = app::PrintResultMessage(result, printer.OutputPath(), style);

@@ -42,9 +42,7 @@ ui::ReportPrinterSettings ReportPrinterSettingsNow() {
 }
 
 void InstallReportPrinting() {
-    SetReportPrintDeviceFactory([](PrintPurpose purpose) {
-        return ui::MakeReportPrinter(ReportPrinterSettingsNow(), purpose);
-    });
+    SetReportPrintDeviceFactory([] { return ui::MakeReportPrinter(ReportPrinterSettingsNow()); });
 }
 
 void FillReportDestinations(CComboBox& list, bool printerFound) {
@@ -94,8 +92,6 @@ std::string PrintResultMessage(PrintResult result, const std::string& outputPath
         // Nothing went wrong: the operator is told where the print went.
         style = 0x40;
         return "\n\n Report printed to " + outputPath;
-    case PrintResult::Cancelled:
-        return {};
     case PrintResult::WriteFailed:
         style = 0x10;
         return kReportNotWrittenMessage;

@@ -5,6 +5,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PageClasses.h"
 #include "src/app/PrintReportDlg.h"
@@ -663,7 +664,7 @@ void CTabLogger::DoReportAction(int destination, ReportKind kind, int test) {
         ShowMessage(app::kPrinterOfflineMessage, 0x10);
         return;
     }
-    CLoggerToPrinter printer(m_pUDS, PrintPurpose::Interactive);
+    CLoggerToPrinter printer(m_pUDS);
     const int total = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
     const PrintResult result = printer.PrintReport(static_cast<DWORD>(test), kind,
                                                    tab_logger::FirstReported(total), total, 0);
@@ -682,7 +683,12 @@ std::string CTabLogger::BuildReportFileName(ReportKind kind, int destination) {
 }
 
 void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
-    const std::string name = BuildReportFileName(kind, destination);
+    std::string name;
+    {
+        // The proposal looks through the report folder for the next free number.
+        ui::CWaitCursor wait;
+        name = BuildReportFileName(kind, destination);
+    }
     CPopupFileDialog dialog(this, "Save", CPopupFileDialog::kSaveMode, m_strReportFolder, name,
                             app::kReportFileFilter,
                             destination == 1 ? CPopupFileDialog::kReplaceWithoutAsking : 0);

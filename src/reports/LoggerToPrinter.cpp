@@ -62,8 +62,8 @@ std::string MakeTemporaryFile() {
 
 } // namespace logger_to_printer
 
-CLoggerToPrinter::CLoggerToPrinter(CUpdateDataStruct* data, PrintPurpose purpose)
-    : m_pData(data), m_device(MakeReportPrintDevice(purpose)) {
+CLoggerToPrinter::CLoggerToPrinter(CUpdateDataStruct* data)
+    : m_pData(data), m_device(MakeReportPrintDevice()) {
     ReadProfileTexts();
     // The measures are taken whether the printer is online or not.
     SetupPrinter();
@@ -188,11 +188,15 @@ PrintResult CLoggerToPrinter::PrintTextFile(const std::string& path, int page) {
     m_nCurrentPage = 1;
     int onPage = 0;
     int pen = 0;
+    // Each printed page is a print document of its own: one refused page fails the print.
+    bool failed = false;
+    const auto endPage = [this, &failed] {
+        m_device->EndPage();
+        failed = m_device->EndDocument() != PrintStatus::Printed || failed;
+    };
     for (const std::string& line : lines) {
         if (onPage == 0) {
-            if (!m_bDocumentOpen) {
-                StartDocument();
-            }
+            StartDocument();
             m_device->StartPage();
             pen = kFirstLine * m_nLineHeight;
         }
@@ -200,7 +204,7 @@ PrintResult CLoggerToPrinter::PrintTextFile(const std::string& path, int page) {
         pen += m_nLineHeight;
         if (++onPage == m_nBodyLinesPerPage) {
             PrintFooter(m_nCurrentPage, m_nTotalPages);
-            m_device->EndPage();
+            endPage();
             ++m_nCurrentPage;
             onPage = 0;
         }
@@ -208,18 +212,9 @@ PrintResult CLoggerToPrinter::PrintTextFile(const std::string& path, int page) {
     if (onPage != 0) {
         // The last page's own number stands for both numbers.
         PrintFooter(m_nCurrentPage, m_nCurrentPage);
-        m_device->EndPage();
+        endPage();
     }
-    m_bDocumentOpen = false;
-    switch (m_device->EndDocument()) {
-    case PrintStatus::Printed:
-        return PrintResult::Printed;
-    case PrintStatus::Cancelled:
-        return PrintResult::Cancelled;
-    case PrintStatus::Failed:
-        break;
-    }
-    return PrintResult::Failed;
+    return failed ? PrintResult::Failed : PrintResult::Printed;
 }
 
 void CLoggerToPrinter::CenterLine(std::string& text, int width) {
@@ -255,7 +250,6 @@ void CLoggerToPrinter::StartDocument() {
         return;
     }
     m_device->StartDocument(kDocumentName);
-    m_bDocumentOpen = true;
 }
 
 std::string CLoggerToPrinter::OutputPath() const {

@@ -23,8 +23,6 @@ enum class PrintResult : BYTE {
     NoPrinter = 1,
     // The report could not be written into the temporary file: nothing was printed.
     WriteFailed = 2,
-    // The preview was closed without printing.
-    Cancelled = 3,
     // The printer or the PDF file refused the document.
     Failed = 4,
 };
@@ -39,7 +37,7 @@ public:
         "---------1---------2---------3---------4---------5---------6---------7---------8----";
 
     // Makes the device of the installed factory and measures the page.
-    explicit CLoggerToPrinter(CUpdateDataStruct* data, PrintPurpose purpose = PrintPurpose::Direct);
+    explicit CLoggerToPrinter(CUpdateDataStruct* data);
     virtual ~CLoggerToPrinter();
     CLoggerToPrinter(const CLoggerToPrinter&) = delete;
     CLoggerToPrinter& operator=(const CLoggerToPrinter&) = delete;
@@ -57,7 +55,7 @@ public:
     static void CenterLine(std::string& text, int width);
     // The footer of `page`: "Page page/total", or "Page n" with the page number of the print.
     void PrintFooter(int page, int total);
-    // Starts the print's one document.
+    // Starts the document of the page that begins.
     void StartDocument();
     // Reads the user profile's unit-location and user-field texts.
     void ReadProfileTexts();
@@ -86,7 +84,6 @@ private:
     CUpdateDataStruct* m_pData;
     std::unique_ptr<IReportPrintDevice> m_device;
     bool m_bPrinterFound = false;
-    bool m_bDocumentOpen = false;
     int m_nCurrentPage = 0;
     int m_nTotalPages = 0;
     // The page number given by the caller (0: pages numbered by this print).

@@ -23,7 +23,6 @@ namespace save_report_to_file_logger {
 constexpr int kReportWidth = 84;
 constexpr int kHeaderLabelWidth = 23;
 constexpr int kAnalyzerWidth = 28;
-constexpr int kTimeColumnWidth = 13;
 // Time of day and five blanks, or the duration: the time column of the entry lines.
 constexpr int kLongFormSecondLineWidth = 41;
 constexpr std::size_t kTestNameSize = 21;
@@ -356,11 +355,9 @@ void SaveReportToFile::WriteLoggerReport(DWORD test) {
         } else {
             clock->FormatText(Word(entry, 4), text);
             const RkString stamp(text);
+            // The time of day and five blanks, whatever the clock's form makes of the time.
             timeText = stamp.MidFrom(9);
-            // The time column is 13 wide in either format ("hh:mm:ss" or "hh:mm:ss AM").
-            do {
-                timeText += " ";
-            } while (timeText.GetLength() < kTimeColumnWidth);
+            timeText += "     ";
             dateText = "   (";
             dateText += stamp.Left(8);
             dateText += ")";

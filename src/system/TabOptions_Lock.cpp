@@ -170,8 +170,7 @@ void CTabOptions::Unlock() {
         afterLockout = true;
     }
     for (;;) {
-        const bool counted = !afterLockout;
-        if (counted) {
+        if (!afterLockout) {
             ++m_nFailedUnlocks;
         }
         afterLockout = false;
@@ -197,12 +196,8 @@ void CTabOptions::Unlock() {
         }
         ui::CWaitCursor wait;
         if (result == IDCANCEL) {
-            // Cancel is offered on the test set too, so it must not start the count again or
-            // the lockout never comes; the cancelled try itself is no refusal.
             Wipe(password);
-            if (counted) {
-                --m_nFailedUnlocks;
-            }
+            m_nFailedUnlocks = 0;
             return;
         }
         if (result != IDOK) {

@@ -53,6 +53,8 @@ using ui::Ctl;
 namespace st = ui::style;
 using D = CTabToolsSelfDiagnostic;
 
+constexpr COLORREF kValueColour = 0xFF0000; // blue
+
 constexpr ControlTemplate kControls[] = {
     {D::IDC_TYPE_LABEL, Ctl::TvkLabel, "Test Type", 0, false, {20, 22, 80, 10}},
     {D::IDC_TYPE, Ctl::Combo, "", 0, false, {105, 20, 130, 13}},
@@ -120,6 +122,10 @@ BOOL CTabToolsSelfDiagnostic::OnInitDialog() {
     for (int id :
          {IDC_STATUS, IDC_RESULT, IDC_COMPLETION, IDC_ELAPSED, IDC_LIST, IDC_TYPE, IDC_SIGNAL}) {
         GetDlgItem(id)->SetFont(bold);
+    }
+    // The values stand out in blue from their black labels, over the page colour.
+    for (int id : {IDC_STATUS, IDC_RESULT, IDC_COMPLETION, IDC_ELAPSED}) {
+        Control<CStatic>(id).SetTextColor(kValueColour);
     }
     for (int id : {IDC_TYPE, IDC_SIGNAL}) {
         auto& combo = Control<CCustomComboBox>(id);

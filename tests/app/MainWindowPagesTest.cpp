@@ -174,7 +174,7 @@ TEST_F(MainWindowPagesTest, ToolsAndLoggerPagesAreFoundWhicheverSlotHoldsThem) {
 // never holds the start.
 TEST_F(MainWindowPagesTest, NoPrinterIsAskedForWhileTheWindowStartsAndShowsItsPages) {
     int printersMade = 0;
-    SetReportPrintDeviceFactory([&printersMade](PrintPurpose) {
+    SetReportPrintDeviceFactory([&printersMade] {
         ++printersMade;
         return std::unique_ptr<IReportPrintDevice>();
     });

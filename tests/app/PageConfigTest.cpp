@@ -367,9 +367,9 @@ TEST_F(PageConfigTest, ThePageNamesOpenTheTextKeyboardAndEnterClosesNothing) {
     EXPECT_TRUE(keyboard->calls.empty());
 }
 
-// A page name edits as any text field while the telecom page refreshes the lists under it (it
-// does on every data item): what the user typed stays, by the keys and by the on-screen keyboard.
-TEST_F(PageConfigTest, APageNameKeepsWhatIsTypedThroughTheRefreshes) {
+// A typed name stays until the panels offered change: then a page whose two lists still show the
+// applied panels takes the telecom page's title again. The names typed after it go to the page.
+TEST_F(PageConfigTest, ATypedPageNameGivesWayToTheTitleWhenTheOfferChanges) {
     page->Open();
     ASSERT_TRUE(ui::test::FocusControl(Dialog(), P::IDC_NAMES[0]));
     auto* line = qobject_cast<QLineEdit*>(Dialog().GetDlgItem(P::IDC_NAMES[0])->Widget());
@@ -379,22 +379,16 @@ TEST_F(PageConfigTest, APageNameKeepsWhatIsTypedThroughTheRefreshes) {
         ui::test::PumpEvents();
     };
     QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    for (const char ch : std::string("PMja")) {
-        QTest::keyClicks(line, QString(QChar(ch)));
-        refresh();
-    }
+    QTest::keyClicks(line, "PMja");
+    ui::test::PumpEvents();
     EXPECT_EQ(Name(1), "PMja");
-    QTest::keyClick(line, Qt::Key_End);
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(line, Qt::Key_Backspace);
-        refresh();
-    }
-    QTest::keyClicks(line, "Perf Mon");
-    refresh();
-    EXPECT_EQ(Name(1), "Perf Mon");
-    // A change of the lists does not take the typed name either.
     page->Offer({45});
     refresh();
+    EXPECT_EQ(Name(1), "DS1 TX/RX");
+    EXPECT_EQ(Name(2), "E1 & more");
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, "Perf Mon");
+    ui::test::PumpEvents();
     EXPECT_EQ(Name(1), "Perf Mon");
 
     // The on-screen keyboard's keys go to the same field.
@@ -412,7 +406,7 @@ TEST_F(PageConfigTest, APageNameKeepsWhatIsTypedThroughTheRefreshes) {
         for (QPushButton* key : pad->findChildren<QPushButton*>()) {
             if (key->text() == caption) {
                 QTest::mouseClick(key, Qt::LeftButton);
-                refresh();
+                ui::test::PumpEvents();
                 return true;
             }
         }

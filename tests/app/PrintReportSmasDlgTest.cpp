@@ -1,5 +1,5 @@
 // The Smart Mode report dialog on a small host page: the destinations, the proposed file name,
-// saving through the file dialog, printing to a PDF through the preview, and its layout.
+// saving through the file dialog, printing to a PDF at once, and its layout.
 
 #include "src/app/PrintReportSmasDlg.h"
 #include "platform/base/ReportPrintDevice.h"
@@ -18,6 +18,9 @@
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/TempHome.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -70,7 +73,6 @@ protected:
         SetReportPrintDeviceFactory({});
         SetReportWriterFactory(nullptr);
         ui::test::ClearModalAnswers();
-        ui::test::ClearPreviewAnswers();
     }
     // What the Smart Mode page does on its Print button.
     void Open() {
@@ -96,7 +98,7 @@ protected:
 // not before, and not again on the next show.
 TEST_F(PrintReportSmasDlgTest, ThePrinterIsLookedForWhenTheDialogFirstShows) {
     int printersMade = 0;
-    SetReportPrintDeviceFactory([&printersMade](PrintPurpose) {
+    SetReportPrintDeviceFactory([&printersMade] {
         ++printersMade;
         return std::unique_ptr<IReportPrintDevice>();
     });
@@ -182,10 +184,22 @@ TEST_F(PrintReportSmasDlgTest, TheScanReportIsAppendedToTheProposedFile) {
     EXPECT_EQ(dialog->BuildScanReportFileName(1), "SmartModeAlarmScan0");
 }
 
-TEST_F(PrintReportSmasDlgTest, TheScanReportPrintsToAPdfAfterThePreview) {
+// The print goes to the printer at once: no window of its own comes before it (one that did
+// would be closed here, and nothing printed).
+TEST_F(PrintReportSmasDlgTest, TheScanReportPrintsToAPdfAtOnce) {
     Open();
     Choose(2);
-    ui::test::AnswerNextPreview(true);
+    int otherWindows = 0;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&otherWindows] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        CDialog* ours = ui::test::ActiveModal();
+        if (modal != nullptr && (ours == nullptr || ours->Widget() != modal)) {
+            ++otherWindows;
+            modal->reject();
+        }
+    });
+    guard.start(10);
     std::vector<std::string> messages;
     std::vector<int> pictures;
     ui::test::OnNextModal([&](CDialog& modal) {
@@ -216,13 +230,7 @@ TEST_F(PrintReportSmasDlgTest, TheScanReportPrintsToAPdfAfterThePreview) {
         }
     }
 
-    // Closing the preview prints nothing and says nothing.
-    Open();
-    Choose(2);
-    ui::test::AnswerNextPreview(false);
-    ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, CPrintReportSmasDlg::IDC_OK));
-    EXPECT_EQ(FilesIn(pdfFolder).size(), 1U);
-    EXPECT_EQ(messages.size(), 1U);
+    EXPECT_EQ(otherWindows, 0);
 }
 
 TEST_F(PrintReportSmasDlgTest, TheDialogIsLaidOutAndCancelGivesThePageBack) {

@@ -1,5 +1,5 @@
-// The program's report printer: one PDF file per print in the print folder, read back with
-// poppler's tools; the preview through its seam; the settings that choose the target.
+// The program's report printer: one PDF file per printed page in the print folder, read back with
+// poppler's tools; the settings that choose the target.
 
 #include "src/app/ReportPrinting.h"
 #include "platform/ui/ReportPrinter.h"
@@ -85,7 +85,6 @@ protected:
         data.DeleteLoggers();
         SetReportWriterFactory(nullptr);
         ui::test::ClearModalAnswers();
-        ui::test::ClearPreviewAnswers();
     }
     // The last entry (exclusive) that makes the logger report of Test 1 exactly `lines` lines.
     int EntriesForLines(int lines) {
@@ -120,7 +119,8 @@ protected:
     std::string folder;
 };
 
-TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
+// Each printed page is a print document of its own: a PDF file per page.
+TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsThreePdfsOfOnePageEach) {
     test_support::SendTestCase(data, 1, "Span A", 1);
     test_support::DeliverLoggerEntries(data, 0, 0, 149);
     // One line per entry.
@@ -130,31 +130,39 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsOnePdfOfThreePages) {
     CLoggerToPrinter print(&data);
     ASSERT_EQ(print.SetupPrinter(), 1);
     ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, last, 0), PrintResult::Printed);
-    const std::vector<std::string> files = FilesIn(folder);
-    ASSERT_EQ(files.size(), 1U);
-    EXPECT_EQ(files[0], print.OutputPath());
-    EXPECT_TRUE(std::regex_match(std::filesystem::path(files[0]).filename().string(),
-                                 std::regex(R"(Report-\d{8}-\d{6}-1\.pdf)")))
-        << files[0];
-    struct stat info {};
-    ASSERT_EQ(stat(files[0].c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600U);
+    const std::vector<std::string> files = test_support::PdfFilesInPrintOrder(folder);
+    ASSERT_EQ(files.size(), 3U);
+    EXPECT_EQ(files[2], print.OutputPath());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_TRUE(std::regex_match(std::filesystem::path(files[i]).filename().string(),
+                                     std::regex(R"(Report-\d{8}-\d{6}-\d\.pdf)")))
+            << files[i];
+        struct stat info {};
+        ASSERT_EQ(stat(files[i].c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600U);
+    }
 
     if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
-    const std::string quoted = "'" + files[0] + "'";
-    const std::string info_text = CommandOutput("pdfinfo " + quoted);
-    EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Pages:\s+3\b)"))) << info_text;
-    EXPECT_NE(info_text.find("Vurn Logger Report"), std::string::npos) << info_text;
-    // Letter: 612 x 792 points.
-    EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Page size:\s+612 x 792)"))) << info_text;
-    const std::string text = test_support::PdfText(files[0]);
-    for (const char* expected :
-         {"Vurn Logger Report", "Span A", "Page 1/3", "Page 2/3", "Page 3/3", "Test Setup:"}) {
-        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i]);
+        const std::string quoted = "'" + files[i] + "'";
+        const std::string info_text = CommandOutput("pdfinfo " + quoted);
+        EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Pages:\s+1\b)"))) << info_text;
+        EXPECT_NE(info_text.find("Vurn Logger Report"), std::string::npos) << info_text;
+        // Letter: 612 x 792 points.
+        EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Page size:\s+612 x 792)")))
+            << info_text;
+        const std::string text = test_support::PdfText(files[i]);
+        const std::string footer = "Page " + std::to_string(i + 1) + "/3";
+        EXPECT_NE(text.find(footer), std::string::npos) << footer << "\n" << text;
     }
-    EXPECT_TRUE(SavePageOne(quoted, "report-pdf-page", 60));
+    const std::string first = test_support::PdfText(files[0]);
+    for (const char* expected : {"Vurn Logger Report", "Span A", "Test Setup:"}) {
+        EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
+    }
+    EXPECT_TRUE(SavePageOne("'" + files[0] + "'", "report-pdf-page", 60));
 }
 
 TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
@@ -167,23 +175,6 @@ TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
     EXPECT_EQ(FilesIn(folder).size(), 3U);
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_NE(paths[1], paths[2]);
-}
-
-TEST_F(ReportPrintingTest, ThePreviewPrintsOnlyWhenPrintIsPressed) {
-    {
-        ui::test::AnswerNextPreview(false);
-        CLoggerToPrinter print(&data, PrintPurpose::Interactive);
-        EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Cancelled);
-        EXPECT_TRUE(print.OutputPath().empty());
-        EXPECT_TRUE(FilesIn(folder).empty());
-    }
-    {
-        ui::test::AnswerNextPreview(true);
-        CLoggerToPrinter print(&data, PrintPurpose::Interactive);
-        EXPECT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
-        EXPECT_EQ(FilesIn(folder).size(), 1U);
-    }
-    EXPECT_EQ(ui::test::PendingPreviewAnswers(), 0);
 }
 
 TEST_F(ReportPrintingTest, TheSettingsChooseWhereReportsArePrinted) {
@@ -211,12 +202,11 @@ TEST_F(ReportPrintingTest, TheSettingsChooseWhereReportsArePrinted) {
     }
     // A folder that cannot be made (a file stands in its way) is a printer offline.
     ui::ReportPrinterSettings blocked{ui::PrintTarget::Pdf, file + "/printed"};
-    const std::unique_ptr<IReportPrintDevice> device =
-        ui::MakeReportPrinter(blocked, PrintPurpose::Direct);
+    const std::unique_ptr<IReportPrintDevice> device = ui::MakeReportPrinter(blocked);
     EXPECT_TRUE(device->IsFound());
     EXPECT_FALSE(device->IsOnline());
     ui::ReportPrinterSettings none{ui::PrintTarget::Pdf, ""};
-    EXPECT_FALSE(ui::MakeReportPrinter(none, PrintPurpose::Direct)->IsFound());
+    EXPECT_FALSE(ui::MakeReportPrinter(none)->IsFound());
     // The PDF page: 300 dpi over 8.5 inches, no margins.
     EXPECT_EQ(device->LogPixelsY(), 300);
     EXPECT_EQ(device->HorzRes(), 2550);
@@ -225,14 +215,13 @@ TEST_F(ReportPrintingTest, TheSettingsChooseWhereReportsArePrinted) {
 TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
     UpdateDataScriptLayer layer(&data);
     ASSERT_TRUE(layer.HasPrinter());
-    // No preview is asked for: a script prints straight away.
     EXPECT_TRUE(layer.PrintReport(1, 1, 0, 0));
     EXPECT_EQ(FilesIn(folder).size(), 1U);
 }
 
 // The setting report of a type-94 test (SDH naming) over the whole-report fixture of the report
-// tests, printed to PDF: one page per body of lines with "Page n/total" under it, each page
-// holding its share of the report's lines in order.
+// tests, printed to PDF: one page (and file) per body of lines with "Page n/total" under it,
+// each page holding its share of the report's lines in order.
 TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGives) {
     setting_report_fixture::PmAnswers answers;
     setting_report_fixture::AnswerEveryStandard(answers);
@@ -256,9 +245,8 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
     data.SetRequestTable(&uds::DefaultRequests());
     data.SetNamingMode(0);
     ASSERT_EQ(result, PrintResult::Printed);
-    // The printed lines: a report line wider than a printed line goes on as the next one (from
-    // its last blank, blanks alone carrying nothing over); the text after the last line end is
-    // one more (empty) line.
+    // The printed lines: a report line wider than a printed line goes on as the next one after
+    // its first 85 characters; the text after the last line end is one more (empty) line.
     const std::vector<std::string> lines = CLoggerToPrinter::PrintLines(report);
     for (const std::string& line : lines) {
         EXPECT_LE(line.size(), CLoggerToPrinter::kLineChunk) << line;
@@ -272,13 +260,16 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
     if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
-    const std::string quoted = "'" + print.OutputPath() + "'";
-    const std::string info = CommandOutput("pdfinfo " + quoted);
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(pages) + "\\b")))
-        << info << "lines " << count << ", " << body << " a page";
+    // A PDF file of one page for each printed page.
+    const std::vector<std::string> files = test_support::PdfFilesInPrintOrder(folder);
+    ASSERT_EQ(static_cast<int>(files.size()), pages)
+        << "lines " << count << ", " << body << " a page";
+    EXPECT_EQ(files.back(), print.OutputPath());
     for (int page = 1; page <= pages; ++page) {
-        const std::string range = " -f " + std::to_string(page) + " -l " + std::to_string(page);
-        std::istringstream text(CommandOutput("pdftotext -layout" + range + " " + quoted + " -"));
+        const std::string quoted = "'" + files[static_cast<std::size_t>(page - 1)] + "'";
+        const std::string info = CommandOutput("pdfinfo " + quoted);
+        EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+1\\b"))) << info;
+        std::istringstream text(CommandOutput("pdftotext -layout " + quoted + " -"));
         std::vector<std::string> printed;
         for (std::string line; std::getline(text, line);) {
             line = Squeezed(line);
@@ -304,7 +295,7 @@ TEST_F(ReportPrintingTest, ASettingReportPrintsItsLinesOnThePagesItsLineCountGiv
         }
         EXPECT_EQ(printed, expected) << "page " << page;
     }
-    EXPECT_TRUE(SavePageOne(quoted, "setting-report-type94-page", 100));
+    EXPECT_TRUE(SavePageOne("'" + files[0] + "'", "setting-report-type94-page", 100));
 }
 
 // The setting and summary report of a test without a DS1 or E1 (a DS3 test), printed with a user
@@ -324,7 +315,10 @@ TEST_F(ReportPrintingTest, TheSettingReportKeepsTheDelayTitleAndTheWholeUserFiel
     if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
-    const std::string text = test_support::PdfText(print.OutputPath());
+    // The pages of the print, one PDF file each, read in the order they were printed.
+    const std::vector<std::string> files = test_support::PdfFilesInPrintOrder(folder);
+    ASSERT_FALSE(files.empty());
+    const std::string text = test_support::PrintedText(folder);
     std::vector<std::string> lines;
     std::istringstream read(text);
     for (std::string line; std::getline(read, line);) {
@@ -347,7 +341,7 @@ TEST_F(ReportPrintingTest, TheSettingReportKeepsTheDelayTitleAndTheWholeUserFiel
     const std::string joined = field->substr(std::string("User Field: ").size()) + *(field + 1);
     EXPECT_EQ(joined, userField) << text;
     EXPECT_EQ(*(field + 1), "S3 works at once.") << text;
-    EXPECT_TRUE(SavePageOne("'" + print.OutputPath() + "'", "setting-report-user-field", 60));
+    EXPECT_TRUE(SavePageOne("'" + files[0] + "'", "setting-report-user-field", 60));
 }
 
 } // namespace report_printing_test

@@ -99,11 +99,15 @@ TEST_F(ReportsLiveTest, ThePrintedReportHoldsTheUnitsFiguresLocationAndSeveritie
     if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
-    const std::string text = Squeezed(test_support::PdfText(print.OutputPath()));
+    const std::string text = Squeezed(test_support::PrintedText(folder));
     if (!ui::test::ShotsDir().empty()) {
         // The printed pages, to look at.
-        test_support::CommandOutput("pdftoppm -png -r 60 '" + print.OutputPath() + "' '" +
-                                    ui::test::ShotsDir() + "/setting-report-live'");
+        int page = 0;
+        for (const std::string& file : test_support::PdfFilesInPrintOrder(folder)) {
+            test_support::CommandOutput("pdftoppm -png -r 60 -singlefile '" + file + "' '" +
+                                        ui::test::ShotsDir() + "/setting-report-live-" +
+                                        std::to_string(++page) + "'");
+        }
     }
     for (const char* standard : {"G.821 OOSM", "G.828 ISM", "G.829 ISM", "M.2101 ISM"}) {
         EXPECT_EQ(Count(text, standard), 1u) << standard << "\n" << text;
@@ -223,7 +227,7 @@ TEST_F(ReportsLiveTest, TheEthernetBlocksOfTheReportNameTheUnitsSettings) {
     if (!test_support::HasPopplerTools()) {
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     }
-    const std::string text = Squeezed(test_support::PdfText(print.OutputPath()));
+    const std::string text = Squeezed(test_support::PrintedText(folder));
     EXPECT_EQ(Count(text, "Out of Bound"), 0u) << text;
     EXPECT_EQ(Count(text, "Verify result 1 time"), 2u) << "throughput and frame loss\n" << text;
     for (const char* setting : {"2 seconds", "Average result over 1 trial", "Measure every 10%",

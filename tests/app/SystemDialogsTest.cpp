@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <future>
 #include <string>
@@ -183,6 +185,20 @@ TEST_F(FirmwareTest, ReportsMoveTheBarAndASuccessEndsWithItsTexts) {
         }
         EXPECT_EQ(dialog.GetWindowText(), "Writing");
         EXPECT_EQ(dialog.GetDlgItemText(CzvtFirmwareUpdate::IDC_DETAIL), "Block 3");
+        // The status line is a plain edit, the labels stand left of the bar and the status.
+        EXPECT_FALSE(dialog.Control<CEdit>(CzvtFirmwareUpdate::IDC_DETAIL).IsReadOnly());
+        for (const auto& [id, left, top, width] :
+             {std::array<int, 4>{CzvtFirmwareUpdate::IDC_PROGRESS_LABEL, 18, 26, 28},
+              std::array<int, 4>{CzvtFirmwareUpdate::IDC_STATUS_LABEL, 17, 53, 32}}) {
+            const auto& controls = dialog.Template().controls;
+            const auto found = std::find_if(controls.begin(), controls.end(),
+                                            [id](const auto& c) { return c.id == id; });
+            ASSERT_NE(found, controls.end());
+            EXPECT_EQ(found->rect.x, left) << id;
+            EXPECT_EQ(found->rect.y, top) << id;
+            EXPECT_EQ(found->rect.cx, width) << id;
+            EXPECT_EQ(found->rect.cy, 8) << id;
+        }
         // Enter, Escape and the close box end nothing during the download.
         ui::test::PressKey(dialog, VK_RETURN, CzvtFirmwareUpdate::IDC_DETAIL);
         ui::test::PressKey(dialog, VK_ESCAPE);

@@ -150,12 +150,14 @@ protected:
         }
         return footers;
     }
-    int EntryLines(const PrintedDocument& document) {
+    int EntryLines(const std::vector<PrintedDocument>& print) {
         int lines = 0;
-        for (const auto& drawn : document.pages) {
-            for (const auto& text : drawn) {
-                if (text.text.rfind("0d:", 2) == 2) {
-                    ++lines;
+        for (const PrintedDocument& document : print) {
+            for (const auto& drawn : document.pages) {
+                for (const auto& text : drawn) {
+                    if (text.text.rfind("0d:", 2) == 2) {
+                        ++lines;
+                    }
                 }
             }
         }
@@ -472,17 +474,19 @@ TEST_F(TabLoggerTest, AutomaticPrintingPrintsPageSizedPieces) {
         PressAutomaticPrint();
         test_support::DeliverLoggerEntries(data, 0, 0, c.entries - 1);
         LoggerEvent(0);
-        const std::vector<PrintedDocument> documents = printer.recorder.Documents();
-        ASSERT_EQ(documents.size(), c.pieceEntries.size()) << c.what;
-        for (std::size_t i = 0; i < documents.size(); ++i) {
-            EXPECT_EQ(documents[i].purpose, PrintPurpose::Direct);
+        // A print per piece, each of its printed pages a document under the piece's number.
+        const std::vector<std::vector<PrintedDocument>> prints = printer.recorder.Prints();
+        ASSERT_EQ(prints.size(), c.pieceEntries.size()) << c.what;
+        for (std::size_t i = 0; i < prints.size(); ++i) {
             std::string footer = "Page " + std::to_string(i + 1);
             CLoggerToPrinter::CenterLine(footer, 84);
-            EXPECT_EQ(documents[i].pages.at(0).back().text, footer) << c.what;
+            for (const PrintedDocument& document : prints[i]) {
+                EXPECT_EQ(document.pages.at(0).back().text, footer) << c.what;
+            }
         }
         if (c.timeMode == 1) {
-            EXPECT_EQ(EntryLines(documents[0]), c.pieceEntries[0]);
-            EXPECT_EQ(EntryLines(documents[1]), c.pieceEntries[1]);
+            EXPECT_EQ(EntryLines(prints[0]), c.pieceEntries[0]);
+            EXPECT_EQ(EntryLines(prints[1]), c.pieceEntries[1]);
         }
         const int printed = c.pieceEntries[0] + c.pieceEntries[1];
         EXPECT_EQ(page->AutoPrint(0).lastPrinted, printed - 1) << c.what;
@@ -531,8 +535,8 @@ TEST_F(TabLoggerTest, ReleasingAutomaticPrintOrAStoppingTestPrintsACompletedPiec
             ASSERT_TRUE(sui::test::ClickOnScreen(*page, CTabLogger::IDC_AUTOPRINT1));
             EXPECT_EQ(page->Button(CTabLogger::IDC_AUTOPRINT1).GetValue(), 0);
         }
-        ASSERT_EQ(printer.recorder.Documents().size(), 1U) << byStop;
-        EXPECT_EQ(EntryLines(printer.recorder.Documents()[0]), 32);
+        ASSERT_EQ(printer.recorder.Prints().size(), 1U) << byStop;
+        EXPECT_EQ(EntryLines(printer.recorder.Prints()[0]), 32);
         data.DeleteLoggers();
     }
     // Released with nothing known at the count: nothing prints.
@@ -755,13 +759,13 @@ TEST_F(TabLoggerTest, ATestThatIsNeither1Nor2SavesNothing) {
     EXPECT_EQ(ReadFile(folder + "Logger0.prn"), "");
 }
 
-TEST_F(TabLoggerTest, PrintingFromTheReportDialogPreviewsOrTellsThePrinterIsOffline) {
+TEST_F(TabLoggerTest, PrintingFromTheReportDialogPrintsOrTellsThePrinterIsOffline) {
     test_support::SendTestCase(data, 1, "Span", 1);
     MakePage();
     page->DoReportAction(2, ReportKind::Logger, 1);
     std::vector<PrintedDocument> documents = printer.recorder.Documents();
     ASSERT_EQ(documents.size(), 1U);
-    EXPECT_EQ(documents[0].purpose, PrintPurpose::Interactive);
+    EXPECT_TRUE(documents[0].ended);
 
     printer.recorder.settings.online = false;
     std::vector<std::string> messages;
@@ -782,9 +786,9 @@ TEST_F(TabLoggerTest, ThePrinterIsLookedForOnTheFirstUseOfItsMeasures) {
     const int expected = CLoggerToPrinter(&data).LinesPerPage() - 1;
     ASSERT_NE(expected, 50);
     int printersMade = 0;
-    SetReportPrintDeviceFactory([this, &printersMade](PrintPurpose purpose) {
+    SetReportPrintDeviceFactory([this, &printersMade] {
         ++printersMade;
-        return std::make_unique<test_support::RecordingPrintDevice>(printer.recorder, purpose);
+        return std::make_unique<test_support::RecordingPrintDevice>(printer.recorder);
     });
     MakePage();
     EXPECT_EQ(printersMade, 0);

@@ -189,9 +189,9 @@ TEST_F(LoggerReportFileTest, EntriesTakeOneOrTwoLinesByTimeModeAndAnalyzerWidth)
     EXPECT_EQ(lines[16], dateLine + Blanks(41 - dateLine.size()) + Columns(1));
 }
 
-// In either time format the time column of an entry line is 13 wide: the analyzer and the
-// counts stay under their headings.
-TEST_F(LoggerReportFileTest, TheTimeColumnKeepsItsWidthInEachTimeFormat) {
+// In either time format an entry line starts with the stamp from its tenth character on and five
+// blanks: the longer USA form pushes the analyzer and the counts to the right.
+TEST_F(LoggerReportFileTest, TheTimeOfDayIsFollowedByFiveBlanksInEachTimeFormat) {
     SendTestCase(1, 0, "Span A");
     ASSERT_NE(data.GetLogger(0), nullptr);
     data.GetLogger(0)->Status(1);
@@ -204,8 +204,7 @@ TEST_F(LoggerReportFileTest, TheTimeColumnKeepsItsWidthInEachTimeFormat) {
         data.GetTargetClock()->SetDefaultForm(form);
         const std::vector<std::string> lines = Report(0, 1);
         ASSERT_GE(lines.size(), 14u);
-        EXPECT_EQ(lines[13], std::string(time) + Blanks(13 - std::string(time).size()) +
-                                 Centred(Address(0), 28) + Columns(0));
+        EXPECT_EQ(lines[13], std::string(time) + Blanks(5) + Centred(Address(0), 28) + Columns(0));
     }
     data.GetTargetClock()->SetDefaultForm(kept);
 }

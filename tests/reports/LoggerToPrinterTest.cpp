@@ -177,13 +177,14 @@ TEST_F(LoggerToPrinterTest, LinesAndPagesAreCountedAsTheReadsGo) {
         CLoggerToPrinter print(&data);
         ASSERT_EQ(print.PrintTextFile(TextFile(c.lines, c.lastEnds), c.page), PrintResult::Printed);
         const std::vector<PrintedDocument> documents = printer.recorder.Documents();
-        // One document per print, however many pages.
-        ASSERT_EQ(documents.size(), 1U) << c.what;
-        EXPECT_EQ(documents[0].title, "Vurn Logger Report");
-        ASSERT_EQ(documents[0].pages.size(), c.bodySizes.size()) << c.what;
+        // Each printed page is a document of its own.
+        ASSERT_EQ(documents.size(), c.bodySizes.size()) << c.what;
         int line = 0;
         for (std::size_t p = 0; p < c.bodySizes.size(); ++p) {
-            const std::vector<std::string> body = Body(documents[0].pages[p]);
+            EXPECT_EQ(documents[p].title, "Vurn Logger Report");
+            EXPECT_TRUE(documents[p].ended);
+            ASSERT_EQ(documents[p].pages.size(), 1U) << c.what << " page " << p;
+            const std::vector<std::string> body = Body(documents[p].pages[0]);
             ASSERT_EQ(static_cast<int>(body.size()), c.bodySizes[p]) << c.what << " page " << p;
             for (const std::string& text : body) {
                 EXPECT_EQ(text, line < c.lines ? "line " + std::to_string(line) : "") << c.what;
@@ -192,15 +193,15 @@ TEST_F(LoggerToPrinterTest, LinesAndPagesAreCountedAsTheReadsGo) {
             if (!c.footers.empty()) {
                 std::string footer = c.footers[p];
                 CLoggerToPrinter::CenterLine(footer, 84);
-                EXPECT_EQ(Footer(documents[0].pages[p]), footer) << c.what << " page " << p;
+                EXPECT_EQ(Footer(documents[p].pages[0]), footer) << c.what << " page " << p;
             }
         }
     }
     // The ten-page print: "Page 1/10" with 38 blanks before and 37 after, then "Page 10/10".
     const std::vector<PrintedDocument> documents = printer.recorder.Documents();
-    ASSERT_EQ(documents[0].pages.size(), 10U);
-    EXPECT_EQ(Footer(documents[0].pages[0]), Blanks(38) + "Page 1/10" + Blanks(37));
-    EXPECT_EQ(Footer(documents[0].pages[9]), Blanks(37) + "Page 10/10" + Blanks(37));
+    ASSERT_EQ(documents.size(), 10U);
+    EXPECT_EQ(Footer(documents[0].pages.at(0)), Blanks(38) + "Page 1/10" + Blanks(37));
+    EXPECT_EQ(Footer(documents[9].pages.at(0)), Blanks(37) + "Page 10/10" + Blanks(37));
 }
 
 TEST_F(LoggerToPrinterTest, TextsAreDrawnAtTheMarginLineByLineAndTheFooterBelowTheBody) {
@@ -310,7 +311,6 @@ TEST_F(LoggerToPrinterTest, AFileThatCannotBeOpenedPrintsNothing) {
 TEST_F(LoggerToPrinterTest, TheDeviceStatusOfTheDocumentIsAnswered) {
     const std::pair<PrintStatus, PrintResult> cases[] = {
         {PrintStatus::Printed, PrintResult::Printed},
-        {PrintStatus::Cancelled, PrintResult::Cancelled},
         {PrintStatus::Failed, PrintResult::Failed},
     };
     for (const auto& [status, result] : cases) {

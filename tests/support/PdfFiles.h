@@ -2,11 +2,13 @@
 // The printed PDF files of the tests: the files a print folder holds, and poppler's tools run on
 // them (pdfinfo, pdftotext, pdftoppm).
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -51,6 +53,30 @@ inline std::vector<std::string> FilesIn(const std::string& folder) {
         names.push_back(entry.path().string());
     }
     return names;
+}
+
+// The PDF files of a folder in the order they were printed ("Report-<stamp>-<n>.pdf"): by their
+// stamp, then by their number within the stamp's second.
+inline std::vector<std::string> PdfFilesInPrintOrder(const std::string& folder) {
+    std::vector<std::string> files = FilesIn(folder);
+    const auto key = [](const std::string& file) {
+        const std::string name = std::filesystem::path(file).stem().string();
+        const std::size_t dash = name.rfind('-');
+        const std::string number = dash == std::string::npos ? "" : name.substr(dash + 1);
+        return std::make_pair(name.substr(0, dash), std::atoi(number.c_str()));
+    };
+    std::sort(files.begin(), files.end(),
+              [&key](const std::string& a, const std::string& b) { return key(a) < key(b); });
+    return files;
+}
+
+// The text of every PDF file of a folder (a print prints each page as a file), in print order.
+inline std::string PrintedText(const std::string& folder) {
+    std::string text;
+    for (const std::string& file : PdfFilesInPrintOrder(folder)) {
+        text += PdfText(file);
+    }
+    return text;
 }
 
 } // namespace test_support

@@ -18,8 +18,9 @@ struct DrawnText {
 };
 
 struct PrintedDocument {
+    // The device it was printed on: one device serves one print, numbered from 1.
+    int print = 0;
     std::string title;
-    PrintPurpose purpose = PrintPurpose::Direct;
     std::vector<std::vector<DrawnText>> pages;
     bool ended = false;
 };
@@ -60,18 +61,37 @@ public:
         const std::lock_guard<std::mutex> guard(m_lock);
         m_fontHeight = height;
     }
+    int NextPrint() {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        return ++m_prints;
+    }
+    // The documents grouped by the print they belong to, in print order.
+    std::vector<std::vector<PrintedDocument>> Prints() const {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<std::vector<PrintedDocument>> prints;
+        int last = -1;
+        for (const PrintedDocument& document : m_documents) {
+            if (prints.empty() || document.print != last) {
+                prints.emplace_back();
+                last = document.print;
+            }
+            prints.back().push_back(document);
+        }
+        return prints;
+    }
 
 private:
     mutable std::mutex m_lock;
     std::vector<PrintedDocument> m_documents;
     int m_fontHeight = 0;
+    int m_prints = 0;
 };
 
 class RecordingPrintDevice : public IReportPrintDevice {
 public:
-    RecordingPrintDevice(PrintRecorder& recorder, PrintPurpose purpose)
+    explicit RecordingPrintDevice(PrintRecorder& recorder)
         : m_recorder(recorder), m_settings(recorder.settings) {
-        m_document.purpose = purpose;
+        m_document.print = recorder.NextPrint();
     }
     bool IsFound() const override { return m_settings.found; }
     bool IsOnline() const override { return m_settings.online; }
@@ -111,9 +131,8 @@ private:
 class ScopedRecordingPrinter {
 public:
     ScopedRecordingPrinter() {
-        SetReportPrintDeviceFactory([this](PrintPurpose purpose) {
-            return std::make_unique<RecordingPrintDevice>(recorder, purpose);
-        });
+        SetReportPrintDeviceFactory(
+            [this] { return std::make_unique<RecordingPrintDevice>(recorder); });
     }
     ~ScopedRecordingPrinter() { SetReportPrintDeviceFactory({}); }
     ScopedRecordingPrinter(const ScopedRecordingPrinter&) = delete;

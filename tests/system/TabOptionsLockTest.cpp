@@ -70,15 +70,32 @@ protected:
     }
     void AnswerIdentification(const std::string& user, const std::string& password) {
         ui::test::OnNextModal([this, user, password](CDialog& dialog) {
+            if (dynamic_cast<CUserIdentification*>(&dialog) == nullptr) {
+                Unexpected(dialog);
+                return;
+            }
             log.push_back("identification");
             dialog.SetDlgItemText(CUserIdentification::IDC_USER, user);
             dialog.SetDlgItemText(CUserIdentification::IDC_PASSWORD, password);
-            ui::test::Click(dialog, CUserIdentification::IDC_OK);
+            if (!ui::test::Click(dialog, CUserIdentification::IDC_OK) || !dialog.IsEnding()) {
+                Unexpected(dialog);
+            }
         });
+    }
+    // A dialog other than the one expected is logged and cancelled, so a wrong turn of the
+    // unlock fails the test instead of waiting for a user.
+    void Unexpected(CDialog& dialog) {
+        auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog);
+        log.push_back("unexpected " + (message != nullptr ? message->Text() : "dialog"));
+        dialog.EndDialog(IDCANCEL);
     }
     // Cancel clicked by mouse at its place on the screen: a greyed button takes no click.
     void CancelIdentification() {
         ui::test::OnNextModal([this](CDialog& dialog) {
+            if (dynamic_cast<CUserIdentification*>(&dialog) == nullptr) {
+                Unexpected(dialog);
+                return;
+            }
             log.push_back("identification");
             EXPECT_TRUE(dialog.GetDlgItem(CUserIdentification::IDC_CANCEL)->IsWindowEnabled());
             if (!test_support::ClickOnScreen(dialog, CUserIdentification::IDC_CANCEL) ||
@@ -92,11 +109,23 @@ protected:
     void AnswerMessage() {
         ui::test::OnNextModal([this](CDialog& dialog) {
             auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog);
-            log.push_back(message != nullptr ? message->Text() : "?");
+            if (message == nullptr) {
+                Unexpected(dialog);
+                return;
+            }
+            log.push_back(message->Text());
             dialog.EndDialog(IDOK);
         });
     }
-    void ClickLock() { EXPECT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK)); }
+    // Clicks "Lock"/"Unlock" with the answers queued so far; a dialog beyond them is
+    // unexpected. `unusedAnswers` tells how many of the queued answers no dialog took.
+    void ClickLock() {
+        ui::test::OnNextModal([this](CDialog& dialog) { Unexpected(dialog); });
+        EXPECT_TRUE(test_support::ClickOnScreen(*options, T::IDC_LOCK));
+        const int pending = ui::test::PendingModalAnswers();
+        unusedAnswers = pending > 0 ? pending - 1 : 0;
+        ui::test::ClearModalAnswers();
+    }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000);
@@ -105,6 +134,7 @@ protected:
     uds_test::RecordingRequests requests;
     CTabOptions* options = nullptr;
     std::vector<std::string> log;
+    int unusedAnswers = 0;
 };
 
 TEST_F(LockTest, TheRecordDecidesTheState) {
@@ -249,7 +279,7 @@ TEST_F(LockTest, RefusalsCountToALockoutOnThePlatformClock) {
     clock->Advance(299999);
     ClickLock();
     EXPECT_EQ(Take(), std::vector<std::string>{});
-    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_EQ(unusedAnswers, 0);
     clock->Advance(1);
     link.lockAnswer = 1;
     AnswerIdentification("alice", "right");
@@ -293,10 +323,10 @@ TEST_F(LockTest, TheLockoutWaitRunsFromItsMessageAndSixTriesFollowIt) {
     }
     expected.push_back("\n\n Max Login Attemped");
     EXPECT_EQ(Take(), expected);
-    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_EQ(unusedAnswers, 0);
 }
 
-TEST_F(LockTest, CancelEndsTheUnlockAndKeepsTheCountOfRefusals) {
+TEST_F(LockTest, CancelEndsTheUnlockAndStartsTheCountAgain) {
     // The program runs on the test set itself (not remote): the unlock still offers Cancel.
     ASSERT_EQ(window.login.settings.remote, 0);
     AnswerLockDialog(true);
@@ -312,31 +342,26 @@ TEST_F(LockTest, CancelEndsTheUnlockAndKeepsTheCountOfRefusals) {
                           "identification", "\n\n Invalid UserName or Password", "identification",
                           "\n\n Invalid UserName or Password", "identification",
                           "\n\n Invalid UserName or Password", "identification"}));
-    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
-    // The cancelled try is no refusal; the three refusals still count.
-    EXPECT_EQ(options->FailedUnlocks(), 3);
+    EXPECT_EQ(unusedAnswers, 0);
+    EXPECT_EQ(options->FailedUnlocks(), 0);
     // The screen stays locked: nothing was unlocked.
     EXPECT_FALSE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
     EXPECT_EQ(window.pageSwitching, 0);
-    // Two more refusals and the next try is the lockout: Cancel does not start the count again.
-    for (int i = 0; i < 2; ++i) {
+    // After the Cancel five more refusals are allowed; the sixth try is the lockout.
+    for (int i = 0; i < 5; ++i) {
         AnswerIdentification("alice", "wrong");
         AnswerMessage();
     }
-    // An identification offered instead of the lockout is cancelled, so the unlock ends.
-    ui::test::OnNextModal([this](CDialog& dialog) {
-        auto* message = dynamic_cast<CPopupMessageErrorDlg*>(&dialog);
-        log.push_back(message != nullptr ? message->Text() : "identification");
-        dialog.EndDialog(message != nullptr ? IDOK : IDCANCEL);
-    });
+    AnswerMessage();
     ClickLock();
     std::vector<std::string> expected;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 5; ++i) {
         expected.push_back("identification");
         expected.push_back("\n\n Invalid UserName or Password");
     }
     expected.push_back("\n\n Max Login Attemped");
     EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(unusedAnswers, 0);
     clock->Advance(T::kLockoutMs);
     // The unit takes the credentials but its record's answer never comes: the screen stays
     // locked.

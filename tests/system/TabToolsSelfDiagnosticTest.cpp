@@ -4,6 +4,8 @@
 
 #include "src/system/TabToolsSelfDiagnostic.h"
 #include "platform/base/Clock.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
@@ -19,6 +21,11 @@
 #include "tests/system/ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +91,26 @@ TEST_F(DiagnosticTest, PowerUpIsNeverStartedAndADemoStartIsRefused) {
     EXPECT_EQ(window.pageSwitching, 1);
     EXPECT_EQ(page->TabSwitching(), 1);
     test_support::ExpectTidyLayout(*tab, "self-diagnostic tab");
+}
+
+// The four values are drawn in blue on the page colour.
+TEST_F(DiagnosticTest, TheValuesAreDrawnInBlueOnThePageColour) {
+    for (int id : {D::IDC_STATUS, D::IDC_RESULT, D::IDC_COMPLETION, D::IDC_ELAPSED}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(tab->Control<CStatic>(id).GetTextColor(), 0xFF0000u);
+        const QImage shot = tab->GetDlgItem(id)->Widget()->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        bool blue = false;
+        for (int y = 0; y < shot.height() && !blue; ++y) {
+            for (int x = 0; x < shot.width() && !blue; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                blue = c.blue() > 150 && c.red() < 90 && c.green() < 90;
+            }
+        }
+        EXPECT_TRUE(blue) << "some of the text is painted blue";
+        EXPECT_EQ(ui::FromQColor(shot.pixelColor(shot.width() - 1, shot.height() - 1)),
+                  ui::kPageColor);
+    }
 }
 
 class DiagnosticLiveTest : public test_support::SimulatorLinkTest {

@@ -30,7 +30,7 @@ bool UpdateDataScriptLayer::SaveReport(const ScriptReportRequest& request) {
 }
 
 bool UpdateDataScriptLayer::HasPrinter() const {
-    const std::unique_ptr<IReportPrintDevice> device = MakeReportPrintDevice(PrintPurpose::Direct);
+    const std::unique_ptr<IReportPrintDevice> device = MakeReportPrintDevice();
     return m_data != nullptr && device != nullptr && device->IsFound();
 }
 

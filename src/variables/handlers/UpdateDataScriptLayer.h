@@ -1,7 +1,7 @@
 #pragma once
 // The script engine's view of the data layer object: live while it exists, the loggers' entry
 // totals, the record cache for the family handlers, the data layer's report writer and the
-// host's report printer (print statements go straight to it, without a preview).
+// host's report printer.
 
 #include "src/variables/core/ScriptDataLayer.h"
 

@@ -133,8 +133,7 @@ TEST_F(UpdateDataScriptLayerTest, PrintStatementsPrintOnTheHostsPrinter) {
     EXPECT_EQ(sink.Shown().size(), 1U);
     const std::vector<test_support::PrintedDocument> documents = printer.recorder.Documents();
     ASSERT_EQ(documents.size(), 1U);
-    // Straight to the printer, the logger report of Test 1.
-    EXPECT_EQ(documents[0].purpose, PrintPurpose::Direct);
+    // The logger report of Test 1.
     ASSERT_FALSE(documents[0].pages.empty());
     ASSERT_GE(documents[0].pages[0].size(), 2U);
     EXPECT_NE(documents[0].pages[0][1].text.find("Vurn Logger Report"), std::string::npos);
