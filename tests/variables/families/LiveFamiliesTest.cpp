@@ -148,8 +148,10 @@ TEST_F(LiveFamiliesTest, LoopThroughBitReachesTheUnit) {
 TEST_F(LiveFamiliesTest, TcmTypeChangeMovesTheAmountInTheUnit) {
     // The type change moves the amount the data layer holds: the unit's echo of the amount must
     // be there first, so the change is a play of its own once the unit holds the amount.
-    PlayLive("connection1.telecom.sonetsdh.inject.error.tcm.type=tc-bip\n"
-             "connection1.telecom.sonetsdh.inject.error.tcm.amountoferror=5\n");
+    // The amount goes to the field of the type the data layer holds, so each line waits for the
+    // unit's echo of the one before it: a play of its own each.
+    PlayLive("connection1.telecom.sonetsdh.inject.error.tcm.type=tc-bip\n");
+    PlayLive("connection1.telecom.sonetsdh.inject.error.tcm.amountoferror=5\n");
     ASSERT_TRUE(sui::test::Eventually([&] {
         const auto held = SonetRecord(214);
         std::uint32_t amount = 0;
