@@ -1211,6 +1211,36 @@ TEST_F(TabScriptTest, TheSingleTestUnitStatusHidesOneToTwo) {
     CTabScript::SetLinkStatusSource({});
 }
 
+// "Menu Type" offers the script families the unit's naming allows: both, SONET first, when the
+// unit names its signals both ways; else only SDH or only SONET; the first is selected.
+TEST_F(TabScriptTest, TheMenuTypeOffersTheFamiliesOfTheUnitsNaming) {
+    struct Case {
+        int mode;
+        BYTE both;
+        std::vector<std::pair<std::string, std::uintptr_t>> items;
+    };
+    const Case cases[] = {
+        {0, 0, {{"SONET", 0}}},
+        {1, 0, {{"SDH", 1}}},
+        {0, 1, {{"SONET", 0}, {"SDH", 1}}},
+        {1, 1, {{"SONET", 0}, {"SDH", 1}}},
+    };
+    for (const Case& c : cases) {
+        data.SetNamingMode(c.mode);
+        data.SetNamingValue(CUpdateDataStruct::kNamingBoth, c.both);
+        CTabScript other(nullptr, macro.get(), &data);
+        auto& combo = other.Control<CComboBox>(CTabScript::IDC_MENU_TYPE);
+        std::vector<std::pair<std::string, std::uintptr_t>> items;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            items.emplace_back(combo.GetLBText(i), combo.GetItemData(i));
+        }
+        EXPECT_EQ(items, c.items) << c.mode << " " << int{c.both};
+        EXPECT_EQ(combo.GetCurSel(), 0);
+    }
+    data.SetNamingMode(0);
+    data.SetNamingValue(CUpdateDataStruct::kNamingBoth, 0);
+}
+
 // The tab opens with the script label's template caption.
 TEST_F(TabScriptTest, TheScriptLabelKeepsItsTemplateCaptionUntilAScriptIsChosen) {
     EXPECT_EQ(tab->Control<CTvkStatic>(CTabScript::IDC_SELECTED_SCRIPT).GetCaption(),
