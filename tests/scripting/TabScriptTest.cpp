@@ -33,6 +33,7 @@
 #include "tests/support/ScreenClick.h"
 #include "tests/support/TempHome.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
@@ -1138,6 +1139,36 @@ TEST_F(TabScriptTest, PlayWhileAPlayIsStartingOnlyKeepsPlayPressed) {
     WaitForEnd();
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Applied().size(), 1u) << "the script ran once";
+}
+
+// Play takes the selection and the focus off every row before the run starts: while the play
+// is starting no row is selected, until the start notice selects row 0.
+TEST_F(TabScriptTest, PlayClearsTheSelectionOfEveryRowBeforeTheRun) {
+    WriteScript("rows.scp", "connection1.telecom.clear=on\r\n"
+                            "connection1.telecom.clear=off\r\n"
+                            "connection1.telecom.clear=on\r\n");
+    Load("rows.scp");
+    ReleasePlayTips();
+    tab->SelectRow(2);
+    ASSERT_EQ(tab->SelectedRow(), 2);
+    std::promise<void> go;
+    std::shared_future<void> held = go.get_future().share();
+    tab->SetPlayThreadStarter([held](std::function<void()> body) {
+        return std::thread([held, body = std::move(body)] {
+            held.wait();
+            body();
+        });
+    });
+    Click(CTabScript::IDC_PLAY);
+    ASSERT_TRUE(tab->IsPlaying());
+    auto* view = qobject_cast<QAbstractItemView*>(tab->GetDlgItem(CTabScript::IDC_LIST)->Widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(tab->SelectedRow(), -1);
+    EXPECT_FALSE(view->currentIndex().isValid()) << "no row has the focus";
+    EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty()) << "no row is selected";
+    go.set_value();
+    WaitForEnd();
+    EXPECT_EQ(tab->SelectedRow(), 0);
 }
 
 // A play whose thread the system cannot start: the message, "Play" released, and the tab back
