@@ -779,6 +779,33 @@ TEST_F(TabScriptTest, BreakPointsDeleteAndOneToTwo) {
     EXPECT_TRUE(tab->IsModified());
 }
 
+// The script menu is the tab's owner-drawn menu: every item 27 pixels high, drawn on the
+// engine's menu colour, in bold Tahoma.
+TEST_F(TabScriptTest, TheScriptMenuIsOwnerDrawnInTheEnginesColours) {
+    bool looked = false;
+    QTimer::singleShot(0, [this, &looked] {
+        QMenu* menu = tab->OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        Q_EMIT menu->aboutToShow();
+        menu->ensurePolished();
+        menu->adjustSize();
+        ASSERT_FALSE(menu->actions().isEmpty());
+        for (QAction* action : menu->actions()) {
+            EXPECT_EQ(menu->actionGeometry(action).height(), 27) << action->text().toStdString();
+        }
+        EXPECT_TRUE(menu->font().bold());
+        const QRect first = menu->actionGeometry(menu->actions()[0]);
+        EXPECT_EQ(menu->grab().toImage().pixelColor(first.center().x(), first.top() + 3),
+                  QColor(190, 201, 218));
+        ui::test::SaveShot(menu, "script-menu");
+        looked = true;
+        menu->close();
+    });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(tab->RowCount(), 0) << "closed without a choice";
+}
+
 TEST_F(TabScriptTest, MenuLineIsAppendedAndInsertedBeforeBreakPoints) {
     auto pick = [this] { PickMenuItem({"connection1", "telecom", "clear", "=on"}); };
     pick();
