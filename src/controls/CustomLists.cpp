@@ -653,12 +653,14 @@ QStyle* MenuStyle() {
 }
 } // namespace custom_lists
 
-CCustomMenu::CCustomMenu()
-    : m_background(ui::FromQColor(QApplication::palette().color(QPalette::Window))),
-      m_text(ui::FromQColor(QApplication::palette().color(QPalette::WindowText))),
-      m_highlight(ui::FromQColor(QApplication::palette().color(QPalette::Highlight))),
-      m_highlightText(ui::FromQColor(QApplication::palette().color(QPalette::HighlightedText))),
-      m_handle(custom_lists::NextMenuHandle()) {}
+CCustomMenu::CCustomMenu() : m_handle(custom_lists::NextMenuHandle()) {
+    // The script menu makes thousands of these: the palette is read once for all four.
+    const QPalette palette = QApplication::palette();
+    m_background = ui::FromQColor(palette.color(QPalette::Window));
+    m_text = ui::FromQColor(palette.color(QPalette::WindowText));
+    m_highlight = ui::FromQColor(palette.color(QPalette::Highlight));
+    m_highlightText = ui::FromQColor(palette.color(QPalette::HighlightedText));
+}
 
 CCustomMenu::~CCustomMenu() {
     // The records go with the menu; DestroyMenu may already have taken them.
