@@ -22,6 +22,10 @@ void SetMenuAnswerer(MenuAnswerer answerer) {
     menu_hook::Answerer() = std::move(answerer);
 }
 
+bool MenuAnswered() {
+    return static_cast<bool>(menu_hook::Answerer());
+}
+
 MenuColors SystemMenuColors() {
     return MenuColors{GetSysColor(COLOR_MENU), GetSysColor(COLOR_MENUTEXT),
                       GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT),

@@ -71,6 +71,8 @@ namespace ui {
 // Answers pop-up menus instead of showing them (tests); null restores the real menu.
 using MenuAnswerer = std::function<UINT(const CMenu& menu)>;
 void SetMenuAnswerer(MenuAnswerer answerer);
+// Whether an answerer stands in for the real menus.
+bool MenuAnswered();
 // The Qt menu a CMenu shows (tests look at it); an owner-drawn menu passes its colours and item
 // height on to its sub-menus.
 std::unique_ptr<QMenu> BuildMenuWidget(const CMenu& menu, QWidget* parent = nullptr);

@@ -45,6 +45,9 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             const QModelIndex& index) const {
     if (!m_state->painter) {
         QStyledItemDelegate::paint(painter, option, index);
+        if (m_state->gridLines) {
+            DrawGridLines(*painter, option.rect);
+        }
         return;
     }
     if (index.column() != 0) {
@@ -55,6 +58,17 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     m_state->painter(*painter, Info(index, row, (option.state & QStyle::State_Selected) != 0,
                                     (option.state & QStyle::State_HasFocus) != 0));
     painter->restore();
+    if (m_state->gridLines) {
+        DrawGridLines(*painter, row);
+    }
+}
+
+void DrawGridLines(QPainter& painter, const QRect& cell) {
+    painter.save();
+    painter.setPen(ToQColor(kGridLineColor));
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter.restore();
 }
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -529,6 +543,17 @@ void CListCtrl::SetSelectionMark(int row) {
     t->setCurrentItem(row >= 0 && row < t->topLevelItemCount() ? t->topLevelItem(row) : nullptr);
 }
 
+void CListCtrl::ClearSelection() {
+    auto* view = dynamic_cast<QAbstractItemView*>(m_hWnd);
+    if (!view || !view->selectionModel()) {
+        return;
+    }
+    const QSignalBlocker block(view->selectionModel());
+    const QSignalBlocker blockView(view);
+    view->selectionModel()->clear();
+    view->viewport()->update();
+}
+
 void CListCtrl::EnsureVisible(int row) {
     if (auto* v = views::Virtual(m_hWnd)) {
         if (row >= 0 && row < v->model->rowCount()) {
@@ -712,6 +737,20 @@ void CListCtrl::SetRowHeight(int height) {
     view->setUniformRowHeights(false);
     view->setUniformRowHeights(true);
     view->doItemsLayout();
+}
+
+void CListCtrl::SetGridLines(bool show) {
+    if (ui::ListViewState* state = views::StateOf(m_hWnd)) {
+        state->gridLines = show;
+        if (auto* view = dynamic_cast<QAbstractItemView*>(m_hWnd)) {
+            view->viewport()->update();
+        }
+    }
+}
+
+bool CListCtrl::GetGridLines() const {
+    const ui::ListViewState* state = views::StateOf(m_hWnd);
+    return state != nullptr && state->gridLines;
 }
 
 int CListCtrl::GetRowHeight() const {

@@ -68,6 +68,9 @@ public:
     void SetItemPainter(ui::ItemPainter painter);
     void SetRowHeight(int height);
     int GetRowHeight() const;
+    // Lines between the cells, drawn on the right and bottom edge of each (off by default).
+    void SetGridLines(bool show);
+    bool GetGridLines() const;
     // Paints row `row` through the painter as the list would (tests and shots).
     ui::DrawItemInfo ItemInfo(int row) const;
 
@@ -90,6 +93,8 @@ public:
     std::uintptr_t GetItemData(int row) const;
     int GetSelectionMark() const;   // -1 when none
     void SetSelectionMark(int row); // no notification
+    // No row selected and none focused; no notification.
+    void ClearSelection();
     void EnsureVisible(int row);
     void SetCheck(int row, bool checked);
     bool GetCheck(int row) const;

@@ -103,6 +103,7 @@ AppSettings LoadAppSettings(platform::RegistryStore& registry) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     settings.sdhNaming = naming == "SDH";
+    settings.bothNamings = naming == "SONET/SDH";
     if (key != platform::kRegNoKey) {
         registry.CloseKey(key);
     }

@@ -32,7 +32,9 @@ struct AppSettings {
     std::vector<DWORD> singleTestProductCodes;
     // The wording of the unit's texts: "NamingMode" = "SDH" gives SDH wording ("1.5M", "140M"),
     // anything else SONET wording. The module does not report it, so the program keeps it.
+    // "SONET/SDH" names a unit that uses both terms: SONET wording, and scripts of both families.
     bool sdhNaming = false;
+    bool bothNamings = false;
     // The pointer and touch-screen settings program of the options tab: its absolute path
     // ("PointerProgram") and its arguments ("PointerArguments", separated by blanks). Empty by
     // default: the tab then offers no "Configuration" button.

@@ -218,6 +218,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
     }
     // 10
     m_data->SetNamingMode(app.Settings().sdhNaming ? 1 : 0);
+    m_data->SetNamingValue(CUpdateDataStruct::kNamingBoth, app.Settings().bothNamings ? 1 : 0);
     // 11
     auto read = [this](DWORD id, std::vector<BYTE>& copy) {
         const DWORD size = m_data->RecordSize(id);

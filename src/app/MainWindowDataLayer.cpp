@@ -98,6 +98,9 @@ public:
     }
     bool IsSdhNaming() override { return m_uds.IsSdhNaming(); }
     void SetNamingMode(int mode) override { m_uds.SetNamingMode(mode); }
+    void SetNamingValue(BYTE namingId, BYTE value) override {
+        m_uds.SetNamingValue(namingId, value);
+    }
     bool GetVersionBlock(app::VersionBlock& block) override {
         block.fill(0);
         return m_uds.GetVersionCount(reinterpret_cast<char*>(block.data())) == 1;

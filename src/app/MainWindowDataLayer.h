@@ -39,6 +39,8 @@ public:
     // Hands the naming mode (1 SDH wording, 0 SONET wording) to the data layer, where the report
     // writer and the pages read it.
     virtual void SetNamingMode(int mode) = 0;
+    // The unit's answer for one naming id (8: it names its signals in both SONET and SDH terms).
+    virtual void SetNamingValue(BYTE namingId, BYTE value) = 0;
     virtual bool GetVersionBlock(VersionBlock& block) = 0;
     virtual std::string FpgaVersion() = 0;
     // The cached 76-byte module identification block.

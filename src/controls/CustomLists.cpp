@@ -6,13 +6,19 @@
 #include "platform/ui/UiServices.h"
 
 #include <QAbstractTableModel>
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -39,6 +45,13 @@ public:
                               (option.state & QStyle::State_HasFocus) != 0;
         const bool disabled = (option.state & QStyle::State_Enabled) == 0;
         m_list->DrawRow(*painter, index.row(), option.rect, selected, disabled);
+        if (m_list->GetGridLines()) {
+            painter->save();
+            painter->setPen(ui::ToQColor(ui::kGridLineColor));
+            painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            painter->restore();
+        }
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -119,6 +132,7 @@ CCustomList::CCustomList(QWidget* widget)
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setUniformRowHeights(true);
     tree->setItemDelegate(new custom_lists::ListDelegate(this, tree));
+    SetGridLines(true);
     m_columnWidth = m_minColumnWidth = tree->width();
     if (GetColumnCount() == 0) {
         InsertColumn(0, "", m_columnWidth);
@@ -132,6 +146,7 @@ CCustomList::CCustomList(QWidget* widget)
 }
 
 CCustomList::~CCustomList() {
+    delete m_dragImage.data();
     // The filter is a child of the window: while it exists, so does the window.
     if (m_filter) {
         if (QTreeWidget* tree = custom_lists::TreeOf(m_hWnd)) {
@@ -213,7 +228,8 @@ void CCustomList::OnBeginDrag(int row) {
     if (!m_dragEnabled || row < 0) {
         return;
     }
-    if (QTreeWidget* tree = custom_lists::TreeOf(m_hWnd)) {
+    QTreeWidget* tree = custom_lists::TreeOf(m_hWnd);
+    if (tree) {
         tree->horizontalScrollBar()->setValue(1);
     }
     m_dragRow = row;
@@ -222,6 +238,35 @@ void CCustomList::OnBeginDrag(int row) {
     m_droppedFrom = -1;
     m_droppedAt = -1;
     m_dragging = 1;
+    if (tree && row < GetItemCount()) {
+        // The image of the dragged row follows the pointer over the rows, half a row above the
+        // row under it.
+        const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+        m_rowPitch = std::max(1, rect.height());
+        QPixmap picture(std::max(1, tree->viewport()->width()), m_rowPitch);
+        {
+            QPainter painter(&picture);
+            DrawRow(painter, row, QRect(0, 0, picture.width(), picture.height()), true, false);
+        }
+        auto* image = new QLabel(tree->viewport());
+        image->setPixmap(picture);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* fade = new QGraphicsOpacityEffect(image);
+        fade->setOpacity(0.6);
+        image->setGraphicsEffect(fade);
+        image->resize(picture.size());
+        image->move(0, rect.top());
+        image->show();
+        m_dragImage = image;
+    }
+}
+
+bool CCustomList::HasDragImage() const {
+    return m_dragImage != nullptr;
+}
+
+QPoint CCustomList::DragImagePosition() const {
+    return m_dragImage ? m_dragImage->pos() : QPoint();
 }
 
 void CCustomList::OnDragOver(int row) {
@@ -231,6 +276,10 @@ void CCustomList::OnDragOver(int row) {
     m_dropRow = row;
     m_lastRow = row;
     if (QTreeWidget* tree = custom_lists::TreeOf(m_hWnd)) {
+        if (m_dragImage && row < GetItemCount()) {
+            const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+            m_dragImage->move(0, rect.top() - m_rowPitch / 2);
+        }
         tree->viewport()->update();
     }
 }
@@ -240,6 +289,7 @@ void CCustomList::OnLButtonUp() {
         return;
     }
     m_dragging = 0;
+    delete m_dragImage.data();
     // The source row stays: the owner tidies up when told that the drag ended.
     if (m_dropRow != m_dragRow && m_dragRow >= 0 && m_dragRow < GetItemCount()) {
         InsertItem(m_dropRow, GetItemText(m_dragRow, 0));
@@ -538,22 +588,89 @@ UINT NextMenuHandle() {
     static UINT next = 0xC0000000u;
     return next++;
 }
+
+constexpr const char* kMenuProperty = "suiCustomMenu";
+
+CCustomMenu* MenuOf(const QWidget* widget) {
+    return widget != nullptr
+               ? static_cast<CCustomMenu*>(widget->property(kMenuProperty).value<void*>())
+               : nullptr;
+}
+
+// Hands the items of every custom menu window to its menu: the menu measures them and draws
+// them, as an owner-drawn menu does.
+class CustomMenuStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const CCustomMenu* menu = MenuOf(widget);
+        if (type == CT_MenuItem && item != nullptr && menu != nullptr &&
+            item->menuItemType != QStyleOptionMenuItem::Separator) {
+            int width = 0;
+            int height = 0;
+            QString text = item->text;
+            text.replace("&&", "&");
+            if (menu->MeasureText(text.toStdString(), width, height)) {
+                return {width, height};
+            }
+        }
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const auto* window = qobject_cast<const QMenu*>(widget);
+        const CCustomMenu* menu = MenuOf(widget);
+        if (element != CE_MenuItem || item == nullptr || window == nullptr || menu == nullptr ||
+            item->menuItemType == QStyleOptionMenuItem::Separator) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QAction* action = window->actionAt(option->rect.center());
+        const UINT id = action != nullptr ? action->data().toUInt() : 0;
+        painter->save();
+        menu->DrawItem(*painter, id, option->rect, (option->state & State_Selected) != 0,
+                       (option->state & State_Enabled) == 0);
+        painter->restore();
+        if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
+            QStyleOption arrow(*option);
+            const int side = std::min(option->rect.height(), 10);
+            arrow.rect = QRect(option->rect.right() - side, option->rect.center().y() - side / 2,
+                               side, side);
+            QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
+        }
+    }
+};
+
+QStyle* MenuStyle() {
+    static QPointer<CustomMenuStyle> style;
+    if (!style) {
+        style = new CustomMenuStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 } // namespace custom_lists
 
-CCustomMenu::CCustomMenu()
-    : m_background(ui::FromQColor(QApplication::palette().color(QPalette::Window))),
-      m_text(ui::FromQColor(QApplication::palette().color(QPalette::WindowText))),
-      m_highlight(ui::FromQColor(QApplication::palette().color(QPalette::Highlight))),
-      m_highlightText(ui::FromQColor(QApplication::palette().color(QPalette::HighlightedText))),
-      m_handle(custom_lists::NextMenuHandle()) {}
+CCustomMenu::CCustomMenu() : m_handle(custom_lists::NextMenuHandle()) {
+    // The script menu makes thousands of these: the palette is read once for all four.
+    const QPalette palette = QApplication::palette();
+    m_background = ui::FromQColor(palette.color(QPalette::Window));
+    m_text = ui::FromQColor(palette.color(QPalette::WindowText));
+    m_highlight = ui::FromQColor(palette.color(QPalette::Highlight));
+    m_highlightText = ui::FromQColor(palette.color(QPalette::HighlightedText));
+}
 
 CCustomMenu::~CCustomMenu() {
     // The records go with the menu; DestroyMenu may already have taken them.
-    m_items.clear();
+    DestroyMenu();
 }
 
 void CCustomMenu::DestroyMenu() {
     m_items.clear();
+    delete m_widget.data();
+    m_populated = false;
 }
 
 void CCustomMenu::AppendItem(const std::string& text, UINT flags, UINT id) {
@@ -593,11 +710,14 @@ const CCustomMenu::Item* CCustomMenu::Find(UINT id) const {
 
 bool CCustomMenu::MeasureItem(UINT id, int& width, int& height) const {
     const Item* item = Find(id);
-    if (!item || item->text.empty()) {
+    return item != nullptr && MeasureText(item->text, width, height);
+}
+
+bool CCustomMenu::MeasureText(const std::string& text, int& width, int& height) const {
+    if (text.empty()) {
         return false;
     }
-    width =
-        QFontMetrics(ui::StandardFont()).horizontalAdvance(QString::fromStdString(item->text)) + 10;
+    width = QFontMetrics(ui::StandardFont()).horizontalAdvance(QString::fromStdString(text)) + 10;
     height = m_itemHeight;
     return true;
 }
@@ -625,8 +745,63 @@ void CCustomMenu::BuildInto(CMenu& menu) const {
     }
 }
 
-UINT CCustomMenu::TrackPopupMenu(int x, int y, CWnd* owner) const {
-    CMenu menu;
-    BuildInto(menu);
-    return menu.TrackPopupMenu(x, y, owner);
+QMenu* CCustomMenu::MenuWidget(QWidget* parent) {
+    if (m_widget) {
+        return m_widget;
+    }
+    if (!m_chosen) {
+        m_chosen = std::make_shared<UINT>(0);
+    }
+    m_widget = new QMenu(parent);
+    m_widget->setProperty(custom_lists::kMenuProperty, QVariant::fromValue<void*>(this));
+    m_widget->setStyle(custom_lists::MenuStyle());
+    m_widget->setFont(ui::MakeFont("Tahoma", 11, true));
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Window, ui::ToQColor(m_background));
+    m_widget->setPalette(palette);
+    QObject::connect(m_widget, &QMenu::aboutToShow, m_widget, [this] { Populate(); });
+    m_populated = false;
+    return m_widget;
+}
+
+QMenu* CCustomMenu::ShownWidget() const {
+    return m_widget;
+}
+
+void CCustomMenu::Populate() {
+    if (m_populated || !m_widget) {
+        return;
+    }
+    m_populated = true;
+    for (Item& item : m_items) {
+        // Captions show "&" as itself.
+        QString caption = QString::fromStdString(item.text);
+        caption.replace("&", "&&");
+        if (item.subMenu) {
+            item.subMenu->m_chosen = m_chosen;
+            QMenu* sub = item.subMenu->MenuWidget(m_widget);
+            sub->setTitle(caption);
+            sub->menuAction()->setData(item.id);
+            sub->menuAction()->setEnabled((item.flags & kGrayed) == 0);
+            m_widget->addMenu(sub);
+        } else {
+            QAction* action = m_widget->addAction(caption);
+            action->setData(item.id);
+            action->setEnabled((item.flags & kGrayed) == 0);
+            QObject::connect(action, &QAction::triggered, m_widget,
+                             [chosen = m_chosen, id = item.id] { *chosen = id; });
+        }
+    }
+}
+
+UINT CCustomMenu::TrackPopupMenu(int x, int y, CWnd* owner) {
+    if (ui::MenuAnswered()) {
+        CMenu menu;
+        BuildInto(menu);
+        return menu.TrackPopupMenu(x, y, owner);
+    }
+    QMenu* widget = MenuWidget(owner != nullptr ? owner->Widget() : nullptr);
+    *m_chosen = 0;
+    widget->exec(QPoint(x, y));
+    return *m_chosen;
 }

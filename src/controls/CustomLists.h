@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class QMenu;
 class QPainter;
 class QTreeView;
 
@@ -48,6 +50,9 @@ public:
     int ColumnWidthShown() const;
     bool IsMarked(int row) const { return m_marked.count(row) != 0; }
     bool IsDragging() const { return m_dragging != 0; }
+    // The picture of the dragged row while a drag goes on, and where it is in the list.
+    bool HasDragImage() const;
+    QPoint DragImagePosition() const;
 
     // Dragging: begin on a row, the pointer over a row (-1: none), the button released.
     void OnBeginDrag(int row);
@@ -69,6 +74,8 @@ private:
     int m_droppedFrom = -1;
     int m_droppedAt = -1;
     int m_lastRow = -1;
+    int m_rowPitch = kRowHeight;
+    QPointer<QWidget> m_dragImage;
     QFont m_font;
     int m_columnWidth = 0;
     int m_minColumnWidth = 0;
@@ -172,13 +179,22 @@ public:
 
     // Owner drawing: false leaves the system's default size.
     bool MeasureItem(UINT id, int& width, int& height) const;
+    // The size of an item of that text: the text's extent + 10 by the item height; false for no
+    // text.
+    bool MeasureText(const std::string& text, int& width, int& height) const;
     void DrawItem(QPainter& painter, UINT id, const QRect& rect, bool selected, bool grayed) const;
     // Deletes every sub-menu and item record.
     virtual void DestroyMenu();
 
     int ItemCount() const { return static_cast<int>(m_items.size()); }
     // Shows the menu and answers the chosen id (0: none).
-    UINT TrackPopupMenu(int x, int y, CWnd* owner) const;
+    UINT TrackPopupMenu(int x, int y, CWnd* owner);
+    // The window that shows this menu, made on the first call (a child of `parent`) and owned by
+    // the menu. Its items, and the windows of its sub-menus, are made when it is first about to
+    // show, so a menu of thousands of items opens at once; every item is drawn and measured by
+    // this menu's DrawItem and MeasureItem.
+    QMenu* MenuWidget(QWidget* parent = nullptr);
+    QMenu* ShownWidget() const;
 
 private:
     struct Item {
@@ -190,6 +206,7 @@ private:
     const Item* FindOwn(UINT id) const;
     const Item* Find(UINT id) const;
     void BuildInto(CMenu& menu) const;
+    void Populate();
 
     std::vector<Item> m_items;
     COLORREF m_background;
@@ -198,4 +215,8 @@ private:
     COLORREF m_highlightText;
     int m_itemHeight = kItemHeight;
     UINT m_handle;
+    QPointer<QMenu> m_widget;
+    bool m_populated = false;
+    // The id chosen in this menu or a sub-menu, shared down the tree while it shows.
+    std::shared_ptr<UINT> m_chosen;
 };

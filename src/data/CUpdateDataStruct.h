@@ -238,6 +238,14 @@ public:
     int GetNamingMode() const;
     bool IsSdhNaming() const;
     void SetNamingMode(int mode);
+    // The value kept for a naming id of the unit, 0 when the id is not listed: 1 at id 6 when the
+    // unit names its signals in SDH terms, at id 7 in SONET terms, at id 8 in both.
+    // SetNamingMode sets ids 6 and 7 from the wording; id 8 is set on its own.
+    static constexpr BYTE kNamingSdh = 6;
+    static constexpr BYTE kNamingSonet = 7;
+    static constexpr BYTE kNamingBoth = 8;
+    BYTE GetNamingMode(BYTE namingId) const;
+    void SetNamingValue(BYTE namingId, BYTE value);
 
     // --- Commands without a cached record (UdsCommandService.h) ---
     BYTE RunCommand(uds::Command command);

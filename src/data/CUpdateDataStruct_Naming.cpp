@@ -17,4 +17,16 @@ bool CUpdateDataStruct::IsSdhNaming() const {
 
 void CUpdateDataStruct::SetNamingMode(int mode) {
     m_state->namingMode.store(mode);
+    SetNamingValue(kNamingSdh, mode == 1 ? 1 : 0);
+    SetNamingValue(kNamingSonet, mode == 1 ? 0 : 1);
+}
+
+BYTE CUpdateDataStruct::GetNamingMode(BYTE namingId) const {
+    return namingId < m_state->namingValues.size() ? m_state->namingValues[namingId].load() : 0;
+}
+
+void CUpdateDataStruct::SetNamingValue(BYTE namingId, BYTE value) {
+    if (namingId < m_state->namingValues.size()) {
+        m_state->namingValues[namingId].store(value);
+    }
 }

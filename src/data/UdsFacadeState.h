@@ -7,6 +7,7 @@
 #include "src/data/UdsRequests.h"
 #include "src/data/UdsTypes.h"
 
+#include <array>
 #include <atomic>
 #include <ctime>
 #include <functional>
@@ -37,6 +38,9 @@ struct FacadeState {
     BYTE demo = 1;
     std::atomic<Messages*> messages{nullptr};
     std::atomic<int> namingMode{0};
+    // The unit's answers by naming id (ids 6 SDH terms, 7 SONET terms, 8 both); SONET terms
+    // until set.
+    std::array<std::atomic<BYTE>, 16> namingValues{{0, 0, 0, 0, 0, 0, 0, 1}};
     std::atomic<bool> closing{false};
     // Lists and counters kept beside the cache (the board and FPGA records as last read, one
     // behind the other), under the cache's lock of the records without a channel.

@@ -156,7 +156,8 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                     if (selected == 1) {
                         player->AddCurrentLine(&reader);
                     } else if (selected == -1) {
-                        Show(macro_object::SyntaxError(number, reader.SourceLine()) +
+                        // Quoted as translated, as the box of a line that names nothing quotes it.
+                        Show(macro_object::SyntaxError(number, reader.GetLine()) +
                              " , Playing of Macro Is Aborted");
                         refused = true;
                     } else if (reader.GetLine().empty() || reader.GetLine()[0] != ';') {

@@ -1,6 +1,6 @@
 #pragma once
-// The script menu as pop-up menus: the engine walks its whole name tree and gives every item its
-// command id, but a sub-menu's widget is made only when it is first opened, so a menu of some
+// The script menu as the tab's owner-drawn pop-up menu: the engine walks its whole name tree into
+// a CCustomMenu, which makes a sub-menu's window only when it is first opened, so a menu of some
 // 9,400 variables opens at once.
 
 #include "src/macro/EditMenu.h"
@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+class CCustomMenu;
+class CWnd;
 class QMenu;
-class QWidget;
 
 class ScriptMenuBuilder final : public IMenuBuilder {
 public:
-    // The root pop-up menu, a child of `parent`.
-    explicit ScriptMenuBuilder(QWidget* parent);
+    // The root menu, shown over `owner` (may be null).
+    explicit ScriptMenuBuilder(CWnd* owner);
     ~ScriptMenuBuilder() override;
 
     IMenuBuilder* AddPopup(const std::string& caption) override;
@@ -28,26 +29,16 @@ public:
 
     // Shows the menu at a screen point and answers the chosen command id (0: none).
     std::int32_t Exec(const QPoint& at);
-    QMenu* Root() const { return m_root; }
-    // The chosen command id of the last opening (0: none).
-    std::int32_t Chosen() const { return *m_chosen; }
+    // The root menu's window (made on the first call).
+    QMenu* Root() const;
+    CCustomMenu& Menu() const { return *m_menu; }
 
 private:
-    struct Entry {
-        std::string caption;
-        std::int32_t commandId = 0; // 0: a sub-menu
-        std::unique_ptr<ScriptMenuBuilder> popup;
-    };
-    explicit ScriptMenuBuilder(std::shared_ptr<std::int32_t> chosen);
-    // Gives this builder its widget (a sub-menu, when its parent's items are made).
-    void Attach(QMenu* menu);
-    // Makes the widgets of this menu's items (once).
-    void Populate();
+    // A sub-menu's builder: fills `menu`, which its parent menu owns.
+    explicit ScriptMenuBuilder(CCustomMenu& menu);
 
-    QMenu* m_root = nullptr;
-    QMenu* m_menu = nullptr;
-    bool m_populated = false;
-    std::string m_style;
-    std::vector<Entry> m_entries;
-    std::shared_ptr<std::int32_t> m_chosen;
+    CWnd* m_owner = nullptr;
+    std::unique_ptr<CCustomMenu> m_own; // the root's menu; null in a sub-menu's builder
+    CCustomMenu* m_menu;
+    std::vector<std::unique_ptr<ScriptMenuBuilder>> m_popups;
 };

@@ -262,9 +262,19 @@ BOOL CTabScript::OnInitDialog() {
     if (auto* tree = qobject_cast<QTreeView*>(GetDlgItem(IDC_LIST)->Widget())) {
         tree->setHeaderHidden(true);
     }
+    // The script families the unit's naming allows, by naming id: both, SDH terms, SONET terms.
     auto& menuType = Control<CComboBox>(IDC_MENU_TYPE);
-    menuType.SetItemData(menuType.AddString("SONET"), 0);
-    menuType.SetItemData(menuType.AddString("SDH"), 1);
+    const auto names = [this](BYTE id) {
+        return m_pData != nullptr && m_pData->GetNamingMode(id) == 1;
+    };
+    if (names(CUpdateDataStruct::kNamingBoth)) {
+        menuType.SetItemData(menuType.AddString("SONET"), 0);
+        menuType.SetItemData(menuType.AddString("SDH"), 1);
+    } else if (names(CUpdateDataStruct::kNamingSdh)) {
+        menuType.SetItemData(menuType.AddString("SDH"), 1);
+    } else if (names(CUpdateDataStruct::kNamingSonet)) {
+        menuType.SetItemData(menuType.AddString("SONET"), 0);
+    }
     menuType.SetCurSel(0);
     if (tab_script::LinkStatus() == tab_script::kSingleTestStatus) {
         GetDlgItem(IDC_ONE_TO_TWO)->ShowWindow(SW_HIDE);

@@ -122,7 +122,7 @@ void CTabScript::OpenScriptMenu(int lineAction) {
     std::int32_t chosen = 0;
     {
         ui::CWaitCursor wait;
-        m_pScriptMenu = std::make_unique<ScriptMenuBuilder>(Widget());
+        m_pScriptMenu = std::make_unique<ScriptMenuBuilder>(this);
         BuildMacroMenuAPI(m_hMacro, m_pScriptMenu.get(), menuType);
     }
     chosen = m_pScriptMenu->Exec(at);

@@ -113,6 +113,7 @@ void CTabScript::OnClickPlay() {
         PressButton(IDC_PLAY, false);
         return;
     }
+    m_listScript->ClearSelection();
     m_listScript->FitColumnWidth();
     if (m_bModified) {
         if (Message("\n\n You have made change(s) to the current file, \n do you want to save and "

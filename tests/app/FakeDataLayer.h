@@ -51,6 +51,7 @@ public:
     std::optional<DWORD> ModuleKind() override { return moduleKind; }
     bool IsSdhNaming() override { return sdhNaming; }
     void SetNamingMode(int mode) override { sdhNaming = mode == 1; }
+    void SetNamingValue(BYTE namingId, BYTE value) override { namingValues[namingId] = value; }
     bool GetVersionBlock(app::VersionBlock& out) override {
         out = {};
         std::memcpy(out.data() + app::kFirmwareVersionOffset, firmware.c_str(),
@@ -151,6 +152,7 @@ public:
     BYTE valid = 1;
     std::optional<DWORD> moduleKind = 3;
     bool sdhNaming = false;
+    std::map<BYTE, BYTE> namingValues;
     std::string firmware = "0.1.0.0";
     // False: the unit's versions cannot be read (the block is then left as it is).
     bool versionsRead = true;

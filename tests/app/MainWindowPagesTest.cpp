@@ -7,6 +7,7 @@
 #include "src/app/PageClasses.h"
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/TestStatusLine.h"
+#include "src/data/CUpdateDataStruct.h"
 #include "src/text/TextTable.h"
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/support/ScreenClicks.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 namespace main_window_pages_test {
 
@@ -677,6 +679,23 @@ TEST_F(MainWindowPagesTest, ShotsOfTheMainWindowAndOfTheTelecomPage) {
     EXPECT_TRUE(ran);
     ui::test::SetShotPrefix("shot");
     records.clear();
+}
+
+// The naming setting gives the data layer the unit's naming ids: "SONET/SDH" marks a unit that
+// names its signals both ways (id 8) and keeps the SONET wording; SONET and SDH mark none.
+TEST_F(MainWindowPagesTest, TheNamingSettingTellsTheDataLayerWhetherBothNamingsAreUsed) {
+    const std::tuple<const char*, BYTE, bool> cases[] = {
+        {"SONET/SDH", 1, false}, {"SDH", 0, true}, {"SONET", 0, false}};
+    for (const auto& [setting, both, sdh] : cases) {
+        SetSetting("NamingMode", setting);
+        Run(kLive, [&](CTravik200Dlg& window) {
+            EXPECT_EQ(fake->namingValues[CUpdateDataStruct::kNamingBoth], both) << setting;
+            EXPECT_EQ(fake->sdhNaming, sdh) << setting;
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran) << setting;
+    }
+    SetSetting("NamingMode", "SONET");
 }
 
 } // namespace main_window_pages_test

@@ -8,9 +8,13 @@
 #include "platform/ui/WaitPump.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <map>
 #include <string>
@@ -96,6 +100,48 @@ TEST_F(CustomListTest, DroppingARowCopiesItAndPostsTheDragEnd) {
     ui::test::PumpEvents();
     EXPECT_EQ(Rows(), (Strings{"c", "a", "b", "c"}));
     EXPECT_EQ(ends, 2);
+}
+
+// While a row is dragged its picture goes with the pointer: over a row it stands half a row
+// above that row's top, at the left edge; the drop takes it away.
+TEST_F(CustomListTest, ADraggedRowsPictureFollowsThePointerUntilTheDrop) {
+    for (const char* text : {"a", "b", "c", "d"}) {
+        m_list->AddItem(text);
+    }
+    m_dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    auto* tree = qobject_cast<QTreeWidget*>(m_list->Widget());
+    ASSERT_NE(tree, nullptr);
+    const auto top = [&](int row) { return tree->visualItemRect(tree->topLevelItem(row)).top(); };
+    m_list->EnableDrag(true);
+    EXPECT_FALSE(m_list->HasDragImage());
+    m_list->OnBeginDrag(1);
+    ASSERT_TRUE(m_list->HasDragImage());
+    EXPECT_EQ(m_list->DragImagePosition(), QPoint(0, top(1)));
+    m_list->OnDragOver(3);
+    EXPECT_EQ(m_list->DragImagePosition(), QPoint(0, top(3) - CCustomList::kRowHeight / 2));
+    m_list->OnDragOver(2);
+    EXPECT_EQ(m_list->DragImagePosition(), QPoint(0, top(2) - CCustomList::kRowHeight / 2));
+    m_list->OnLButtonUp();
+    EXPECT_FALSE(m_list->HasDragImage());
+    ui::test::PumpEvents();
+}
+
+// The rows are drawn with grid lines: the bottom and right edge of a row in the grid colour.
+TEST_F(CustomListTest, RowsShowGridLines) {
+    m_list->AddItem("one");
+    m_list->AddItem("two");
+    m_dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    auto* tree = qobject_cast<QTreeWidget*>(m_list->Widget());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(m_list->GetGridLines());
+    // Row 1: the view shades its current row.
+    const QRect row = tree->visualItemRect(tree->topLevelItem(1));
+    const QImage image = tree->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(row.center().x(), row.bottom()), ui::ToQColor(ui::kGridLineColor));
+    EXPECT_EQ(image.pixelColor(row.center().x(), row.center().y() - 8),
+              ui::ToQColor(ui::kFieldColor));
 }
 
 // A drop made just before the window's thread waits for the unit (a click released after an
@@ -231,6 +277,60 @@ TEST_F(CustomListTest, MenusMeasureByTextAndFindItemsInSubMenus) {
     EXPECT_EQ(shownItems, 3u);
     menu.DestroyMenu();
     EXPECT_EQ(menu.ItemCount(), 0);
+}
+
+// The menu on screen is the menu's own: each item of text as high as the item height and as
+// wide as its text + 10, filled with the menu's background and its highlight when selected, in
+// bold Tahoma 11; a sub-menu's window is made only when it is first about to show; the chosen
+// item of a sub-menu is the answer.
+TEST_F(CustomListTest, AMenuOnScreenIsDrawnAndMeasuredByTheMenu) {
+    CCustomMenu menu;
+    menu.SetBackgroundColor(0x00DAC9BE);
+    menu.SetHighlightColor(0x000000FF);
+    menu.AppendItem("Run", 0, 101);
+    auto* sub = new CCustomMenu;
+    sub->AppendItem("Step over", 0, 201);
+    sub->AppendItem("Step into", CCustomMenu::kGrayed, 202);
+    menu.AppendPopup("Debug", 0, sub);
+    QMenu* shown = menu.MenuWidget(m_dialog.Widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(menu.MenuWidget(), shown) << "made once";
+    EXPECT_TRUE(shown->actions().isEmpty()) << "filled when about to show";
+    Q_EMIT shown->aboutToShow();
+    ASSERT_EQ(shown->actions().size(), 2);
+    QAction* run = shown->actions()[0];
+    QAction* debug = shown->actions()[1];
+    ASSERT_NE(debug->menu(), nullptr);
+    EXPECT_TRUE(debug->menu()->actions().isEmpty());
+    shown->ensurePolished();
+    shown->adjustSize();
+    EXPECT_EQ(shown->actionGeometry(run).height(), CCustomMenu::kItemHeight);
+    const int runWidth = QFontMetrics(ui::StandardFont()).horizontalAdvance("Run") + 10;
+    const int debugWidth = QFontMetrics(ui::StandardFont()).horizontalAdvance("Debug") + 10;
+    EXPECT_GE(shown->actionGeometry(run).width(), std::max(runWidth, debugWidth));
+    EXPECT_EQ(shown->font().family(), ui::MakeFont("Tahoma", 11, true).family());
+    EXPECT_TRUE(shown->font().bold());
+
+    shown->setActiveAction(run);
+    const QRect item = shown->actionGeometry(run);
+    const QImage picture = shown->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(item.right() - 2, item.center().y()), QColor(Qt::red))
+        << "the selected item in the highlight colour";
+    EXPECT_EQ(picture.pixelColor(shown->actionGeometry(debug).right() - 12,
+                                 shown->actionGeometry(debug).top() + 3),
+              ui::ToQColor(0x00DAC9BE))
+        << "another item in the background colour";
+
+    Q_EMIT debug->menu()->aboutToShow();
+    ASSERT_EQ(debug->menu()->actions().size(), 2);
+    EXPECT_FALSE(debug->menu()->actions()[1]->isEnabled()) << "grayed";
+    QTimer::singleShot(0, [shown, debug] {
+        debug->menu()->actions()[0]->trigger();
+        shown->close();
+    });
+    EXPECT_EQ(menu.TrackPopupMenu(0, 0, &m_dialog), 201u);
+    QTimer::singleShot(0, [shown] { shown->close(); });
+    EXPECT_EQ(menu.TrackPopupMenu(0, 0, &m_dialog), 0u) << "closed without a choice";
 }
 
 } // namespace custom_lists_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <string_view>
 #include <thread>
@@ -466,6 +467,27 @@ TEST_F(UdsAccessorRulesTest, OfflinePrmAccessorsImitateTheTarget) {
     link.online = true;
     EXPECT_EQ(uds.RestoreDefaultPRMSetting(), 1);
     EXPECT_EQ(requests.Count(Request::RestoreDefaultPRMConfigAPI), 1u);
+}
+
+// The naming ids the data layer answers: SONET terms until told otherwise, SDH terms with the
+// SDH wording, both terms only when set; an id it does not list answers 0.
+TEST(UdsNamingTest, NamingIdsFollowTheWordingAndTheBothSetting) {
+    CUpdateDataStruct data;
+    const auto ids = [&] {
+        return std::array<BYTE, 3>{data.GetNamingMode(CUpdateDataStruct::kNamingSdh),
+                                   data.GetNamingMode(CUpdateDataStruct::kNamingSonet),
+                                   data.GetNamingMode(CUpdateDataStruct::kNamingBoth)};
+    };
+    EXPECT_EQ(ids(), (std::array<BYTE, 3>{0, 1, 0}));
+    data.SetNamingMode(1);
+    EXPECT_EQ(ids(), (std::array<BYTE, 3>{1, 0, 0}));
+    EXPECT_EQ(data.GetNamingMode(), 1);
+    data.SetNamingValue(CUpdateDataStruct::kNamingBoth, 1);
+    EXPECT_EQ(ids(), (std::array<BYTE, 3>{1, 0, 1}));
+    data.SetNamingMode(0);
+    EXPECT_EQ(ids(), (std::array<BYTE, 3>{0, 1, 1}));
+    EXPECT_EQ(data.GetNamingMode(BYTE{3}), 0);
+    EXPECT_EQ(data.GetNamingMode(BYTE{200}), 0);
 }
 
 } // namespace uds_accessor_rules_test

@@ -55,6 +55,10 @@ TEST(MacroPathTest, ResolveScriptPath) {
         {"C:\\scripts", "x.scp", "C:\\scripts\\x.scp"},
         {"C:\\scripts\\sub\\", "", ""},
         {"C:\\a\\", "b.\\x.scp", "C:\\a\\x.scp"},
+        // A host absolute name is never put under the folder: it stays whole, for the data
+        // folder's check to refuse.
+        {"C:\\scripts\\", "/etc/x.scp", "/etc/x.scp"},
+        {"", "/tmp/x.scp", "/tmp/x.scp"},
     };
     for (const auto& [folder, name, expect] : cases) {
         EXPECT_EQ(CMacro::ResolveScriptPath(folder, name), expect) << folder << " + " << name;
@@ -225,6 +229,25 @@ TEST_F(MacroPlayTest, ASyntaxErrorAtLoadIsAnOkBoxAndTheLoadGoesOn) {
     EXPECT_EQ(events, (std::vector<std::string>{
                           "box Syntax error on script line number 3: <<bad.line=2>>", "notice 3"}));
     EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"good.one=1", "good.two=3"}));
+    EXPECT_EQ(macro.GetPlayResult(), 0);
+}
+
+// A line the translation refuses outright ends the loading: its box quotes the line as
+// translated (lower case, no blanks), and no line of the script runs, the good one before it
+// neither.
+TEST_F(MacroPlayTest, ARefusedLineEndsTheLoadAndItsBoxQuotesTheTranslatedLine) {
+    CMacro macro(nullptr, Dictionary(), &sink);
+    macro.SetFile(Script("good.one=1\n"
+                         "AdvancedFeature.RunTask.Synch.AdvancedFeature.RunTask.Asynch =@x\n"
+                         "good.two=3\n"),
+                  "");
+    macro.Play(&data, nullptr, nullptr);
+    EXPECT_EQ(sink.Shown(),
+              std::vector<std::string>{
+                  "Syntax error on script line number 2: "
+                  "<<advancedfeature.runtask.synch.advancedfeature.runtask.asynch=@x>> , "
+                  "Playing of Macro Is Aborted"});
+    EXPECT_TRUE(RecordedLines().empty());
     EXPECT_EQ(macro.GetPlayResult(), 0);
 }
 

@@ -33,6 +33,7 @@
 #include "tests/support/ScreenClick.h"
 #include "tests/support/TempHome.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
@@ -778,6 +779,33 @@ TEST_F(TabScriptTest, BreakPointsDeleteAndOneToTwo) {
     EXPECT_TRUE(tab->IsModified());
 }
 
+// The script menu is the tab's owner-drawn menu: every item 27 pixels high, drawn on the
+// engine's menu colour, in bold Tahoma.
+TEST_F(TabScriptTest, TheScriptMenuIsOwnerDrawnInTheEnginesColours) {
+    bool looked = false;
+    QTimer::singleShot(0, [this, &looked] {
+        QMenu* menu = tab->OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        Q_EMIT menu->aboutToShow();
+        menu->ensurePolished();
+        menu->adjustSize();
+        ASSERT_FALSE(menu->actions().isEmpty());
+        for (QAction* action : menu->actions()) {
+            EXPECT_EQ(menu->actionGeometry(action).height(), 27) << action->text().toStdString();
+        }
+        EXPECT_TRUE(menu->font().bold());
+        const QRect first = menu->actionGeometry(menu->actions()[0]);
+        EXPECT_EQ(menu->grab().toImage().pixelColor(first.center().x(), first.top() + 3),
+                  QColor(190, 201, 218));
+        ui::test::SaveShot(menu, "script-menu");
+        looked = true;
+        menu->close();
+    });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(tab->RowCount(), 0) << "closed without a choice";
+}
+
 TEST_F(TabScriptTest, MenuLineIsAppendedAndInsertedBeforeBreakPoints) {
     auto pick = [this] { PickMenuItem({"connection1", "telecom", "clear", "=on"}); };
     pick();
@@ -1140,6 +1168,36 @@ TEST_F(TabScriptTest, PlayWhileAPlayIsStartingOnlyKeepsPlayPressed) {
     EXPECT_EQ(Applied().size(), 1u) << "the script ran once";
 }
 
+// Play takes the selection and the focus off every row before the run starts: while the play
+// is starting no row is selected, until the start notice selects row 0.
+TEST_F(TabScriptTest, PlayClearsTheSelectionOfEveryRowBeforeTheRun) {
+    WriteScript("rows.scp", "connection1.telecom.clear=on\r\n"
+                            "connection1.telecom.clear=off\r\n"
+                            "connection1.telecom.clear=on\r\n");
+    Load("rows.scp");
+    ReleasePlayTips();
+    tab->SelectRow(2);
+    ASSERT_EQ(tab->SelectedRow(), 2);
+    std::promise<void> go;
+    std::shared_future<void> held = go.get_future().share();
+    tab->SetPlayThreadStarter([held](std::function<void()> body) {
+        return std::thread([held, body = std::move(body)] {
+            held.wait();
+            body();
+        });
+    });
+    Click(CTabScript::IDC_PLAY);
+    ASSERT_TRUE(tab->IsPlaying());
+    auto* view = qobject_cast<QAbstractItemView*>(tab->GetDlgItem(CTabScript::IDC_LIST)->Widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(tab->SelectedRow(), -1);
+    EXPECT_FALSE(view->currentIndex().isValid()) << "no row has the focus";
+    EXPECT_TRUE(view->selectionModel()->selectedIndexes().isEmpty()) << "no row is selected";
+    go.set_value();
+    WaitForEnd();
+    EXPECT_EQ(tab->SelectedRow(), 0);
+}
+
 // A play whose thread the system cannot start: the message, "Play" released, and the tab back
 // in the editing state, from which the next Play plays.
 TEST_F(TabScriptTest, APlayThreadThatCannotBeStartedReturnsToEditing) {
@@ -1209,6 +1267,36 @@ TEST_F(TabScriptTest, TheSingleTestUnitStatusHidesOneToTwo) {
             << status;
     }
     CTabScript::SetLinkStatusSource({});
+}
+
+// "Menu Type" offers the script families the unit's naming allows: both, SONET first, when the
+// unit names its signals both ways; else only SDH or only SONET; the first is selected.
+TEST_F(TabScriptTest, TheMenuTypeOffersTheFamiliesOfTheUnitsNaming) {
+    struct Case {
+        int mode;
+        BYTE both;
+        std::vector<std::pair<std::string, std::uintptr_t>> items;
+    };
+    const Case cases[] = {
+        {0, 0, {{"SONET", 0}}},
+        {1, 0, {{"SDH", 1}}},
+        {0, 1, {{"SONET", 0}, {"SDH", 1}}},
+        {1, 1, {{"SONET", 0}, {"SDH", 1}}},
+    };
+    for (const Case& c : cases) {
+        data.SetNamingMode(c.mode);
+        data.SetNamingValue(CUpdateDataStruct::kNamingBoth, c.both);
+        CTabScript other(nullptr, macro.get(), &data);
+        auto& combo = other.Control<CComboBox>(CTabScript::IDC_MENU_TYPE);
+        std::vector<std::pair<std::string, std::uintptr_t>> items;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            items.emplace_back(combo.GetLBText(i), combo.GetItemData(i));
+        }
+        EXPECT_EQ(items, c.items) << c.mode << " " << int{c.both};
+        EXPECT_EQ(combo.GetCurSel(), 0);
+    }
+    data.SetNamingMode(0);
+    data.SetNamingValue(CUpdateDataStruct::kNamingBoth, 0);
 }
 
 // The tab opens with the script label's template caption.

@@ -82,6 +82,7 @@ BOOL CzvtDS1PRMRxDisplay::OnInitDialog() {
     ReadTestCaseCopy();
     auto& list = Control<CListCtrl>(IDC_LIST);
     ApplyListColours(IDC_LIST);
+    list.SetGridLines(true);
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;

@@ -15,7 +15,9 @@ std::string ScriptParentFolder(const std::string& path) {
 }
 
 std::string ResolveScriptPath(const std::string& folder, const std::string& name) {
-    // A drive, a UNC name or a host absolute path names the file whole.
+    // A drive, a UNC name or a host absolute path names the file whole. A host path is never
+    // glued under the folder either: kept whole it reaches the data folder's check, which refuses
+    // every host absolute path, so a script cannot open a file of the host outside that folder.
     if (name.empty() || name.find(':') != std::string::npos || name.rfind("\\\\", 0) == 0 ||
         name.front() == '/') {
         return name;

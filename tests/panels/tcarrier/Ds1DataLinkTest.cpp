@@ -350,6 +350,7 @@ TEST_F(Ds1DataLinkTest, ReportDisplayRowsBitBySecond) {
     Own(0, kDs1Line, 1);
     auto page = Make<CzvtDS1PRMRxDisplay>();
     auto& list = page->Control<CListCtrl>(IDC_LIST);
+    EXPECT_TRUE(list.GetGridLines());
     EXPECT_EQ(list.GetColumnCount(), kColumns);
     EXPECT_EQ(list.GetColumnHeading(13), "R ");
     for (int column = 0; column < kColumns; ++column) {

@@ -168,6 +168,40 @@ TEST_F(ViewsTest, ColumnsAlignTheirHeadingAndCells) {
     }
 }
 
+// With grid lines each cell shows its right and bottom edge in the grid colour, in a list that
+// holds its rows and in an owner-data list; without them the cells' edges are plain.
+TEST_F(ViewsTest, GridLinesEdgeEveryCell) {
+    const QColor grid = ui::ToQColor(ui::kGridLineColor);
+    for (int id : {kScript, kLog}) {
+        auto& list = dialog.Control<CListCtrl>(id);
+        list.InsertColumn(0, "a", 50);
+        list.InsertColumn(1, "b", 50);
+        if (id == kLog) {
+            list.SetDisplayInfoHandler([](ui::ListDisplayInfo& info) { info.text = "x"; });
+            list.SetItemCountEx(2);
+        } else {
+            list.InsertItem(0, "one");
+            list.InsertItem(1, "two");
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+        ASSERT_NE(view, nullptr) << id;
+        const QRect cell = view->visualRect(view->model()->index(0, 0));
+        const auto edges = [&] {
+            const QImage image = view->viewport()->grab().toImage();
+            return std::pair{QColor(image.pixel(cell.center().x(), cell.bottom())),
+                             QColor(image.pixel(cell.right(), cell.center().y()))};
+        };
+        EXPECT_FALSE(list.GetGridLines()) << id;
+        EXPECT_NE(edges().first, grid) << id;
+        list.SetGridLines(true);
+        EXPECT_TRUE(list.GetGridLines()) << id;
+        EXPECT_EQ(edges().first, grid) << id << " bottom edge";
+        EXPECT_EQ(edges().second, grid) << id << " right edge";
+        list.SetGridLines(false);
+        EXPECT_NE(edges().second, grid) << id;
+    }
+}
+
 TEST_F(ViewsTest, ColumnHeadingsChangeOnlyOnColumnsThatExist) {
     auto& script = dialog.Control<CListCtrl>(kScript);
     script.InsertColumn(0, "Byte(s) value", 80);

@@ -327,6 +327,20 @@ TEST_F(StatementPlayTest, SubScriptsOutsideTheRootAreRefused) {
                                 "Wrong Value For <<advancedfeature.procedure=/etc/x.scp>>"}));
 }
 
+// A sub-script named by a host absolute path is refused even when the path leads into the data
+// folder: scripts name their files the unit's way, and no host path is opened for them.
+TEST_F(StatementPlayTest, ASubScriptGivenAHostAbsolutePathIsRefused) {
+    Write("sub.scp", "advancedfeature.variabledefine=r\n"
+                     "advancedfeature.[r].setvalue=7\n"
+                     "advancedfeature.function.returnvalue=[r]\n");
+    const std::string line = "advancedfeature.procedure=" + root + "/sub.scp";
+    Play(line + "\n");
+    EXPECT_EQ(sink.Shown(), std::vector<std::string>{"Wrong Value For <<" + line + ">>"});
+    // The same file named the unit's way plays, with no message of its own.
+    Play("advancedfeature.procedure=sub.scp\n");
+    EXPECT_EQ(sink.Shown().size(), 1u);
+}
+
 TEST_F(StatementPlayTest, ProgramsStartOnlyFromTheAllowList) {
     const std::string script = "advancedfeature.variabledefine=rc\n"
                                "advancedfeature.runtask.synch.[rc]=/bin/sh -c 'exit 3'\n";
