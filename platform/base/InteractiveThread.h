@@ -1,10 +1,8 @@
 #pragma once
-// The thread the operator's window runs on. Lower layers ask for it where a wait would freeze
-// the window: they give up sooner there than on a worker thread, which nobody watches. A request
-// of that thread sets a deadline that every wait it makes on the way down keeps to.
+// The thread the operator's window runs on. Its waits draw the window (the wait pump below) and
+// show the long-wait sign; a worker thread's waits, which nobody watches, do neither.
 
 #include <chrono>
-#include <cstdint>
 
 namespace platform {
 
@@ -14,23 +12,6 @@ void MarkInteractiveThread();
 void ClearInteractiveThread();
 // True on the thread last marked.
 bool OnInteractiveThread();
-
-// The calling thread's wait deadline (platform clock ms), 0 when none is set.
-std::uint64_t WaitDeadline();
-// Milliseconds left to the calling thread's deadline, at most `ms` (all of `ms` without one).
-std::uint64_t WaitLeft(std::uint64_t ms);
-
-// Sets the calling thread's wait deadline for its lifetime; a nearer one set before stays.
-class ScopedWaitDeadline {
-public:
-    explicit ScopedWaitDeadline(std::uint64_t deadlineMs);
-    ~ScopedWaitDeadline();
-    ScopedWaitDeadline(const ScopedWaitDeadline&) = delete;
-    ScopedWaitDeadline& operator=(const ScopedWaitDeadline&) = delete;
-
-private:
-    std::uint64_t m_previous;
-};
 
 // Shown while the interactive thread waits long for the unit (the program installs its wait
 // cursor; none is installed by default). Called on the interactive thread with true before such

@@ -28,11 +28,8 @@ void CriticalSection::EnterWaiting() {
         m_mutex.lock();
         return;
     }
-    // A lock has no wake-up to wait for with a slice: it is tried again every millisecond.
-    constexpr std::chrono::milliseconds kRetry{1};
-    while (!m_mutex.try_lock()) {
-        std::this_thread::sleep_for(
-            std::min<std::chrono::nanoseconds>(kRetry, pumping.UntilNext()));
+    // Waits for the lock a drawing slice at a time: the lock's release wakes the wait at once.
+    while (!m_mutex.try_lock_for(pumping.UntilNext())) {
         pumping.PumpIfDue();
     }
 }

@@ -51,7 +51,7 @@ public:
 private:
     void EnterWaiting();
 
-    std::recursive_mutex m_mutex;
+    std::recursive_timed_mutex m_mutex;
 };
 
 class CriticalSectionLock {

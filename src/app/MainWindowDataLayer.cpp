@@ -85,14 +85,12 @@ public:
 
     void InitRecordDefaults() override { m_uds.InitRecordDefaults(); }
     BYTE IsValid() override { return m_uds.IsValid(); }
-    // The main board's module type; empty when the unit answered neither read. A lost reply is
-    // common on a lossy link, and a pure read is safe to ask once more.
+    // The main board's module type, read once; empty when the unit did not answer. A request is
+    // sent to the unit once: only the link's resend of its frame goes again.
     std::optional<DWORD> ModuleKind() override {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            DWORD type = 0;
-            if (m_uds.GetVersionInfoWord(type) == 1) {
-                return type;
-            }
+        DWORD type = 0;
+        if (m_uds.GetVersionInfoWord(type) == 1) {
+            return type;
         }
         return std::nullopt;
     }

@@ -1,7 +1,6 @@
 #include "src/link/RkConnection.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/InteractiveThread.h"
 #include "platform/base/NetInfo.h"
 #include "platform/base/RegistryStore.h"
 #include "platform/base/UdpSocket.h"
@@ -153,11 +152,6 @@ void RkConnection::JoinCancelling(platform::Thread& thread) {
     while (!thread.Join(100)) {
         EndWaits();
     }
-}
-
-void RkConnection::CancelOpening() {
-    m_openingCancelled = true;
-    EndWaits();
 }
 
 void RkConnection::Shutdown() {
@@ -558,7 +552,7 @@ int RkConnection::Open(DWORD mask) {
     if (m_unit) {
         m_unit->m_timeoutMs = commandTimeout;
     }
-    if (OpeningCancelled() || ReopenCancelled() || CheckTransport() != 0) {
+    if (ReopenCancelled() || CheckTransport() != 0) {
         // Nothing of this open stays behind: the next open starts from a clean graph, and the
         // next close has nothing of this open to give back.
         GiveBack(link, session);
@@ -569,10 +563,10 @@ int RkConnection::Open(DWORD mask) {
             m_unit->Connect(m_localAddress, m_localPort, static_cast<WORD>(GetUdpPort()));
         if (answer != 0) {
             GiveBack(true, session);
-            return answer == 1 || OpeningCancelled() ? 5 : answer == 9 ? 3 : -1;
+            return answer == 1 ? 5 : answer == 9 ? 3 : -1;
         }
     }
-    if (session && (OpeningCancelled() || ReopenCancelled())) {
+    if (session && ReopenCancelled()) {
         GiveBack(false, true);
         if (link) {
             ++m_linkOpens;
@@ -706,8 +700,7 @@ int RkConnection::Close(DWORD mask, bool orderly) {
 }
 
 bool RkConnection::IsConnected() const {
-    // A cancelled opening talks no more: requests of its last steps fail at once.
-    return m_session.load() != nullptr && LinkUp() && !OpeningCancelled();
+    return m_session.load() != nullptr && LinkUp();
 }
 
 std::string RkConnection::IpAddressText() const {

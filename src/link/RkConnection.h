@@ -96,20 +96,14 @@ public:
     // watchdog does not run again afterwards.
     void Shutdown();
 
-    // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1
-    // (or the opening was cancelled), -1 other unit failure.
+    // 0 success, 2 session not opened, 3 unit answered 9, 5 link check failed or unit answered 1,
+    // -1 other unit failure.
     int Open(DWORD mask);
-    // Ends an opening under way on another thread as failed: the layers' waits end, each further
-    // step of Open fails and the connection counts as not connected, until AllowOpening. Any
-    // thread may call it, as often as it likes.
-    void CancelOpening();
     // Ends the waits of the layers' exchanges under way; later exchanges wait as usual.
     void EndWaits();
     // While set (the data layer closing and joining its threads): the layers' waits under way
     // end, and the sends of data and objects fail at once without waiting for the link check.
     void SetClosing(bool closing);
-    void AllowOpening() { m_openingCancelled = false; }
-    bool OpeningCancelled() const { return m_openingCancelled.load(); }
     int Close(DWORD mask, bool orderly);
     bool NeedsLinkLayer() const;
     CCallback* GetLayer(DWORD bit) const;
@@ -280,7 +274,6 @@ private:
     COpcodeManager& m_manager;
 
     std::atomic<SessionHandle*> m_session{nullptr};
-    std::atomic<bool> m_openingCancelled{false};
     std::atomic<BYTE> m_connectReply{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;

@@ -38,7 +38,6 @@ void SessionLayer::SetSessionHandle(SessionHandle* handle) {
     std::lock_guard guard(m_sessionLock);
     m_missing.reset(); // a new session numbers from its own start
     m_handle = handle;
-    m_peerAsksAcks = -1;
 }
 
 SessionHandle* SessionLayer::GetSessionHandle() const {
@@ -282,13 +281,11 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
                        own);
             return false;
         }
-        layer->m_lastFrameMs = platform::CurrentClock().NowMs();
         if ((flags & SessionHeader::kFlagAck) != 0) {
             ++layer->m_counters.acksReceived;
         } else {
             ++layer->m_counters.received;
             duplicate = !layer->TakeSequenceLocked(*handle, sequence);
-            layer->m_peerAsksAcks = (flags & SessionHeader::kFlagAckRequest) != 0 ? 1 : 0;
         }
     }
 

@@ -48,12 +48,6 @@ public:
     static bool Process(void* layer, BYTE* frame, DWORD length);
 
     Counters GetCounters() const;
-    // Whether the target's latest data frame asked for an acknowledgement: a target that asks
-    // resends what is not acknowledged. True until a data frame of the session has come.
-    bool PeerAsksForAcks() const { return m_peerAsksAcks.load() != 0; }
-    // Clock time the latest frame of the session came from the target, an acknowledgement or a
-    // repeat included (0: none yet): the target is alive even while its data is lost.
-    std::uint64_t LastFrameMs() const { return m_lastFrameMs.load(); }
 
 private:
     static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -74,7 +68,4 @@ private:
     static constexpr DWORD kLateWindow = 256;
     std::bitset<kLateWindow> m_missing;
     Counters m_counters;
-    // -1 unknown, else 0 or 1 as the latest data frame asked.
-    std::atomic<int> m_peerAsksAcks{-1};
-    std::atomic<std::uint64_t> m_lastFrameMs{0};
 };

@@ -49,13 +49,13 @@ public:
     int reads = 0;
 };
 
-TEST_F(MainWindowDataLayerTest, AnUnansweredModuleKindReadIsAskedOnceMoreThenLeftEmpty) {
+TEST_F(MainWindowDataLayerTest, TheModuleKindIsReadOnceAndAnUnansweredReadLeavesItEmpty) {
     struct Case {
         int lost;
         std::optional<DWORD> kind;
         int reads;
     };
-    for (const Case& c : {Case{0, 3u, 1}, Case{1, 3u, 2}, Case{2, std::nullopt, 2}}) {
+    for (const Case& c : {Case{0, 3u, 1}, Case{1, std::nullopt, 1}, Case{2, std::nullopt, 1}}) {
         CUpdateDataStruct uds;
         LossyInventory source;
         source.lost = c.lost;
