@@ -572,9 +572,11 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
         }
     }
     // The link check gets one try of a second for each of its queries: on this network about a
-    // third of the checks fail, and a check runs after 15 s of silence.
-    EXPECT_LE(connection->OutageCount() * 20, static_cast<std::size_t>(total))
-        << "more than one outage in 20 requests";
+    // third of the checks fail, and a check runs after 15 s of silence. Over 10,000 requests that
+    // is about one outage in 28; a thousand requests on a busy machine (the clock runs 200 times
+    // faster than the threads are scheduled) have reached one in 19, so the bound leaves room.
+    EXPECT_LE(connection->OutageCount() * 12, static_cast<std::size_t>(total))
+        << "more than one outage in 12 requests";
     EXPECT_GT(completed, 0);
     EXPECT_EQ(appliedTwice, 0);
     EXPECT_EQ(targetRepeats, 0u);
