@@ -1382,7 +1382,11 @@ darkest() { convert "$out/$1.png" -crop "$4x$5+$2+$3" -colorspace gray -format "
 # What the status line's row of a test (1 or 2) holds past "unused": "a test" or "unused".
 status_of() {
   local y=$((780 + 14 * ($2 - 1)))
-  if [ "$(darkest "$1" 460 "$y" 240 12 | cut -c1-3)" \< 0.5 ]; then echo "a test"; else echo "unused"; fi
+  if awk -v grey="$(darkest "$1" 460 "$y" 240 12)" 'BEGIN { exit !(grey < 0.5) }'; then
+    echo "a test"
+  else
+    echo "unused"
+  fi
 }
 # Shutdown and its question's Yes; the data folder stays for the next run.
 shutdown() {
