@@ -86,6 +86,8 @@
 #                cleared and a new one built and started: what its lamps show
 #   smart-live   live Smart Mode: Scan, pictures every half second of the VT map (its lit boxes
 #                counted on each), VT 3,2 picked, Test Start: Test Setup must show the VT's test
+#   live-pm      live DS1 test: AIS on for 3 s and off, an error sent, then the PM sub-page (its
+#                figures are the unit's, counted from what its analyzer received)
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -102,7 +104,7 @@ walks=("$@")
   walks=(silent-port silent-unit lossy-link smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
-    record-text page-name box-keys clear-runs m13-slot sonet-history smart-live)
+    record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -1584,6 +1586,27 @@ walk_smart_live() {
     stop_sui
     stop_sim
   done
+}
+
+walk_live_pm() {
+  start_sim live-pm
+  start_sui live-pm -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 3            # Telecom: DS1 TX/RX
+  click "$main" 659 227 0 # Alarm Generation AIS: On
+  sleep 3
+  click "$main" 659 227 2 # Off, three seconds later
+  click "$main" 618 139 2 # Send Error (one bit error)
+  shot m0-ais-3s-and-an-error
+  sub_tab 5 4 # PM/Freq.: the PM page above
+  shot m1-pm-page
+  sleep 10
+  shot m2-pm-page-10s-later
+  say "live-pm: the PM page after AIS 3 s and one error (m1) and 10 s later (m2)"
+  stop_sui
+  stop_sim
 }
 
 for walk in "${walks[@]}"; do
