@@ -183,12 +183,15 @@ bool AnalyserSeconds::Advance(std::vector<BYTE>& record) {
 void AnalyserSeconds::OneSecond(std::vector<BYTE>& record, const std::vector<double>& rates) {
     using analyser_seconds::At;
     using analyser_seconds::Put;
+    Second second;
     for (const AnalyserLayout::Alarm& alarm : m_layout.alarms) {
+        second.alarms.push_back(record[alarm.currentAt] != 0);
         if (record[alarm.currentAt] != 0) {
             Put<DWORD>(record, alarm.secondsAt, At<DWORD>(record, alarm.secondsAt) + 1);
         }
     }
     const double lineRate = LineRate();
+    second.bits = lineRate;
     m_bits += lineRate;
     for (std::size_t i = 0; i < m_layout.errors.size(); ++i) {
         const AnalyserLayout::Error& error = m_layout.errors[i];
@@ -210,6 +213,7 @@ void AnalyserSeconds::OneSecond(std::vector<BYTE>& record, const std::vector<dou
             }
         }
         const bool errored = sent || count != m_counts[i];
+        second.errors.push_back(count > m_counts[i] ? count - m_counts[i] : 0);
         m_counts[i] = count;
         record[error.currentAt] = errored ? 1 : 0;
         if (errored) {
@@ -220,6 +224,9 @@ void AnalyserSeconds::OneSecond(std::vector<BYTE>& record, const std::vector<dou
             Put<double>(record, static_cast<std::size_t>(error.rateAt),
                         static_cast<double>(count) / m_bits);
         }
+    }
+    if (secondCounted) {
+        secondCounted(second);
     }
 }
 
@@ -275,6 +282,9 @@ void AnalyserSeconds::Restart(std::vector<BYTE>& record) {
     m_extremes = false;
     std::fill(m_fractions.begin(), m_fractions.end(), 0.0);
     std::fill(m_counts.begin(), m_counts.end(), 0);
+    if (restarted) {
+        restarted();
+    }
     if (record.size() < m_layout.recordSize) {
         return;
     }

@@ -86,6 +86,16 @@ public:
     // Told, for each second counted, the errors of an error row that arrived at the generator's
     // rate in that second (when there were any).
     std::function<void(std::size_t row, DWORD errors)> errorsAtRate;
+    // What one counted second held: each alarm row's state, each error row's errors received in
+    // it, and the bits received. Told for every second counted (the unit's performance
+    // monitoring works from these), and told of every restart of the counts.
+    struct Second {
+        std::vector<bool> alarms;
+        std::vector<DWORD> errors;
+        double bits = 0;
+    };
+    std::function<void(const Second&)> secondCounted;
+    std::function<void()> restarted;
 
 private:
     void OneSecond(std::vector<BYTE>& record, const std::vector<double>& rates);

@@ -73,6 +73,16 @@ constexpr TypeSignal kTypeSignals[] = {
 
 } // namespace epms_model
 
+DWORD EpmsModel::TestTypeOf(const std::vector<BYTE>& record) const {
+    if (!testCase || record.size() < 10) {
+        return 0;
+    }
+    DWORD test = 0;
+    std::memcpy(&test, record.data() + 6, sizeof test);
+    const TEST_CASE_CONFIG tests = testCase();
+    return test == 0 ? tests.test1Type : test == 1 ? tests.test2Type : 0;
+}
+
 std::uint64_t EpmsModel::PdhSignalOf(DWORD testType) {
     for (const epms_model::TypeSignal& row : epms_model::kTypeSignals) {
         if (testType >= row.first && testType <= row.last) {
@@ -80,6 +90,16 @@ std::uint64_t EpmsModel::PdhSignalOf(DWORD testType) {
         }
     }
     return 0;
+}
+
+std::uint64_t EpmsModel::PdhSignalsOf(DWORD testType) {
+    constexpr DWORD kM13 = 3;
+    constexpr std::uint64_t kDs1 = 0x1;
+    return PdhSignalOf(testType) | (testType == kM13 ? kDs1 : 0);
+}
+
+std::uint64_t EpmsModel::PdhInterfaceOf(DWORD testType, std::uint64_t signal) {
+    return (PdhSignalsOf(testType) & signal) != 0 ? PdhSignalOf(testType) : signal;
 }
 
 void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
@@ -109,7 +129,7 @@ void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
         std::memcpy(&test, record.data() + 6, sizeof test);
         const TEST_CASE_CONFIG tests = testCase();
         const DWORD type = test == 0 ? tests.test1Type : test == 1 ? tests.test2Type : 0;
-        put(10, PdhSignalOf(type));
+        put(10, PdhSignalsOf(type));
     } else if (&desc == &records::DescOf<SIGNAL_DESCR_INFO>() && !interfaceOf.empty()) {
         // The path at 18: the signal asked for, carried by its interface.
         const std::uint64_t signal = get64(10);
@@ -120,7 +140,7 @@ void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
     } else if (&desc == &records::DescOf<SIGNAL_DESCR_INFO>() && fromTestCase && pdh(get64(10))) {
         const std::uint64_t signal = get64(10);
         put(18, signal);
-        put(26, signal);
+        put(26, PdhInterfaceOf(TestTypeOf(record), signal));
         record[34] = 0;
     } else if (&desc == &records::DescOf<PM_DATA_STANDARD_INFO>() && !standardsOf.empty()) {
         const auto found = standardsOf.find(get64(10));
@@ -128,6 +148,13 @@ void EpmsModel::ApplyPmInformation(const records::RecordDesc& desc,
     } else if (&desc == &records::DescOf<PM_DATA_STANDARD_INFO>() && fromTestCase &&
                pdh(get64(10))) {
         put(37, kPdhStandards);
+    } else if (&desc == &records::DescOf<PM_DATA>() && figuresOf && signalTypesOf.empty()) {
+        // The unit's own signals (no PM information set) carry what its analysers measured.
+        DWORD test = 0;
+        DWORD standard = 0;
+        std::memcpy(&test, record.data() + 6, sizeof test);
+        std::memcpy(&standard, record.data() + 37, sizeof standard);
+        figuresOf(test, get64(10), standard, record);
     }
 }
 

@@ -43,6 +43,15 @@ public:
     // with the PDH standards; other tests offer none.
     std::function<TEST_CASE_CONFIG()> testCase;
     static std::uint64_t PdhSignalOf(DWORD testType);
+    // The signals a test offers: its line's PDH signal and, in an M13 test, the DS1 it carries.
+    static std::uint64_t PdhSignalsOf(DWORD testType);
+    // The interface that carries a signal of a test (the M13 test's DS1: its DS3).
+    static std::uint64_t PdhInterfaceOf(DWORD testType, std::uint64_t signal);
+    // The unit's measured figures of (test, signal, standard code), written into a host-order
+    // PM_DATA record; false where it measures none (the stored answer stands). Asked only where
+    // no PM information is set.
+    std::function<bool(DWORD test, std::uint64_t signal, DWORD standard, std::vector<BYTE>& record)>
+        figuresOf;
     static constexpr DWORD kPdhStandards = 0x83; // G.821 OOSM, G.826 ISM, M.2100 ISM
     // How many PM_DATA requests arrived (the polling of the selections).
     std::size_t pmDataRequests = 0;
@@ -55,6 +64,7 @@ protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
 
 private:
+    DWORD TestTypeOf(const std::vector<BYTE>& record) const;
     void ApplyPmInformation(const records::RecordDesc& desc, std::vector<BYTE>& record) const;
     std::map<const records::RecordDesc*, std::vector<BYTE>> m_answers;
 };

@@ -7,6 +7,7 @@
 #include "sim/HousekeepingModels.h"
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
+#include "sim/PerformanceSeconds.h"
 #include "sim/SystemModels.h"
 #include "sim/TestSignals.h"
 #include "sim/TransportFamilyModels.h"
@@ -120,6 +121,30 @@ std::vector<ModelOut> TestFromScan(TestcaseModel& testcase, RecordFamilyModel& p
         out.push_back(pdhMux.Event(CConfigMuxOpcode::kEvent, 197));
     }
     return out;
+}
+
+// The performance monitoring of each PDH analyser: rows of its layout (alarms: LOS, LOC, LOF,
+// RAI, AIS, then pattern loss; errors as the layout lists them). A DS1 block is an ESF
+// superframe's CRC-6 block, a DS3 block an M-frame.
+PerformanceSources Ds1Performance() {
+    return {{0, 1, 2, 4}, {5}, {0}, {2, 3}, {3}, {}, 1544000.0 / 4632.0};
+}
+PerformanceSources Ds3Performance() {
+    return {{0, 1, 2, 4}, {5}, {0}, {2, 3, 4}, {3}, {5}, 44736000.0 / 4760.0};
+}
+// The DS3 layer of an M13 test carries no test pattern: its parity and framing checks count
+// out of service too.
+PerformanceSources M13Performance() {
+    return {{0, 1, 2, 4}, {}, {1, 2, 3}, {1, 2, 3}, {3}, {4}, 44736000.0 / 4760.0};
+}
+
+std::shared_ptr<PerformanceSeconds> Monitor(AnalyserSeconds& analyser, PerformanceSources sources) {
+    auto monitor = std::make_shared<PerformanceSeconds>(std::move(sources));
+    analyser.secondCounted = [monitor](const AnalyserSeconds::Second& second) {
+        monitor->Second(second);
+    };
+    analyser.restarted = [monitor] { monitor->Restart(); };
+    return monitor;
 }
 
 } // namespace family_models
@@ -299,6 +324,32 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(56, std::make_unique<TargetSettingsModel>());
     auto epms = std::make_unique<EpmsModel>();
     epms->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
+    // The PM figures of a test's DS1 and DS3 signals are those of the analysers that receive
+    // them: an M13 test's DS3 is its multiplex's DS3 layer.
+    const auto ds1Monitor =
+        family_models::Monitor(ds1Model->analyserSeconds, family_models::Ds1Performance());
+    const auto ds3Monitor =
+        family_models::Monitor(*ds3Model->Analyser(), family_models::Ds3Performance());
+    const auto m13Monitor =
+        family_models::Monitor(*m13Model->Analyser(), family_models::M13Performance());
+    epms->figuresOf = [=](DWORD test, std::uint64_t signal, DWORD standard,
+                          std::vector<BYTE>& record) {
+        if (test > 1) {
+            return false;
+        }
+        const DWORD type = family_models::TestsOf(*testcaseModel).types[test];
+        const unsigned used = AnalysersOfTestType(type);
+        constexpr std::uint64_t kDs1 = 0x1;
+        constexpr std::uint64_t kDs3 = 0x4;
+        constexpr DWORD kM13 = 3;
+        if (signal == kDs1 && (used & analysers::kDs1) != 0) {
+            return ds1Monitor->Figures(standard, record);
+        }
+        if (signal == kDs3 && (used & analysers::kDs3) != 0) {
+            return (type == kM13 ? m13Monitor : ds3Monitor)->Figures(standard, record);
+        }
+        return false;
+    };
     target.AddModel(59, std::move(epms));
     target.AddModel(61, std::make_unique<CommLoggerModel>());
     target.AddModel(63, std::move(e4));

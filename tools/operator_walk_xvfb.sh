@@ -76,6 +76,18 @@
 #                DS1/E1 wizard's rate step, Return and Escape (the step stays), then its Finish;
 #                Tools > Comm. Lock, then Unlock's dialog, Return and Escape (it stays), then
 #                its Cancel; Panel Config., Return and Escape (it stays)
+#   clear-runs   live, three runs of the program on one data folder and unit: run A builds an
+#                OC-3 Test 1 and a DS1 Test 2, clears Test 1 and shuts down; run B clears Test 2
+#                and shuts down; run C starts: both tests must read "unused"
+#   m13-slot     live DS3, M13 (DS1 in DS3), DS2 # 3 and DS1 # 2 (the step's Sequential reads
+#                "Timeslot #10"), Finish: the diagram and the status line must say #10 too
+#   sonet-history  live OC-3 test: LOS on for 3 s, two errors of the Manual Error's kind: their
+#                H lamps light; Hist R: they go out; again LOS and errors, then the test stopped,
+#                cleared and a new one built and started: what its lamps show
+#   smart-live   live Smart Mode: Scan, pictures every half second of the VT map (its lit boxes
+#                counted on each), VT 3,2 picked, Test Start: Test Setup must show the VT's test
+#   live-pm      live DS1 test: AIS on for 3 s and off, an error sent, then the PM sub-page (its
+#                figures are the unit's, counted from what its analyzer received)
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -92,7 +104,7 @@ walks=("$@")
   walks=(silent-port silent-unit lossy-link smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
-    record-text page-name box-keys)
+    record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -1363,6 +1375,238 @@ walk_box_keys() {
   shot g10-panel-config-after-return-and-escape
   say "box-keys: Panel Config. gave $before other window(s); after Return and Escape $(others)"
   stop_sui
+}
+
+# The colour of a pixel of the screen picture NAME, at screen place X Y.
+pixel() { convert "$out/$1.png" -format "%[hex:u.p{$2,$3}]" info:; }
+# The darkest grey (0 black to 1 white) of a screen picture's W x H area at X Y.
+darkest() { convert "$out/$1.png" -crop "$4x$5+$2+$3" -colorspace gray -format "%[fx:minima]" info:; }
+# What the status line's row of a test (1 or 2) holds past "unused": "a test" or "unused".
+status_of() {
+  local y=$((780 + 14 * ($2 - 1)))
+  if awk -v grey="$(darkest "$1" 460 "$y" 240 12)" 'BEGIN { exit !(grey < 0.5) }'; then
+    echo "a test"
+  else
+    echo "unused"
+  fi
+}
+# Shutdown and its question's Yes; the data folder stays for the next run.
+shutdown() {
+  click "$main" 738 578 2
+  local box
+  box=$(top)
+  [ -n "$box" ] && click "$box" 124 125 1
+  for _ in $(seq 40); do
+    kill -0 "$sui" 2>/dev/null || break
+    sleep 0.25
+  done
+  if kill -0 "$sui" 2>/dev/null; then
+    say "$1: the program still runs 10 s after Shutdown and Yes"
+    kill "$sui" 2>/dev/null || true
+  fi
+  wait "$sui" 2>/dev/null || true
+  sui=
+}
+clear_test() { click "$main" 726 $((256 + 224 * ($1 - 1))) "${2:-3}"; }
+oc3_test() {
+  click "$main" 203 352 2  # the optical interface: its rate step
+  click "$(top)" 260 176 2 # Next: the OC-3 interface step
+  click "$(top)" 332 212 2 # Next: the STS-3 multiplex step
+  click "$(top)" 294 261 3 # Finish
+}
+
+walk_clear_runs() {
+  start_sim clear-runs
+  start_sui clear-runs-a -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  oc3_test # Test 1
+  ds1_test # Test 2
+  shot i0-run-a-two-tests
+  clear_test 1
+  shot i1-run-a-test-1-cleared
+  say "clear-runs: run A, after Clear of Test 1: Test 1 $(status_of i1-run-a-test-1-cleared 1)," \
+    "Test 2 $(status_of i1-run-a-test-1-cleared 2)"
+  shutdown clear-runs
+  start_sui clear-runs-b -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  shot i2-run-b-start
+  say "clear-runs: run B starts with Test 1 $(status_of i2-run-b-start 1), Test 2 $(status_of i2-run-b-start 2)"
+  clear_test 2
+  shot i3-run-b-test-2-cleared
+  say "clear-runs: run B, after Clear of Test 2: Test 2 $(status_of i3-run-b-test-2-cleared 2)"
+  shutdown clear-runs
+  start_sui clear-runs-c -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  shot i4-run-c-start
+  local one two
+  one=$(status_of i4-run-c-start 1)
+  two=$(status_of i4-run-c-start 2)
+  if [ "$one" = unused ] && [ "$two" = unused ]; then
+    say "clear-runs: pass: run C starts with both tests unused"
+  else
+    say "clear-runs: FAIL: run C starts with Test 1 $one, Test 2 $two"
+  fi
+  stop_sui
+  stop_sim
+}
+
+walk_m13_slot() {
+  start_sim m13-slot
+  start_sui m13-slot -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  click "$main" 203 180 2  # the DS3/E3 interface: its rate step (DS3)
+  click "$(top)" 261 176 2 # Next: the DS3 interface step
+  click "$(top)" 264 205 2 # Next: the analyzer/multiplex step
+  click "$(top)" 280 57 1  # its list: M13 (DS1 in DS3) is the third entry
+  xdotool key Down Down Return
+  sleep 1
+  click "$(top)" 261 176 2 # Next: the M13 multiplex step
+  local step
+  step=$(top)
+  click "$step" 190 108 1 # DS2 #: 3
+  xdotool key Down Down Return
+  sleep 1
+  click "$step" 190 138 1 # DS1 #: 2
+  xdotool key Down Return
+  sleep 1
+  shot j0-m13-step-ds2-3-ds1-2
+  click "$step" 302 482 4 # Finish
+  shot j1-m13-after-finish
+  say "m13-slot: after Finish Test 1 is $(status_of j1-m13-after-finish 1); the step (j0), the" \
+    "diagram's label under M13 and the status line (j1) are to read Timeslot #10 and DS1 #10"
+  page_tab 3 3
+  shot j2-m13-telecom
+  stop_sui
+  stop_sim
+}
+
+# The SONET analyzer's LOS, B1 (BIP) and B3 (BIP) H lamps of a picture: "lit" or "dark" each.
+history_lamps() {
+  local name at lamps=
+  for at in "LOS 325 584" "B1 643 584" "B3 643 681"; do
+    # shellcheck disable=SC2086
+    set -- "$1" $at
+    name=$2
+    if [ "$(pixel "$1" "$3" "$4")" = FFFF00 ]; then lamps="$lamps $name H lit"; else lamps="$lamps $name H dark"; fi
+  done
+  echo "${lamps# }"
+}
+# LOS on for 3 s, then two errors of the Manual Error's kind (the page offers Path B3 first on an
+# OC-3 test).
+los_and_errors() {
+  click "$main" 46 120 0 # LOS On
+  sleep 3
+  click "$main" 46 120 1  # Off
+  click "$main" 666 131 1 # Send Error
+  click "$main" 666 131 3 # and again
+}
+
+walk_sonet_history() {
+  start_sim sonet-history
+  start_sui sonet-history -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  oc3_test
+  start_test1
+  page_tab 3 3 # Telecom: SONET TX/RX
+  shot k0-sonet-start
+  los_and_errors
+  shot k1-los-3s-and-two-errors
+  say "sonet-history: after LOS 3 s and two errors: $(history_lamps k1-los-3s-and-two-errors)"
+  click "$main" 698 436 3 # Hist R
+  shot k2-after-hist-r
+  local lamps
+  lamps=$(history_lamps k2-after-hist-r)
+  if [ "$lamps" = "LOS H dark B1 H dark B3 H dark" ]; then
+    say "sonet-history: pass: Hist R put out the history lamps"
+  else
+    say "sonet-history: FAIL: after Hist R: $lamps"
+  fi
+  los_and_errors
+  shot k3-again
+  page_tab 1 2
+  start_test1 # Stop
+  clear_test 1
+  shot k4-stopped-and-cleared
+  oc3_test
+  start_test1
+  page_tab 3 3
+  shot k5-new-test-telecom
+  lamps=$(history_lamps k5-new-test-telecom)
+  if [ "$lamps" = "LOS H dark B1 H dark B3 H dark" ]; then
+    say "sonet-history: pass: the new test starts with its history lamps dark (k5)"
+  else
+    say "sonet-history: the new test starts with: $lamps (k5; its counts are 0)"
+  fi
+  stop_sui
+  stop_sim
+}
+
+# The lit VT1.5 boxes of the Smart Mode map in a picture: those not of the page's background.
+vt_boxes() {
+  local g m n=0 missing=
+  for m in 1 2 3 4; do
+    for g in 1 2 3 4 5 6 7; do
+      if [ "$(pixel "$1" $((302 + 53 * (g - 1))) $((580 + 47 * (m - 1))))" != BEC9DA ]; then
+        n=$((n + 1))
+      else
+        missing="$missing $g,$m"
+      fi
+    done
+  done
+  echo "$n${missing:+ (empty:$missing)}"
+}
+
+walk_smart_live() {
+  local runs=${SUI_SMART_RUNS:-3} run i counts
+  for run in $(seq "$runs"); do
+    # Each run on a new unit: no test left by the run before.
+    start_sim "smart-live-$run"
+    start_sui "smart-live-$run" -IP 127.0.0.1 -UDPPORT "$port"
+    wait_main
+    page_tab 2 2
+    shot "l$run-0-smart-mode"
+    click "$main" 350 64 0 # Scan On/Off
+    counts=
+    for i in $(seq -w 1 10); do
+      sleep 0.5
+      shot "l$run-1-scan-$i"
+      counts="$counts $(vt_boxes "l$run-1-scan-$i" | cut -d' ' -f1)"
+    done
+    say "smart-live: run $run, VT boxes lit every half second after Scan:$counts"
+    say "smart-live: run $run, the map at the end: $(vt_boxes "l$run-1-scan-10")"
+    click "$main" 182 427 2 # VT1.5 group 3, member 2
+    shot "l$run-2-vt-3-2-picked"
+    click "$main" 599 64 5 # Test Start
+    shot "l$run-3-after-test-start"
+    if [ "$(status_of "l$run-3-after-test-start" 1)" = "a test" ]; then
+      say "smart-live: pass: run $run, Test Start built Test 1 (l$run-3)"
+    else
+      say "smart-live: FAIL: run $run, Test 1 is unused after Test Start (l$run-3)"
+    fi
+    stop_sui
+    stop_sim
+  done
+}
+
+walk_live_pm() {
+  start_sim live-pm
+  start_sui live-pm -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 3            # Telecom: DS1 TX/RX
+  click "$main" 659 227 0 # Alarm Generation AIS: On
+  sleep 3
+  click "$main" 659 227 2 # Off, three seconds later
+  click "$main" 618 139 2 # Send Error (one bit error)
+  shot m0-ais-3s-and-an-error
+  sub_tab 5 4 # PM/Freq.: the PM page above
+  shot m1-pm-page
+  sleep 10
+  shot m2-pm-page-10s-later
+  say "live-pm: the PM page after AIS 3 s and one error (m1) and 10 s later (m2)"
+  stop_sui
+  stop_sim
 }
 
 for walk in "${walks[@]}"; do

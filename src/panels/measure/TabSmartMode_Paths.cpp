@@ -125,7 +125,14 @@ void CTabSmartMode::OnLowOrderPathInfo(const void* entry) {
     } else {
         m_pUDS->GetLowOrderPathInfo(reinterpret_cast<LOW_ORDER_PATH_INFO&>(m_lowOrder), 0);
     }
-    if (paths::Signed16(m_lowOrder.data(), uds::lop::kHopPosition) != m_currentHighOrder) {
+    // The two path lists are read side by side: the low-order list tells the target's selection
+    // (item 170) before its first path, and that can reach the page before the high-order list
+    // has made the grid, so the page has taken no current high-order path yet. Until it has,
+    // the selection it holds names the parent, else the first tributaries (VT 1,1 on) would be
+    // dropped and missing from the map for good.
+    const int parent =
+        m_currentHighOrder >= 0 ? m_currentHighOrder : paths::Signed16(m_pathSelection.data(), 6);
+    if (paths::Signed16(m_lowOrder.data(), uds::lop::kHopPosition) != parent) {
         release();
         return;
     }

@@ -2,19 +2,24 @@
 // standard lists from the target's PM information, the selection polled through the telecom
 // page's PM_DATA subscription, and the target's figures drawn.
 
+#include "platform/base/Clock.h"
 #include "platform/ui/TestSeam.h"
 #include "sim/EpmsModel.h"
+#include "sim/FamilyModels.h"
 #include "sim/OpcodeTarget.h"
 #include "src/app/MainWindowDataLayer.h"
 #include "src/app/TelecomMainDlg.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/CEPMSOpcode.h"
+#include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/EpmsRecords.h"
+#include "src/opcodes/records/MuxRecords.h"
 #include "src/panels/measure/ErrorAnalysisDlg.h"
 #include "src/panels/measure/ErrorAnalysisResource.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorLinkTest.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +175,175 @@ TEST_F(PdhErrorAnalysisLinkTest, ADs1TestOffersItsSignalAndThePdhStandards) {
     EXPECT_TRUE(panel.GetDlgItem(ids::IDC_STANDARD)->IsWindowEnabled());
     ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_STANDARD, 1));
     EXPECT_EQ(uds.PMRequestCount(), 1u);
+}
+
+// The unit's own figures: its analysers count on a clock the test moves, and what they receive
+// (the generator's errors and alarms, looped back) is what the PM page shows.
+class MeasuredErrorAnalysisLinkTest : public test_support::SimulatorLinkTest {
+protected:
+    void StartOn(DWORD type, std::size_t interfaceWord, int interfaceKind) {
+        ui::test::EnsureApp();
+        g_nLanguage = 0;
+        sim::RegisterFamilyModels(target, [clock = unitClock] { return clock->NowMs(); });
+        ASSERT_NO_FATAL_FAILURE(OpenLink(false));
+        // The analysers' first look at the clock starts their count; the test's start restarts
+        // it at the same time.
+        ASSERT_NO_FATAL_FAILURE(LetTheUnitCount());
+        ASSERT_TRUE(StartTest(type));
+        ASSERT_TRUE(Eventually([&] {
+            uds::ResourceOwnership table{};
+            uds.GetResourceOwnership(table);
+            return table[interfaceWord] == 0 && table[13] == interfaceKind;
+        }));
+    }
+    void TearDown() override {
+        uds.StopPolling();
+        CloseLink();
+    }
+    // Moves the unit's clock a second at a time and lets the unit count each.
+    void UnitSeconds(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            unitClock->Advance(1000);
+            ASSERT_NO_FATAL_FAILURE(LetTheUnitCount());
+        }
+    }
+    // A read of each analyser the tests use brings it up to the unit's clock.
+    void LetTheUnitCount() {
+        DS1_ANALYSER_CONFIG ds1{};
+        ASSERT_EQ(uds.GetDS1AnalyserConfig(ds1, 1), 1);
+        M13_MUX_ANALYSER_CONFIG m13{};
+        ASSERT_EQ(uds.GetM13MuxAnalyserConfig(m13, 1), 1);
+    }
+    void ChangeM13Generator(const std::function<void(DS3_M13_GENERATOR_CONFIG&)>& change) {
+        DS3_M13_GENERATOR_CONFIG record{};
+        uds.GetM13GeneratorConfig(record, 1);
+        change(record);
+        ASSERT_EQ(uds.SetM13GeneratorConfig(record), 1);
+    }
+    void ChangeDs1Generator(const std::function<void(DS1_GENERATOR_CONFIG&)>& change) {
+        DS1_GENERATOR_CONFIG record{};
+        uds.GetDS1GeneratorConfig(record, 1);
+        change(record);
+        ASSERT_EQ(uds.SetDS1GeneratorConfig(record), 1);
+    }
+    // The selection's record as the unit answers it now.
+    std::vector<BYTE> Measured(CzvtErrorAnalysisDlg& panel) {
+        std::vector<BYTE> key(panel.PmBuffer().begin(), panel.PmBuffer().end());
+        EXPECT_EQ(uds.RequestPMData(reinterpret_cast<PM_DATA&>(*key.data()), 1), 1);
+        return key;
+    }
+    std::string Field(CzvtErrorAnalysisDlg& panel, int metric) {
+        return panel.GetDlgItemText(ids::MetricValue(metric));
+    }
+
+    std::shared_ptr<platform::ManualClock> unitClock =
+        std::make_shared<platform::ManualClock>(1000000);
+    measure_test_support::SubPage host;
+};
+
+TEST_F(MeasuredErrorAnalysisLinkTest, Ds1ErrorsAndAisShowOnThePmPage) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(1, 0, 1));
+    CzvtErrorAnalysisDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(measure_test_support::ComboItems(panel, ids::IDC_STANDARD),
+              (std::vector<std::string>{"G.821 OOSM", "G.826 ISM", "M.2100 ISM"}));
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_STANDARD, 0));
+
+    // Ten clean seconds, then two seconds with injected bit errors, then three with AIS.
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(10));
+    for (BYTE amount : {BYTE{3}, BYTE{4}}) {
+        ASSERT_NO_FATAL_FAILURE(ChangeDs1Generator([&](DS1_GENERATOR_CONFIG& g) {
+            g.manualInjection = 1;
+            g.manualErrorType = 0; // Bit Error
+            g.manualErrorAmount = amount;
+            g.changedMask = 0x180;
+        }));
+        ASSERT_NO_FATAL_FAILURE(UnitSeconds(1));
+    }
+    ASSERT_NO_FATAL_FAILURE(ChangeDs1Generator([](DS1_GENERATOR_CONFIG& g) {
+        g.alarmOn = 1;
+        g.alarm = 0; // AIS
+        g.changedMask = 0x6000;
+    }));
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(3));
+    ASSERT_NO_FATAL_FAILURE(ChangeDs1Generator([](DS1_GENERATOR_CONFIG& g) {
+        g.alarmOn = 0;
+        g.changedMask = 0x6000;
+    }));
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(5));
+
+    std::vector<BYTE> record = Measured(panel);
+    panel.OnTargetEvent(179, record.data());
+    EXPECT_EQ(Field(panel, 0), "7");  // EC: the bit errors
+    EXPECT_EQ(Field(panel, 1), "5");  // ES: two with errors, three with AIS
+    EXPECT_EQ(Field(panel, 2), "3");  // SES: the AIS seconds
+    EXPECT_EQ(Field(panel, 3), "15"); // EFS
+    EXPECT_EQ(Field(panel, 4), "0");  // UAS
+
+    // Twelve more seconds of AIS: unavailable from the first of them.
+    ASSERT_NO_FATAL_FAILURE(ChangeDs1Generator([](DS1_GENERATOR_CONFIG& g) {
+        g.alarmOn = 1;
+        g.alarm = 0;
+        g.changedMask = 0x6000;
+    }));
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(12));
+    record = Measured(panel);
+    panel.OnTargetEvent(179, record.data());
+    EXPECT_EQ(Field(panel, 4), "12");
+    EXPECT_EQ(Field(panel, 2), "3");
+
+    // The analyser's results reset starts the figures again.
+    ASSERT_TRUE(sui::test::ClickOnScreen(panel, ids::IDC_RESET));
+    ASSERT_TRUE(Eventually([&] {
+        std::vector<BYTE> again = Measured(panel);
+        DWORD uas = 1;
+        std::memcpy(&uas, again.data() + 61, sizeof uas);
+        return uas == 0;
+    }));
+}
+
+TEST_F(MeasuredErrorAnalysisLinkTest, AnM13TestMeasuresItsDs3LayerAndItsDs1) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(3, 5, 3));
+    CzvtErrorAnalysisDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(measure_test_support::ComboItems(panel, ids::IDC_SIGNAL),
+              (std::vector<std::string>{"DS1", "DS3"}));
+    // The DS3 layer's F-bit errors and AIS, sent by the M13 generator, in service.
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_SIGNAL, 1));
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_STANDARD, 1)); // G.826 ISM
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(4));
+    ASSERT_NO_FATAL_FAILURE(ChangeM13Generator([](DS3_M13_GENERATOR_CONFIG& g) {
+        g.manualError = 1;
+        g.manualErrorType = 0; // F-Bit
+        g.manualErrorAmount = 2;
+        g.changeWord = 0xE;
+    }));
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(1));
+    ASSERT_NO_FATAL_FAILURE(ChangeM13Generator([](DS3_M13_GENERATOR_CONFIG& g) {
+        g.manualError = 0;
+        g.alarmOn = 1;
+        g.alarm = 0; // AIS
+        g.changeWord = 0xC0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(2));
+    ASSERT_NO_FATAL_FAILURE(ChangeM13Generator([](DS3_M13_GENERATOR_CONFIG& g) {
+        g.alarmOn = 0;
+        g.changeWord = 0xC0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(3));
+    std::vector<BYTE> record = Measured(panel);
+    panel.OnTargetEvent(179, record.data());
+    EXPECT_EQ(Field(panel, 0), "2"); // EB
+    EXPECT_EQ(Field(panel, 1), "3"); // ES
+    EXPECT_EQ(Field(panel, 2), "2"); // SES
+    EXPECT_EQ(Field(panel, 3), "7"); // EFS
+
+    // The DS1 it carries received none of them.
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_SIGNAL, 0));
+    record = Measured(panel);
+    panel.OnTargetEvent(179, record.data());
+    EXPECT_EQ(Field(panel, 1), "0");
+    EXPECT_EQ(Field(panel, 3), "10");
 }
 
 } // namespace error_analysis_link_test

@@ -480,6 +480,31 @@ TEST_F(SmartModePageTest, LowOrderPathsSitByGroupAndMember) {
     EXPECT_LE(HighCell(0).entries.size(), 28u);
 }
 
+// The discovery's two lists run side by side: the low-order list tells the target's selection
+// (item 170) before its first tributaries, and that may reach the page before the high-order
+// list's first path has made the grid. The tributaries that follow are of the selected path and
+// stay on the map, VT 1,1 included.
+TEST_F(SmartModePageTest, TributariesAfterASelectionThatCameBeforeTheGridAreKept) {
+    MakePage();
+    Interface(8, 9);
+    Select(0); // the low-order list's selection: no grid yet
+    ASSERT_EQ(page->HighOrderGrid(), nullptr);
+    DeliverHop(Hop(0, 1, 4, 1));
+    DeliverLop(Lop(0, 1, 1, 3));
+    DeliverLop(Lop(0, 1, 2, 3));
+    DeliverLop(Lop(7, 2, 1, 3)); // another parent's: dropped
+    Select(0);                   // the high-order list's selection at its end
+    DeliverLop(Lop(0, 1, 3, 3));
+    ASSERT_NE(page->LowOrderGrid(), nullptr);
+    EXPECT_TRUE(LowCell(0).valid);
+    EXPECT_TRUE(LowCell(1).valid);
+    EXPECT_TRUE(LowCell(2).valid);
+    EXPECT_FALSE(LowCell(4).valid);
+    EXPECT_EQ(HighCell(0).entries.size(), 3u);
+    EXPECT_EQ(page->CurrentHighOrder(), 0);
+    EXPECT_EQ(uds.ResultQueue().LopCount(), 0u);
+}
+
 TEST_F(SmartModePageTest, ClicksSendASelectionOnlyForAnIdentifiedOrNewPath) {
     MakePage();
     Interface(8, 9);
