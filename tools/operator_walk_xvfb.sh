@@ -14,7 +14,7 @@
 #   smart-mode   demo Smart Mode: signal scan, a page tab clicked during the alarm scan, tributary
 #                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test, the greyed
 #                Tributary Scan clicked afterwards
-#   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet (or ATM) page
+#   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet page
 #   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
 #   live-counters  live DS1 test: AIS on for 3 s and off (its seconds), the results reset and an
 #                error sent (count, errored second and rate), the rate generation switched on

@@ -46,28 +46,36 @@ using ui::ControlTemplate;
 using ui::Ctl;
 
 constexpr ControlTemplate kControls[] = {
+    // First, so the selectors and their labels lie above the picture of the page tabs.
+    {CTravik200Dlg::IDC_SELECTOR_BITMAP,
+     Ctl::Picture,
+     "",
+     0,
+     true,
+     {0, 2, CTravik200Dlg::kSelectorBitmapCx, CTravik200Dlg::kSelectorBitmapCy}},
     {1000, Ctl::TvkLabel, "", 0, false, {29, 5, 60, 12}},
     {1001, Ctl::TvkLabel, "", 0, false, {110, 5, 60, 12}},
     {1002, Ctl::TvkLabel, "", 0, false, {192, 5, 60, 12}},
     {1003, Ctl::TvkLabel, "", 0, false, {276, 5, 60, 12}},
     {1017, Ctl::TvkLabel, "", 0, true, {358, 5, 60, 12}},
     {1022, Ctl::TvkLabel, "", 0, true, {441, 5, 60, 12}},
-    {CTravik200Dlg::IDC_SELECTOR_BITMAP, Ctl::Frame, "", 0, false, {0, 20, 533, 1}},
-    // The status lines, the unit's caption and the buttons share the band below the pages
-    // (the telecom page reaches 562 pixels down; the window fits an 800 x 600 screen).
-    {CTravik200Dlg::IDC_TEST1, Ctl::Static, "Test 1:", 0, false, {6, 348, 262, 9}},
-    {CTravik200Dlg::IDC_TEST2, Ctl::Static, "Test 2:", 0, false, {6, 357, 262, 9}},
-    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {270, 350, 126, 12}},
-    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {400, 349, 26, 15}},
-    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {430, 349, 26, 15}},
-    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {460, 349, 66, 15}},
+    // The status lines, then the unit's caption and the buttons beside them, share the band
+    // below the pages (the pages reach 562 pixels down; the window fits an 800 x 600 screen).
+    {CTravik200Dlg::IDC_TEST1, Ctl::Static, " Test 1:", 0, false, {2, 350, 346, 9}},
+    {CTravik200Dlg::IDC_TEST2, Ctl::Static, " Test 2:", 0, false, {2, 360, 346, 9}},
+    {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {350, 351, 78, 12}},
+    {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {430, 350, 22, 15}},
+    {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {454, 350, 22, 15}},
+    {CTravik200Dlg::IDC_QUIT, Ctl::TvkButton, "", 0, false, {478, 350, 52, 15}},
 };
 
-// The status lines' width (dialog units) when no caption shares their band: up to the buttons.
-constexpr int kWideStatusLine = 420;
-
-constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,   533, 366,    kControls,
-                                       ui::DlgKind::Caption, 0,   "Vurn "};
+constexpr ui::DialogTemplate kTemplate{CTravik200Dlg::IDD,
+                                       CTravik200Dlg::kSelectorBitmapCx,
+                                       369,
+                                       kControls,
+                                       ui::DlgKind::Caption,
+                                       0,
+                                       "Vurn "};
 
 void Wipe(std::string& secret) {
     std::fill(secret.begin(), secret.end(), '\0');
@@ -105,8 +113,8 @@ CTravik200Dlg::CTravik200Dlg(CWnd* parent, CMacro* macro,
         }
     });
     for (int slot = 0; slot < kPageCount; ++slot) {
-        MapClick(IDC_SELECTORS[slot], [this, slot] { OnSelectorClick(slot + 1); });
-        MapCommand(IDC_SELECTORS[slot], BN_CLICKED, [this, slot] { OnSelectorClick(slot + 1); });
+        MapClick(IDC_SELECTORS[slot], [this, slot] { ShowPage(slot + 1); });
+        MapCommand(IDC_SELECTORS[slot], BN_CLICKED, [this, slot] { ShowPage(slot + 1); });
     }
 }
 
@@ -122,7 +130,7 @@ CTravik200Dlg::~CTravik200Dlg() {
         label.reset();
     }
     // The pages go before the data layer they hold.
-    for (PageKind kind : {kAtm, kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
+    for (PageKind kind : {kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
         m_pages[kind].reset();
     }
     m_childWindows.clear();
@@ -256,13 +264,6 @@ BOOL CTravik200Dlg::OnInitDialog() {
         caption.ShowWindow(SW_SHOW);
     } else {
         caption.ShowWindow(SW_HIDE);
-        // Without the caption the status lines reach the buttons, so a two-port title keeps
-        // both port types in sight.
-        for (int id : {IDC_TEST1, IDC_TEST2}) {
-            if (QWidget* label = GetDlgItem(id)->Widget()) {
-                label->resize(ui::DluToPixelsX(main_window::kWideStatusLine), label->height());
-            }
-        }
     }
     // 18
     StartPage();

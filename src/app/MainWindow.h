@@ -118,6 +118,9 @@ public:
     static constexpr int IDC_TEST1 = 4235;
     static constexpr int IDC_TEST2 = 4236;
     static constexpr int IDC_SELECTOR_BITMAP = 1452;
+    // The picture of the page tabs spans the window's width above the pages (dialog units).
+    static constexpr int kSelectorBitmapCx = 533;
+    static constexpr int kSelectorBitmapCy = 16;
     static constexpr int IDC_MINIMIZE = 1696;
     static constexpr int IDC_QUIT = 1699;
     static constexpr int IDC_HELP = 1702;
@@ -131,25 +134,14 @@ public:
     static constexpr int kPageCount = 6;
 
     // Page kinds and their dialog ids.
-    enum PageKind {
-        kConnection,
-        kSmartMode,
-        kTelecom,
-        kEthernet,
-        kLogger,
-        kTools,
-        kAtm,
-        kKindCount
-    };
-    static constexpr int kPageIds[kKindCount] = {136, 392, 104, 200, 266, 268, 341};
-    // Model kind 2: the slot the Ethernet and ATM pages share.
-    static constexpr int kSharedSlot = 4;
+    enum PageKind { kConnection, kSmartMode, kTelecom, kEthernet, kLogger, kTools, kKindCount };
+    static constexpr int kPageIds[kKindCount] = {136, 392, 104, 200, 266, 268};
     // The shell's quit request.
     static constexpr UINT kQuitRequestMessage = WM_USER + 450;
     // Help: nothing under the cursor, and the page selectors by the page they show.
     static constexpr DWORD kHelpNothing = 212992;
-    static constexpr DWORD kPageHelpIds[kKindCount] = {135168, 213006, 213007, 213003,
-                                                       213004, 213005, 212992};
+    static constexpr DWORD kPageHelpIds[kKindCount] = {135168, 213006, 213007,
+                                                       213003, 213004, 213005};
 
     // `data` null: the data layer of this window through the shipped services.
     CTravik200Dlg(CWnd* parent, CMacro* macro,
@@ -187,12 +179,8 @@ public:
     void DrainEvents();
 
     void ShowPage(int index);
-    // A click on a page selector. On model kind 2 a click on the shared slot while its page is
-    // shown, when both an ATM test and an Ethernet test exist, switches to the other page.
-    void OnSelectorClick(int index);
-    // Model kind 2: the shared slot shows the ATM page while the ATM pages serve a test and no
-    // test holds an Ethernet resource, the Ethernet page otherwise.
-    void UpdateSharedSlot();
+    // The picture of the page tabs for a slot (1 to 6) of the window's model kind, 0 outside.
+    int SelectorBitmap(int index) const;
     void UpdatePageButtonCaptions();
     void ShowLoggerPage();
     void ShowToolsPage();
@@ -293,22 +281,14 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Model kind 2: whether the ATM pages serve a test, and whether a test holds an Ethernet
-    // resource; and the page the shared slot shows.
-    void SharedSlotTests(bool& atmTest, bool& ethernetTest) const;
-    void SetSharedSlotKind(PageKind kind);
     void CancelWindow();
     void CreatePageSelectors();
-    // Sets up the page set: the page the window starts on is built at once, the others after
-    // the window's first paint (or when something needs them earlier).
+    // Builds every page of the set, the connection page first, in slot order.
     void CreatePages();
     void BuildPage(PageKind kind);
-    // The pages still to be built are built on the event loop once the window has painted.
+    // The tools page's tabs still to be built are built on the event loop once the window has
+    // painted.
     void WatchFirstPaint();
-    // A page of that kind is or will be in the set.
-    bool HasPage(PageKind kind) const { return m_pages[kind] || m_pageWaiting[kind]; }
-    // Stacks a page built late where it would have been had it been built with the others.
-    void StackInCreationOrder(PageKind kind);
     void SetHelpRows();
     std::unique_ptr<CTravikPageBase> CreateTelecomPage();
     // Sets the unit's clock to the host's time now, once; a failure shows on the status line.
@@ -335,7 +315,7 @@ private:
     std::array<std::unique_ptr<CTabOneDlg>, kPageCount> m_selectorLabels;
     std::array<std::unique_ptr<CTravikPageBase>, kKindCount> m_pages;
     std::array<bool, kKindCount> m_pageWaiting{};
-    // The pages in the order they are stacked (slot order, then the ATM page).
+    // The pages in the order they are stacked (slot order).
     std::vector<PageKind> m_pageOrder;
     std::unique_ptr<QObject> m_firstPaintWatch;
     std::array<int, kPageCount> m_slots{}; // page kind + 1 per slot, 0 empty

@@ -248,7 +248,6 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         }
         BuildTestStatusText(1);
         ForwardEventToPages(itemId, record);
-        UpdateSharedSlot();
         return;
     }
     case 39: {
@@ -504,10 +503,10 @@ void CTravik200Dlg::NetworkInfoMessages(const BYTE* record) {
 }
 
 void CTravik200Dlg::ForwardEventToPages(DWORD itemId, void* record) {
-    // The connection, tools, Smart Mode and ATM pages take the id only.
-    const std::pair<PageKind, bool> order[] = {
-        {kConnection, false}, {kTelecom, true},    {kEthernet, true}, {kLogger, true},
-        {kTools, false},      {kSmartMode, false}, {kAtm, false}};
+    // The connection, tools and Smart Mode pages take the id only.
+    const std::pair<PageKind, bool> order[] = {{kConnection, false}, {kTelecom, true},
+                                               {kEthernet, true},    {kLogger, true},
+                                               {kTools, false},      {kSmartMode, false}};
     // Every page keeps up with the unit from the first item on.
     BuildWaitingPages();
     for (const auto& [kind, withRecord] : order) {

@@ -2,11 +2,11 @@
 
 #include "platform/base/HostControl.h"
 #include "platform/ui/ContextHelp.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/WaitPump.h"
-#include "src/app/AtmBinding.h"
 #include "src/app/HelpFile.h"
 #include "src/app/LinkErrorBoxes.h"
 #include "src/app/MainWindow.h"
@@ -16,16 +16,16 @@
 #include "src/app/TestTypeCode.h"
 #include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/PageStyle.h"
 #include "src/controls/PopupMessageErrorDlg.h"
-#include "src/data/UdsOwnership.h"
 #include "src/link/RkConnection.h"
-#include "src/opcodes/records/TestCaseRecords.h"
 #include "src/text/PanelTitleTexts.h"
 #include "src/text/TextTable.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -59,24 +60,19 @@ constexpr ControlTemplate kProgressControls[] = {
 constexpr ui::DialogTemplate kProgressTemplate{
     CConnectionMessageDlg::IDD, 220, 62, kProgressControls, ui::DlgKind::Popup, 0, ""};
 
-// Page kinds of the model kinds, in slot order. On model kind 2 the ATM page shares the fourth
-// slot with the Ethernet page.
+// Page kinds of the model kinds, in slot order.
 constexpr CTravik200Dlg::PageKind kEthernetOnly[] = {CTravik200Dlg::kConnection,
                                                      CTravik200Dlg::kEthernet,
                                                      CTravik200Dlg::kLogger, CTravik200Dlg::kTools};
 constexpr CTravik200Dlg::PageKind kTelecomOnly[] = {
     CTravik200Dlg::kConnection, CTravik200Dlg::kSmartMode, CTravik200Dlg::kTelecom,
-    CTravik200Dlg::kAtm,        CTravik200Dlg::kLogger,    CTravik200Dlg::kTools};
+    CTravik200Dlg::kLogger, CTravik200Dlg::kTools};
 constexpr CTravik200Dlg::PageKind kBoth[] = {CTravik200Dlg::kConnection, CTravik200Dlg::kSmartMode,
                                              CTravik200Dlg::kTelecom,    CTravik200Dlg::kEthernet,
                                              CTravik200Dlg::kLogger,     CTravik200Dlg::kTools};
 
-// A page selector's caption; the selector table's last item is never shown, the ATM page's
-// selector reads "ATM" in both languages.
+// A page selector's caption; the selector table's last item is never shown.
 inline const char* SelectorCaption(int kind, int language) {
-    if (kind == CTravik200Dlg::kAtm) {
-        return "ATM";
-    }
     return g_strMainTabNames.TextIn(static_cast<std::size_t>(kind), language);
 }
 
@@ -85,6 +81,41 @@ constexpr int kSelectorRects[CTravik200Dlg::kPageCount][4] = {
     {43, 7, 133, 25},  {165, 7, 255, 25}, {288, 7, 378, 25},
     {414, 7, 504, 25}, {537, 7, 627, 25}, {662, 7, 752, 25},
 };
+
+// The page-tab pictures of slots 1 to 6 by model kind; each shows its slot's tab in front.
+constexpr int kSelectorBitmaps[3][CTravik200Dlg::kPageCount] = {
+    {254, 255, 256, 257, 0, 0},
+    {167, 168, 169, 180, 181, 0},
+    {347, 348, 349, 350, 351, 352},
+};
+
+QPixmap SelectorStrip(int resourceId) {
+    for (int kind = 0; kind < 3; ++kind) {
+        const int* row = kSelectorBitmaps[kind];
+        const int count = static_cast<int>(std::count_if(row, row + 6, [](int id) { return id; }));
+        for (int slot = 0; slot < count; ++slot) {
+            if (row[slot] == resourceId) {
+                return page_style::TabStrip(kSelectorRects, count, slot + 1,
+                                            ui::DluToPixelsX(CTravik200Dlg::kSelectorBitmapCx),
+                                            ui::DluToPixelsY(CTravik200Dlg::kSelectorBitmapCy));
+            }
+        }
+    }
+    return {};
+}
+
+void RegisterSelectorBitmaps() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const auto& row : kSelectorBitmaps) {
+            for (int id : row) {
+                if (id != 0) {
+                    ui::RegisterBitmap(id, &SelectorStrip);
+                }
+            }
+        }
+    });
+}
 
 // Help of the window's own controls (each only when visible).
 constexpr ui::HelpRow kFixedHelp[] = {
@@ -101,8 +132,8 @@ constexpr ui::HelpRow kFixedHelp[] = {
 
 std::span<const CTravik200Dlg::PageKind> KindsOf(int modelKind);
 
-// At the window's first paint, posts the build of the pages still to be built: they follow the
-// picture the operator waits for instead of delaying it.
+// At the window's first paint, posts the build of the tools page's tabs still to be built: they
+// follow the picture the operator waits for instead of delaying it.
 class FirstPaintWatch final : public QObject {
 public:
     explicit FirstPaintWatch(CTravik200Dlg& window) : m_window(window) {}
@@ -270,17 +301,13 @@ void CTravik200Dlg::CreatePages() {
     for (int slot = 0; slot < m_nPageCount; ++slot) {
         m_pageOrder.push_back(static_cast<PageKind>(m_slots[static_cast<std::size_t>(slot)] - 1));
     }
-    if (m_nModelKind == 2) {
-        m_pageOrder.push_back(kAtm);
-    }
     for (PageKind kind : m_pageOrder) {
         m_pageWaiting[kind] = true;
     }
-    // The tools page applies the unit's lock as the window starts (a lock held by another user
-    // brings the page to the front): it is built before the window shows.
-    BuildPage(kTools);
-    if (m_nModelKind == 2) {
-        UpdateSharedSlot();
+    // Every page exists before the window shows: the tools page applies the unit's lock as the
+    // window starts, and the others take the unit's items from the first one on.
+    for (PageKind kind : m_pageOrder) {
+        BuildPage(kind);
     }
     SetHelpRows();
 }
@@ -309,11 +336,10 @@ void CTravik200Dlg::BuildPage(PageKind kind) {
     page->ShowWindow(SW_HIDE);
     RegisterChildWindow(kPageIds[kind], page.get());
     m_pages[kind] = std::move(page);
-    StackInCreationOrder(kind);
 }
 
 void CTravik200Dlg::WatchFirstPaint() {
-    // The pages, and the tools page's tabs, the first window does not show.
+    // The tools page's tabs the first window does not show.
     if (Widget() == nullptr) {
         return;
     }
@@ -328,41 +354,6 @@ void CTravik200Dlg::BuildWaitingPages() {
     }
     if (app::ToolsPageHooks* hooks = ToolsHooks()) {
         hooks->BuildWaitingTabs();
-    }
-}
-
-void CTravik200Dlg::StackInCreationOrder(PageKind kind) {
-    QWidget* widget = m_pages[kind] ? m_pages[kind]->Widget() : nullptr;
-    if (widget == nullptr || widget->parentWidget() == nullptr) {
-        return;
-    }
-    const auto at = std::find(m_pageOrder.begin(), m_pageOrder.end(), kind);
-    if (at == m_pageOrder.end()) {
-        return;
-    }
-    // Below the first page of the later ones that is built...
-    for (auto later = std::next(at); later != m_pageOrder.end(); ++later) {
-        if (m_pages[*later] && m_pages[*later]->Widget() != nullptr) {
-            widget->stackUnder(m_pages[*later]->Widget());
-            return;
-        }
-    }
-    // ...or right above the last of the earlier ones, under whatever came after it.
-    for (auto earlier = at; earlier != m_pageOrder.begin();) {
-        --earlier;
-        QWidget* below = m_pages[*earlier] ? m_pages[*earlier]->Widget() : nullptr;
-        if (below == nullptr) {
-            continue;
-        }
-        const QObjectList& siblings = widget->parentWidget()->children();
-        for (auto it = std::find(siblings.begin(), siblings.end(), below);
-             it != siblings.end() && ++it != siblings.end();) {
-            if (auto* above = qobject_cast<QWidget*>(*it); above != nullptr && above != widget) {
-                widget->stackUnder(above);
-                return;
-            }
-        }
-        return;
     }
 }
 
@@ -423,12 +414,24 @@ CTravikPageBase* CTravik200Dlg::PageInSlot(int index) const {
     return Page(static_cast<PageKind>(m_slots[index - 1] - 1));
 }
 
+int CTravik200Dlg::SelectorBitmap(int index) const {
+    if (index < 1 || index > kPageCount || m_nModelKind < 0 || m_nModelKind > 2) {
+        return 0;
+    }
+    return main_window_pages::kSelectorBitmaps[m_nModelKind][index - 1];
+}
+
 void CTravik200Dlg::ShowPage(int index) {
     CTravikPageBase* page = PageInSlot(index);
     if (page == nullptr || index == m_nCurrentPage || m_nPageSwitching == 0) {
         return;
     }
     m_nCurrentPage = index;
+    // The picture of the tabs puts the shown page's tab in front.
+    main_window_pages::RegisterSelectorBitmaps();
+    auto& strip = Control<CStatic>(IDC_SELECTOR_BITMAP);
+    strip.SetBitmapId(SelectorBitmap(index));
+    strip.ShowWindow(SW_SHOW);
     for (auto& other : m_pages) {
         if (other) {
             other->ShowWindow(SW_HIDE);
@@ -441,72 +444,14 @@ void CTravik200Dlg::ShowPage(int index) {
     }
     page->ShowWindow(SW_SHOW);
     for (int slot = 0; slot < m_nPageCount; ++slot) {
-        // The labels stay painted above the selectors; the shown page's label stands out.
+        // The selectors and their labels stay painted above the picture.
         CWnd* selector = GetDlgItem(IDC_SELECTORS[slot]);
         selector->ShowWindow(SW_HIDE);
         selector->ShowWindow(SW_SHOW);
         if (CTabOneDlg* label = SelectorLabel(slot + 1)) {
-            label->SetSelected(slot + 1 == index);
             label->ShowWindow(SW_SHOW);
         }
     }
-}
-
-void CTravik200Dlg::SharedSlotTests(bool& atmTest, bool& ethernetTest) const {
-    std::vector<BYTE> record(std::max<DWORD>(m_data->RecordSize(38), sizeof(TEST_CASE_CONFIG)));
-    m_data->ReadRecord(38, record.data(), m_data->RecordSize(38), false);
-    TEST_CASE_CONFIG testCase{};
-    std::memcpy(&testCase, record.data(), sizeof testCase);
-    // The Ethernet ports' owners, as the test types of the record give them.
-    uds::ResourceOwnership ownership{};
-    ownership.fill(-1);
-    uds::ApplyOwnership(ownership, testCase.test1Type, 0, 0);
-    uds::ApplyOwnership(ownership, testCase.test2Type, 1, 0);
-    const int owner1 = ownership[11];
-    const int owner2 = ownership[12];
-    atmTest = app::BindAtmTest(testCase, owner1, owner2) != -1;
-    ethernetTest = owner1 != -1 || owner2 != -1;
-}
-
-void CTravik200Dlg::UpdateSharedSlot() {
-    if (m_nModelKind != 2 || !HasPage(kAtm)) {
-        return;
-    }
-    bool atmTest = false;
-    bool ethernetTest = false;
-    SharedSlotTests(atmTest, ethernetTest);
-    SetSharedSlotKind(atmTest && !ethernetTest ? kAtm : kEthernet);
-}
-
-void CTravik200Dlg::SetSharedSlotKind(PageKind kind) {
-    const std::size_t slot = kSharedSlot - 1;
-    if (m_slots[slot] == kind + 1) {
-        return;
-    }
-    m_slots[slot] = kind + 1;
-    UpdatePageButtonCaptions();
-    SetHelpRows();
-    if (m_nCurrentPage == kSharedSlot) {
-        // The slot's page is shown: the other one takes its place at once.
-        m_nCurrentPage = 0;
-        ShowPage(kSharedSlot);
-    }
-}
-
-void CTravik200Dlg::OnSelectorClick(int index) {
-    // While the window is frozen (a scan, a lost link) a click does nothing: ShowPage refuses.
-    if (m_nModelKind == 2 && index == kSharedSlot && m_nCurrentPage == kSharedSlot &&
-        HasPage(kAtm) && m_nPageSwitching != 0) {
-        bool atmTest = false;
-        bool ethernetTest = false;
-        SharedSlotTests(atmTest, ethernetTest);
-        if (atmTest && ethernetTest) {
-            const bool atmShown = m_slots[kSharedSlot - 1] == kAtm + 1;
-            SetSharedSlotKind(atmShown ? kEthernet : kAtm);
-            return;
-        }
-    }
-    ShowPage(index);
 }
 
 void CTravik200Dlg::ShowLoggerPage() {
@@ -578,7 +523,7 @@ void CTravik200Dlg::CloseAllChildDialogs() {
     }
     // A page still to be built has no dialogs, but its count of closings is its own.
     BuildWaitingPages();
-    for (PageKind kind : {kConnection, kTelecom, kLogger, kTools, kSmartMode, kAtm}) {
+    for (PageKind kind : {kConnection, kTelecom, kLogger, kTools, kSmartMode}) {
         if (m_pages[kind]) {
             m_pages[kind]->CloseChildDialogs();
         }
@@ -764,7 +709,7 @@ void CTravik200Dlg::OnDestroy() {
     // Pages not built by now never will be.
     m_firstPaintWatch.reset();
     m_pageWaiting.fill(false);
-    for (PageKind kind : {kAtm, kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
+    for (PageKind kind : {kSmartMode, kEthernet, kTelecom, kTools, kLogger, kConnection}) {
         if (m_pages[kind]) {
             UnregisterChildWindow(m_pages[kind].get());
             m_pages[kind].reset();

@@ -1,7 +1,5 @@
 #include "src/atm/AtmShared.h"
 
-#include "src/app/AtmBinding.h"
-
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/text/PanelConfigTexts.h"
 
@@ -63,7 +61,13 @@ void SetTestRunning(TEST_CASE_CONFIG& testCase, int test, BYTE running) {
 }
 
 int BindAtmTest(const TEST_CASE_CONFIG& testCase, const std::array<int, 15>& ownership) {
-    return app::BindAtmTest(testCase, ownership[11], ownership[12]);
+    if ((testCase.test1Options & 3u) != 0 && ownership[11] != 0) {
+        return 0;
+    }
+    if ((testCase.test2Options & 3u) != 0 && ownership[12] != 1) {
+        return 1;
+    }
+    return kNoTest;
 }
 
 int AtmInterfaceKind(DWORD typeCode, int current) {

@@ -19,7 +19,9 @@ inline constexpr int kStreamCount = 32;
 inline constexpr int kNoTest = -1;
 inline constexpr int kNoKind = -1;
 
-// The binding rule (src/app/AtmBinding.h) on the data layer's ownership table (15 entries).
+// Which test of the test case the ATM pages serve: a test whose options word has bit 0 or 1 set,
+// unless it holds its Ethernet resource (ownership entry 11 for Test 1, 12 for Test 2, of the
+// data layer's 15-entry table). Test 1 wins when both qualify; kNoTest when neither does.
 int BindAtmTest(const TEST_CASE_CONFIG& testCase, const std::array<int, 15>& ownership);
 
 // The bound test's type code, elapsed milliseconds and running flag (test 0 or 1).

@@ -21,8 +21,8 @@ struct TEST_CASE_CONFIG;
 
 namespace atm {
 
-// What the ATM pages ask of the main window. The shipped form works on the main window; tests
-// put a recording host there.
+// What the ATM pages ask of the window they are made under: the child-window list and page
+// switching of the main window. Tests put a recording host there.
 class AtmHost {
 public:
     virtual ~AtmHost() = default;

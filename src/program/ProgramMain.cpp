@@ -9,7 +9,6 @@
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
-#include "src/atm/AtmPages.h"
 #include "src/controls/DownloadDlg.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/ethernet/EthernetPages.h"
@@ -60,7 +59,6 @@ void RegisterProgramParts() {
     RegisterMeasurementPanels();
     RegisterTcarrierPanels();
     RegisterEthernetPages();
-    RegisterAtmPages();
     // The macro recorder sees every user action on a control from here on.
     RegisterScriptPages();
     // The data layer's refusals and questions (power not allocated, firmware files) are shown.

@@ -93,7 +93,7 @@ protected:
     // The operator goes to the first page (where tests are started) and back to the logger page,
     // which reads the logs again as it shows.
     static void BackToLoggerPage(CTravik200Dlg& window) {
-        window.OnSelectorClick(1);
+        window.ShowPage(1);
         ui::test::PumpEvents();
         window.ShowLoggerPage();
         ui::test::PumpEvents();

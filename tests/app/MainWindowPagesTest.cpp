@@ -2,17 +2,22 @@
 // help routing, the telecom page in its slot, and the ends of the program.
 
 #include "platform/base/ReportPrintDevice.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ContextHelp.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "src/app/PageClasses.h"
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/TestStatusLine.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/TestCaseRecords.h"
 #include "src/text/TextTable.h"
 #include "tests/app/MainWindowTestSupport.h"
 #include "tests/support/ScreenClicks.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -57,8 +62,8 @@ TEST_F(MainWindowPagesTest, BlockByteSixChoosesThePagesTheirSlotsAndCaptions) {
         {2, 0, {136, 200, 266, 268}, {"Test Setup", "Ethernet", "Logger", "Tools"}, "Outils"},
         {1,
          1,
-         {136, 392, 104, 341, 266, 268},
-         {"Test Setup", "Smart Mode", "Telecom", "ATM", "Logger", "Tools"},
+         {136, 392, 104, 266, 268},
+         {"Test Setup", "Smart Mode", "Telecom", "Logger", "Tools"},
          "Outils"},
         {0,
          2,
@@ -111,6 +116,103 @@ TEST_F(MainWindowPagesTest, BlockByteSixChoosesThePagesTheirSlotsAndCaptions) {
             // The telecom page is the real one wherever the model has it.
             EXPECT_EQ(window.TelecomPage() != nullptr, c.modelKind != 0);
             EXPECT_EQ(window.Placeholder(CTravik200Dlg::kTelecom), nullptr);
+            // No page of the window is the ATM main tab (341).
+            EXPECT_EQ(window.ChildWindow(341), nullptr);
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+}
+
+// A test case with an ATM test (options bit 0 or 1) changes neither the page set nor a selector:
+// the fourth selector of model kind 2 stays "Ethernet" and a second click on it keeps the page.
+TEST_F(MainWindowPagesTest, AnAtmTestChangesNoPageAndNoSelector) {
+    struct Case {
+        BYTE byte6;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {1, {"Test Setup", "Smart Mode", "Telecom", "Logger", "Tools"}},
+        {0, {"Test Setup", "Smart Mode", "Telecom", "Ethernet", "Logger", "Tools"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte6));
+        modelByte = c.byte6;
+        TEST_CASE_CONFIG testCase{};
+        testCase.size = sizeof testCase;
+        testCase.test1Type = 1; // DS1, the ATM test
+        testCase.test1Options = 1;
+        records[38].assign(sizeof testCase, 0);
+        std::memcpy(records[38].data(), &testCase, sizeof testCase);
+        Run(kLive, [&](CTravik200Dlg& window) {
+            window.DispatchDataItem(38, nullptr);
+            ASSERT_EQ(window.PageCount(), static_cast<int>(c.captions.size()));
+            for (int slot = 1; slot <= window.PageCount(); ++slot) {
+                EXPECT_EQ(window.SelectorLabel(slot)->GetText(),
+                          c.captions[static_cast<std::size_t>(slot - 1)])
+                    << slot;
+            }
+            EXPECT_EQ(window.ChildWindow(341), nullptr);
+            for (int click = 0; click < 2; ++click) {
+                ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[3]));
+                EXPECT_EQ(window.CurrentPage(), 4);
+                EXPECT_EQ(window.PageInSlot(4)->DialogId(), c.byte6 == 0 ? 200 : 266) << click;
+                EXPECT_TRUE(window.PageInSlot(4)->IsWindowVisible());
+            }
+            Finish(window, IDOK);
+        });
+        EXPECT_TRUE(ran);
+    }
+    records.clear();
+}
+
+// ShowPage puts the picture of the tabs of that slot and model kind (1452) in sight: the shown
+// page's tab in front in the page colour, the others behind it; the labels keep one colour.
+TEST_F(MainWindowPagesTest, TheTabPictureOfTheShownSlotMarksItsPage) {
+    struct Case {
+        BYTE byte6;
+        std::vector<int> bitmaps;
+    };
+    const Case cases[] = {
+        {2, {254, 255, 256, 257}},
+        {1, {167, 168, 169, 180, 181}},
+        {0, {347, 348, 349, 350, 351, 352}},
+    };
+    const int lefts[6] = {43, 165, 288, 414, 537, 662};
+    constexpr COLORREF kBackTab = 0xC0B0A4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte6));
+        modelByte = c.byte6;
+        Run(kLive, [&](CTravik200Dlg& window) {
+            auto& strip = window.Control<CStatic>(CTravik200Dlg::IDC_SELECTOR_BITMAP);
+            ASSERT_EQ(window.PageCount(), static_cast<int>(c.bitmaps.size()));
+            // The start page's picture, then every slot's, from the last back to the first.
+            EXPECT_EQ(strip.GetBitmapId(), c.bitmaps[0]);
+            for (int slot = window.PageCount(); slot >= 1; --slot) {
+                SCOPED_TRACE(slot);
+                window.ShowPage(slot);
+                ASSERT_EQ(window.CurrentPage(), slot);
+                EXPECT_EQ(strip.GetBitmapId(), c.bitmaps[static_cast<std::size_t>(slot - 1)]);
+                EXPECT_TRUE(strip.IsWindowVisible());
+                const QImage shot = window.Widget()->grab().toImage();
+                for (int tab = 1; tab <= window.PageCount(); ++tab) {
+                    // Beside the label, inside its tab.
+                    const QColor at = shot.pixelColor(lefts[tab - 1] - 5, 15);
+                    EXPECT_EQ(ui::FromQColor(at), tab == slot ? ui::kPageColor : kBackTab) << tab;
+                    EXPECT_EQ(window.SelectorLabel(tab)
+                                  ->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL)
+                                  .GetTextColor(),
+                              window.SelectorLabel(1)
+                                  ->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL)
+                                  .GetTextColor())
+                        << tab;
+                }
+            }
+            // The selectors stay above the picture, where a click reaches them.
+            EXPECT_TRUE(sui::test::NothingCovers(window));
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[1]));
+            EXPECT_EQ(window.CurrentPage(), 2);
+            EXPECT_EQ(strip.GetBitmapId(), c.bitmaps[1]);
             Finish(window, IDOK);
         });
         EXPECT_TRUE(ran);
@@ -147,13 +249,13 @@ TEST_F(MainWindowPagesTest, ShowPageIgnoresEmptySlotsTheCurrentPageAndAFreeze) {
 }
 
 TEST_F(MainWindowPagesTest, ToolsAndLoggerPagesAreFoundWhicheverSlotHoldsThem) {
-    // Tools in slot 4 or 6; logger in 3 or 5 (model kind 1 has the ATM page in slot 4).
+    // Tools in slot 4, 5 or 6; logger in 3, 4 or 5.
     struct Case {
         BYTE byte6;
         int tools;
         int logger;
     };
-    for (const Case c : {Case{2, 4, 3}, Case{1, 6, 5}, Case{0, 6, 5}}) {
+    for (const Case c : {Case{2, 4, 3}, Case{1, 5, 4}, Case{0, 6, 5}}) {
         SCOPED_TRACE(static_cast<int>(c.byte6));
         modelByte = c.byte6;
         Run(kLive, [&](CTravik200Dlg& window) {
@@ -281,9 +383,9 @@ public:
     void OnTargetEvent(DWORD, void*) override {}
 };
 
-// A page the window does not start on is built once the window is on the screen, and the pages
-// stack in the order of the page set all the same.
-TEST_F(MainWindowPagesTest, APageNotShownAtTheStartIsBuiltAfterTheWindowShows) {
+// Every page of the set is built before the window shows, the connection page first and the
+// others in slot order, and they stack in that order.
+TEST_F(MainWindowPagesTest, EveryPageIsBuiltBeforeTheWindowShows) {
     const app::PageMaker* installed = app::PageClassOf(266);
     const app::PageMaker previous = installed != nullptr ? *installed : app::PageMaker();
     std::vector<bool> builtOnScreen;
@@ -293,17 +395,15 @@ TEST_F(MainWindowPagesTest, APageNotShownAtTheStartIsBuiltAfterTheWindowShows) {
         page->Create(&window);
         return std::unique_ptr<CTravikPageBase>(std::move(page));
     });
-    // Model kind 2: every page, the ATM page last.
+    // Model kind 2: every page.
     modelByte = 0;
     Run(kLive, [&](CTravik200Dlg& window) {
         ASSERT_EQ(window.ModelKind(), 2);
-        EXPECT_TRUE(ui::test::PumpUntil([&] { return !builtOnScreen.empty(); }, 10000));
-        EXPECT_EQ(builtOnScreen, std::vector<bool>{true});
-        // Slot order, then the ATM page.
+        EXPECT_EQ(builtOnScreen, std::vector<bool>{false});
+        // Slot order.
         const CTravik200Dlg::PageKind order[] = {
             CTravik200Dlg::kConnection, CTravik200Dlg::kSmartMode, CTravik200Dlg::kTelecom,
-            CTravik200Dlg::kEthernet,   CTravik200Dlg::kLogger,    CTravik200Dlg::kTools,
-            CTravik200Dlg::kAtm};
+            CTravik200Dlg::kEthernet,   CTravik200Dlg::kLogger,    CTravik200Dlg::kTools};
         const QObjectList& children = window.Widget()->children();
         int last = -1;
         for (CTravik200Dlg::PageKind kind : order) {

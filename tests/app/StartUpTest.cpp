@@ -19,12 +19,13 @@ TEST_F(StartUpTest, AnEmptyCommandLineStartsTheDemoWindow) {
         EXPECT_EQ(window.GetWindowText(), "TLV-200 DEMO");
         EXPECT_EQ(window.Control<CTvkStatic>(CTravik200Dlg::IDC_CAPTION).GetCaption(),
                   "TLV-200 DEMO");
-        EXPECT_EQ(window.PageCount(), 6);
+        // The demo unit is of model kind 1: five pages, the sixth selector hidden.
+        EXPECT_EQ(window.PageCount(), 5);
         int shown = 0;
         for (int id : CTravik200Dlg::IDC_SELECTORS) {
             shown += window.GetDlgItem(id)->HasVisibleStyle() ? 1 : 0;
         }
-        EXPECT_EQ(shown, 6);
+        EXPECT_EQ(shown, 5);
         EXPECT_EQ(window.CurrentPage(), 1);
         ASSERT_NE(window.PageInSlot(1), nullptr);
         EXPECT_EQ(window.PageInSlot(1)->DialogId(), 136);
