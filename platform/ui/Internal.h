@@ -263,6 +263,7 @@ struct ListViewState {
     CImageList* images = nullptr;
     ItemPainter painter;
     int rowHeight = 0; // 0: the view's default
+    bool gridLines = false;
 };
 
 // Paints the rows of a list view through its owner's painter, at its row height.

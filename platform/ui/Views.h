@@ -68,6 +68,10 @@ public:
     void SetItemPainter(ui::ItemPainter painter);
     void SetRowHeight(int height);
     int GetRowHeight() const;
+    // Lines between the rows and the columns, in kGridLineColor.
+    void SetGridLines(bool on);
+    bool HasGridLines() const;
+    static constexpr COLORREF kGridLineColor = 0x00C0C0C0;
     // Paints row `row` through the painter as the list would (tests and shots).
     ui::DrawItemInfo ItemInfo(int row) const;
 

@@ -12,12 +12,14 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace views_test {
@@ -166,6 +168,40 @@ TEST_F(ViewsTest, ColumnsAlignTheirHeadingAndCells) {
             }
         }
     }
+}
+
+// Grid lines run between the rows and the columns, drawn by the list and by owner-drawn rows.
+TEST_F(ViewsTest, GridLinesAreDrawnOnlyWhenAsked) {
+    auto& list = dialog.Control<CListCtrl>(kScript);
+    list.InsertColumn(0, "a", 60);
+    list.InsertColumn(1, "b", 60);
+    for (int row = 0; row < 2; ++row) {
+        list.InsertItem(row, "");
+    }
+    list.SetRowHeight(20);
+    auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+    ASSERT_NE(view, nullptr);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    view->setPalette(palette);
+    dialog.ShowWindow(SW_SHOW);
+    const QColor grid = ui::ToQColor(CListCtrl::kGridLineColor);
+    // The bottom edge of row 0 and the right edge of column 0, away from the crossing.
+    const auto linesShown = [&] {
+        const QRect cell = view->visualRect(view->model()->index(0, 0));
+        const QImage image = view->viewport()->grab().toImage();
+        return std::pair{image.pixelColor(cell.center().x(), cell.bottom()) == grid,
+                         image.pixelColor(cell.right(), cell.center().y()) == grid};
+    };
+    EXPECT_FALSE(list.HasGridLines());
+    EXPECT_EQ(linesShown(), std::pair(false, false));
+    list.SetGridLines(true);
+    EXPECT_TRUE(list.HasGridLines());
+    EXPECT_EQ(linesShown(), std::pair(true, true));
+    list.SetItemPainter([](QPainter& painter, const ui::DrawItemInfo& info) {
+        painter.fillRect(info.left, info.top, info.width, info.height, Qt::white);
+    });
+    EXPECT_EQ(linesShown(), std::pair(true, true)) << "owner-drawn rows";
 }
 
 TEST_F(ViewsTest, ColumnHeadingsChangeOnlyOnColumnsThatExist) {
