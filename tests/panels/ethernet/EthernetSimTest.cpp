@@ -345,11 +345,11 @@ TEST_F(EthernetSimDefaultsTest, ThePacketSizeStartsAtOneStartAccepts) {
     EXPECT_EQ(link.ConstantFrameSize, 64u);
 }
 
-TEST_F(EthernetSimTest, ARefusedSetLeavesStartUsableWithAMessage) {
+TEST_F(EthernetSimTest, ARefusedSetGoesBackToIdleWithoutABox) {
     WithModel([](sim::DatacomModel& model) { model.linkPerformSetStatus = 2; });
+    const std::size_t before = window.messages.size();
     Throughput().OnStart();
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].second, 0x10u);
+    EXPECT_EQ(window.messages.size(), before);
     EXPECT_EQ(Caption(Throughput(), CLinkSetupDlgBase::IDC_START), "Start");
     EXPECT_TRUE(Throughput().GetDlgItem(CLinkSetupDlgBase::IDC_START)->IsWindowEnabled());
     EXPECT_EQ(Panel()->LinkPerform().LinkTestRunning, 0);
