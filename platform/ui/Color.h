@@ -14,6 +14,7 @@ inline constexpr COLORREF kSelectionColor = 0xAD5B57; // selected or focused lis
 inline constexpr COLORREF kDisabledTextColor = 0xB4B4B4;
 inline constexpr COLORREF kBlack = 0x000000;
 inline constexpr COLORREF kWhite = 0xFFFFFF;
+inline constexpr COLORREF kGridLineColor = 0xC0C0C0; // lines between list cells
 
 // System colours by index: the menu, its text, the highlight and its text, grey text, window
 // and window text, as the application's palette has them.

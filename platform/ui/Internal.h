@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -22,6 +23,7 @@
 #include <map>
 #include <string>
 
+class QPainter;
 class QTimer;
 class CImageList;
 
@@ -265,6 +267,9 @@ struct ListViewState {
     int rowHeight = 0; // 0: the view's default
     bool gridLines = false;
 };
+
+// The right and bottom edge of a list cell in the grid-line colour.
+void DrawGridLines(QPainter& painter, const QRect& cell);
 
 // Paints the rows of a list view through its owner's painter, at its row height.
 class ListRowDelegate : public QStyledItemDelegate {

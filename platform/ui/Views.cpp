@@ -45,22 +45,30 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             const QModelIndex& index) const {
     if (!m_state->painter) {
         QStyledItemDelegate::paint(painter, option, index);
-    } else if (index.column() == 0) {
-        // The owner paints the whole row with column 0.
-        const QRect row(0, option.rect.top(), m_view->viewport()->width(), option.rect.height());
-        painter->save();
-        m_state->painter(*painter, Info(index, row, (option.state & QStyle::State_Selected) != 0,
-                                        (option.state & QStyle::State_HasFocus) != 0));
-        painter->restore();
+        if (m_state->gridLines) {
+            DrawGridLines(*painter, option.rect);
+        }
+        return;
     }
+    if (index.column() != 0) {
+        return; // the owner paints the whole row with column 0
+    }
+    const QRect row(0, option.rect.top(), m_view->viewport()->width(), option.rect.height());
+    painter->save();
+    m_state->painter(*painter, Info(index, row, (option.state & QStyle::State_Selected) != 0,
+                                    (option.state & QStyle::State_HasFocus) != 0));
+    painter->restore();
     if (m_state->gridLines) {
-        // A cell's right and bottom edge: together the lines between every row and column.
-        painter->save();
-        painter->setPen(ToQColor(CListCtrl::kGridLineColor));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
+        DrawGridLines(*painter, row);
     }
+}
+
+void DrawGridLines(QPainter& painter, const QRect& cell) {
+    painter.save();
+    painter.setPen(ToQColor(kGridLineColor));
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter.restore();
 }
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -720,16 +728,16 @@ void CListCtrl::SetRowHeight(int height) {
     view->doItemsLayout();
 }
 
-void CListCtrl::SetGridLines(bool on) {
+void CListCtrl::SetGridLines(bool show) {
     if (ui::ListViewState* state = views::StateOf(m_hWnd)) {
-        state->gridLines = on;
+        state->gridLines = show;
         if (auto* view = dynamic_cast<QAbstractItemView*>(m_hWnd)) {
             view->viewport()->update();
         }
     }
 }
 
-bool CListCtrl::HasGridLines() const {
+bool CListCtrl::GetGridLines() const {
     const ui::ListViewState* state = views::StateOf(m_hWnd);
     return state != nullptr && state->gridLines;
 }

@@ -68,10 +68,9 @@ public:
     void SetItemPainter(ui::ItemPainter painter);
     void SetRowHeight(int height);
     int GetRowHeight() const;
-    // Lines between the rows and the columns, in kGridLineColor.
-    void SetGridLines(bool on);
-    bool HasGridLines() const;
-    static constexpr COLORREF kGridLineColor = 0x00C0C0C0;
+    // Lines between the cells, drawn on the right and bottom edge of each (off by default).
+    void SetGridLines(bool show);
+    bool GetGridLines() const;
     // Paints row `row` through the painter as the list would (tests and shots).
     ui::DrawItemInfo ItemInfo(int row) const;
 

@@ -250,7 +250,7 @@ TEST_F(LinkPerformPanelTest, TheDetectionListIsGriddedOnTheDialogColour) {
     EXPECT_TRUE(detect->Widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(detect->Widget()->windowTitle(), "");
     auto& list = detect->Control<CListCtrl>(CDetectRemote::IDC_LIST);
-    EXPECT_TRUE(list.HasGridLines());
+    EXPECT_TRUE(list.GetGridLines());
     const QPalette palette = list.Widget()->palette();
     EXPECT_EQ(palette.color(QPalette::Base), ui::ToQColor(0xDAC9BE));
     EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::black));

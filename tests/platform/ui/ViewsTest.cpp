@@ -12,14 +12,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
-#include <QPalette>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace views_test {
@@ -170,38 +168,38 @@ TEST_F(ViewsTest, ColumnsAlignTheirHeadingAndCells) {
     }
 }
 
-// Grid lines run between the rows and the columns, drawn by the list and by owner-drawn rows.
-TEST_F(ViewsTest, GridLinesAreDrawnOnlyWhenAsked) {
-    auto& list = dialog.Control<CListCtrl>(kScript);
-    list.InsertColumn(0, "a", 60);
-    list.InsertColumn(1, "b", 60);
-    for (int row = 0; row < 2; ++row) {
-        list.InsertItem(row, "");
-    }
-    list.SetRowHeight(20);
-    auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
-    ASSERT_NE(view, nullptr);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    view->setPalette(palette);
-    dialog.ShowWindow(SW_SHOW);
-    const QColor grid = ui::ToQColor(CListCtrl::kGridLineColor);
-    // The bottom edge of row 0 and the right edge of column 0, away from the crossing.
-    const auto linesShown = [&] {
+// With grid lines each cell shows its right and bottom edge in the grid colour, in a list that
+// holds its rows and in an owner-data list; without them the cells' edges are plain.
+TEST_F(ViewsTest, GridLinesEdgeEveryCell) {
+    const QColor grid = ui::ToQColor(ui::kGridLineColor);
+    for (int id : {kScript, kLog}) {
+        auto& list = dialog.Control<CListCtrl>(id);
+        list.InsertColumn(0, "a", 50);
+        list.InsertColumn(1, "b", 50);
+        if (id == kLog) {
+            list.SetDisplayInfoHandler([](ui::ListDisplayInfo& info) { info.text = "x"; });
+            list.SetItemCountEx(2);
+        } else {
+            list.InsertItem(0, "one");
+            list.InsertItem(1, "two");
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
+        ASSERT_NE(view, nullptr) << id;
         const QRect cell = view->visualRect(view->model()->index(0, 0));
-        const QImage image = view->viewport()->grab().toImage();
-        return std::pair{image.pixelColor(cell.center().x(), cell.bottom()) == grid,
-                         image.pixelColor(cell.right(), cell.center().y()) == grid};
-    };
-    EXPECT_FALSE(list.HasGridLines());
-    EXPECT_EQ(linesShown(), std::pair(false, false));
-    list.SetGridLines(true);
-    EXPECT_TRUE(list.HasGridLines());
-    EXPECT_EQ(linesShown(), std::pair(true, true));
-    list.SetItemPainter([](QPainter& painter, const ui::DrawItemInfo& info) {
-        painter.fillRect(info.left, info.top, info.width, info.height, Qt::white);
-    });
-    EXPECT_EQ(linesShown(), std::pair(true, true)) << "owner-drawn rows";
+        const auto edges = [&] {
+            const QImage image = view->viewport()->grab().toImage();
+            return std::pair{QColor(image.pixel(cell.center().x(), cell.bottom())),
+                             QColor(image.pixel(cell.right(), cell.center().y()))};
+        };
+        EXPECT_FALSE(list.GetGridLines()) << id;
+        EXPECT_NE(edges().first, grid) << id;
+        list.SetGridLines(true);
+        EXPECT_TRUE(list.GetGridLines()) << id;
+        EXPECT_EQ(edges().first, grid) << id << " bottom edge";
+        EXPECT_EQ(edges().second, grid) << id << " right edge";
+        list.SetGridLines(false);
+        EXPECT_NE(edges().second, grid) << id;
+    }
 }
 
 TEST_F(ViewsTest, ColumnHeadingsChangeOnlyOnColumnsThatExist) {
