@@ -1,6 +1,7 @@
 // CLineChartCtrl: a line chart of labelled series over labelled rows, painted in 2D or as 3D
 // ribbons, with title, footnote, legend, markers and three axis titles.
 
+#include "platform/base/NumberFormat.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "src/controls/PlotCtrl.h"
@@ -53,6 +54,10 @@ void CLineChartCtrl::SetRowCount(int rows) {
     for (auto& row : m_model.points) {
         row.resize(static_cast<std::size_t>(m_model.columns));
     }
+    m_model.pointTexts.resize(static_cast<std::size_t>(m_model.rows));
+    for (auto& row : m_model.pointTexts) {
+        row.resize(static_cast<std::size_t>(m_model.columns));
+    }
     m_model.rowLabels.resize(static_cast<std::size_t>(m_model.rows));
     Changed();
 }
@@ -60,6 +65,9 @@ void CLineChartCtrl::SetRowCount(int rows) {
 void CLineChartCtrl::SetColumnCount(int columns) {
     m_model.columns = std::max(columns, 0);
     for (auto& row : m_model.points) {
+        row.resize(static_cast<std::size_t>(m_model.columns));
+    }
+    for (auto& row : m_model.pointTexts) {
         row.resize(static_cast<std::size_t>(m_model.columns));
     }
     m_model.columnLabels.resize(static_cast<std::size_t>(m_model.columns));
@@ -70,15 +78,11 @@ void CLineChartCtrl::SetData(int row, int column, const std::string& text) {
     if (row < 1 || row > m_model.rows || column < 1 || column > m_model.columns) {
         return;
     }
-    std::optional<double> value;
-    if (!text.empty()) {
-        char* end = nullptr;
-        const double parsed = std::strtod(text.c_str(), &end);
-        if (end != text.c_str() && *end == '\0' && std::isfinite(parsed)) {
-            value = parsed;
-        }
-    }
+    // A point's text is a number as "%d" and "%f" write it, or in the system's number format.
+    const std::optional<double> value = platform::ParseNumber(text);
     m_model.points[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = value;
+    m_model.pointTexts[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] =
+        text;
     Changed();
 }
 

@@ -137,6 +137,7 @@ struct ChartModel {
     int rows = 0;
     int columns = 1;
     std::vector<std::vector<std::optional<double>>> points; // [row][column]
+    std::vector<std::vector<std::string>> pointTexts;       // the texts the points were given
     std::vector<std::string> rowLabels;
     std::vector<std::string> columnLabels;
     std::string axisTitles[3];

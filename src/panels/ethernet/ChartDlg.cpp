@@ -2,6 +2,7 @@
 
 #include "src/panels/ethernet/ChartDlg.h"
 
+#include "platform/base/NumberFormat.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace chart_dlg {
@@ -94,6 +96,16 @@ std::string Printf(const char* format, const std::string& a, const std::string& 
     char text[160];
     std::snprintf(text, sizeof text, format, a.c_str(), b.c_str());
     return text;
+}
+
+// A copy of a result entry as the data layer's cache holds it (zeros for no entry). The chart
+// draws what has arrived: it asks the unit for nothing.
+template <typename Entry> Entry Cached(const BYTE* entry) {
+    Entry copy{};
+    if (entry != nullptr) {
+        std::memcpy(&copy, entry, sizeof copy);
+    }
+    return copy;
 }
 
 } // namespace chart_dlg
@@ -319,8 +331,7 @@ void CChartDlg::SetChartPoint(int column, int row, int slot, int step) {
     };
     switch (m_kind) {
     case Throughput: {
-        THRU_LINK_RESULT e{};
-        m_data->GetThruLinkResult(e, 0x10 + key);
+        const auto e = chart_dlg::Cached<THRU_LINK_RESULT>(m_data->GetThruLinkResultEntry(key));
         const bool b = direction == 1;
         if ((b ? e.DirectionValidB : e.DirectionValid) != 0) {
             text = number(static_cast<int>(ConvertThroughputRate(
@@ -331,8 +342,7 @@ void CChartDlg::SetChartPoint(int column, int row, int slot, int step) {
         break;
     }
     case Burst: {
-        BURST_LINK_RESULT e{};
-        m_data->GetBurstLinkResult(e, 0x20 + key);
+        const auto e = chart_dlg::Cached<BURST_LINK_RESULT>(m_data->GetBurstLinkResultEntry(key));
         const bool b = direction == 1;
         if ((b ? e.DirectionValidB : e.DirectionValid) != 0) {
             text = number(static_cast<int>(ConvertBurstValue(
@@ -343,8 +353,8 @@ void CChartDlg::SetChartPoint(int column, int row, int slot, int step) {
         break;
     }
     case FrameLoss: {
-        FRAME_LOSS_LINK_RESULT e{};
-        m_data->GetFrameLossLinkResult(e, 0x30 + key);
+        const auto e =
+            chart_dlg::Cached<FRAME_LOSS_LINK_RESULT>(m_data->GetFrameLossLinkResultEntry(key));
         const bool b = direction == 1;
         const int position = 100 / m_granularity - step;
         if ((b ? e.DirectionValidB : e.DirectionValid) != 0 && position >= 0 && position < 100) {
@@ -353,8 +363,8 @@ void CChartDlg::SetChartPoint(int column, int row, int slot, int step) {
         break;
     }
     default: {
-        LATENCY_LINK_RESULT e{};
-        m_data->GetLatencyLinkResult(e, 0x40 + key);
+        const auto e =
+            chart_dlg::Cached<LATENCY_LINK_RESULT>(m_data->GetLatencyLinkResultEntry(key));
         const bool b = direction == 1;
         if ((b ? e.DirectionValidB : e.DirectionValid) != 0) {
             char value[64];
@@ -362,7 +372,7 @@ void CChartDlg::SetChartPoint(int column, int row, int slot, int step) {
                           static_cast<double>(LatencyValue(
                               b ? e.LatencyAverageB : e.LatencyAverage, static_cast<DWORD>(m_unit),
                               e.FrameSize, e.LineRate, static_cast<DWORD>(m_layer))));
-            text = value;
+            text = platform::FormatNumber(value);
         }
         break;
     }
@@ -408,20 +418,18 @@ void CChartDlg::RedrawChart() {
     if (m_data != nullptr) {
         switch (m_kind) {
         case Throughput: {
-            THRU_LINK_RESULT e{};
-            m_data->GetThruLinkResult(e, 0x10);
+            const auto e = chart_dlg::Cached<THRU_LINK_RESULT>(m_data->GetThruLinkResultEntry(0));
             lineRate = e.LineRate;
             break;
         }
         case Burst: {
-            BURST_LINK_RESULT e{};
-            m_data->GetBurstLinkResult(e, 0x20);
+            const auto e = chart_dlg::Cached<BURST_LINK_RESULT>(m_data->GetBurstLinkResultEntry(0));
             lineRate = e.LineRate;
             break;
         }
         case FrameLoss: {
-            FRAME_LOSS_LINK_RESULT e{};
-            m_data->GetFrameLossLinkResult(e, 0x30);
+            const auto e =
+                chart_dlg::Cached<FRAME_LOSS_LINK_RESULT>(m_data->GetFrameLossLinkResultEntry(0));
             lineRate = e.LineRate;
             // A granularity of 0 (a division) or above 100 is not taken.
             for (const auto& [valid, granularity] :
@@ -434,8 +442,8 @@ void CChartDlg::RedrawChart() {
             break;
         }
         default: {
-            LATENCY_LINK_RESULT e{};
-            m_data->GetLatencyLinkResult(e, 0x40);
+            const auto e =
+                chart_dlg::Cached<LATENCY_LINK_RESULT>(m_data->GetLatencyLinkResultEntry(0));
             lineRate = e.LineRate;
             break;
         }

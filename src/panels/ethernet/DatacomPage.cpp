@@ -3,12 +3,14 @@
 #include "src/panels/ethernet/DatacomPage.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Font.h"
 #include "src/controls/PageStyle.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/panels/ethernet/LinkSlaveDlg.h"
 #include "src/text/PanelTitleTexts.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -108,6 +110,7 @@ CTabDatacom::~CTabDatacom() {
 BOOL CTabDatacom::OnInitDialog() {
     CDialog::OnInitDialog();
     m_portOwner = {-1, -1};
+    m_font = std::make_unique<QFont>(ui::MakeFont("Tahoma", -11, true));
     for (auto& child : m_children) {
         child.reset();
     }

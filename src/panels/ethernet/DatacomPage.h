@@ -14,6 +14,8 @@
 #include <array>
 #include <memory>
 
+class QFont;
+
 class CTabDatacom : public CTravikPageBase {
 public:
     static constexpr int IDD = 200;
@@ -55,6 +57,8 @@ public:
     void CopyPageTable(ethernet_page::EthernetPageTable& out) const { out = m_pageTable; }
     int PortOwner(int port) const { return m_portOwner[static_cast<std::size_t>(port)]; }
     int StripBitmap();
+    // The page's bold "Tahoma" font for its tabs' lists and edits; null before initialisation.
+    const QFont* GetPageFont() const { return m_font.get(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -73,6 +77,8 @@ private:
     void ShowTabWindow(int tab, int command);
 
     ethernet::EthernetHost& m_host;
+    // Declared before the children: it outlives them.
+    std::unique_ptr<QFont> m_font;
     std::array<std::unique_ptr<ethernet_page::CDatacomChild>, 5> m_children;
     std::array<std::unique_ptr<CTabOneDlg>, 5> m_labels;
     BYTE m_nCurrentTab = 1;

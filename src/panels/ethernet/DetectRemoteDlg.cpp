@@ -1,5 +1,6 @@
 #include "src/panels/ethernet/DetectRemoteDlg.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Views.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/ethernet/EthernetAddress.h"
@@ -7,6 +8,9 @@
 #include "src/panels/ethernet/LinkPerformDlg.h"
 #include "src/text/DialogTexts.h"
 #include "src/text/TextTable.h"
+
+#include <QPalette>
+#include <QWidget>
 
 #include <cstring>
 
@@ -26,8 +30,7 @@ constexpr ControlTemplate kControls[] = {
     {D::IDC_SELECT, Ctl::TvkButton, "Select", 0, false, {366, 272, 60, 18}},
     {D::IDC_BACK, Ctl::TvkButton, "Back", 0, false, {432, 272, 60, 18}},
 };
-constexpr ui::DialogTemplate kTemplate{
-    D::IDD, 506, 297, kControls, ui::DlgKind::Caption, 0, "Remote test set detection"};
+constexpr ui::DialogTemplate kTemplate{D::IDD, 506, 297, kControls, ui::DlgKind::Popup, 0, ""};
 
 struct Column {
     const char* heading;
@@ -81,6 +84,16 @@ BOOL CDetectRemote::OnInitDialog() {
     SetCaptions();
     ethernet::SetHelpIds(*this, 0x3F000, detect_remote_dlg::kHelpIds);
     auto& list = Control<CListCtrl>(IDC_LIST);
+    // No background of its own: the rows' text background is the dialog colour, text black.
+    if (QWidget* widget = list.Widget()) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+            palette.setColor(role, ui::ToQColor(kTextBackground));
+        }
+        palette.setColor(QPalette::Text, Qt::black);
+        widget->setPalette(palette);
+    }
+    list.SetGridLines(true);
     int column = 0;
     for (const auto& c : detect_remote_dlg::kColumns) {
         list.InsertColumn(column++, c.heading, c.width);

@@ -20,6 +20,7 @@ public:
     static constexpr int IDC_DETECT = 1592;
     static constexpr int IDC_SELECT = 1810;
     static constexpr int IDC_BACK = 1330;
+    static constexpr COLORREF kTextBackground = 0x00DAC9BE;
 
     // `owner`: the window the dialog belongs to (the panel's pop-up owner).
     CDetectRemote(CEthernetLinkPerformDlg& panel, CUpdateDataStruct* data, CWnd* owner);

@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/OnePageConfig.h"
 #include "src/controls/PageStyle.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -16,6 +17,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QWidget>
 
 #include <map>
 #include <mutex>
@@ -26,14 +28,14 @@ namespace ethernet_stat_tab {
 using ui::ControlTemplate;
 using ui::Ctl;
 
-// The bar between the halves, as wide as the tab (a bar 3 units wider would overhang it).
+// The bar between the halves; the tab's window clips the 3 units it reaches past the tab.
 constexpr ControlTemplate kControls[] = {
     {CTabEthernetStat::IDC_PICTURE,
      Ctl::Picture,
      "",
      0,
      false,
-     {0, 152, 512, 7},
+     {0, 152, 515, 7},
      CTabEthernetStat::kPictureBitmap},
 };
 constexpr ui::DialogTemplate kTemplate{CTabEthernetStat::IDD, 512, 307, kControls,
@@ -155,6 +157,10 @@ CzvtHalfPageBase* CTabEthernetStat::SubPage(int id, int half) const {
 BOOL CTabEthernetStat::OnInitDialog() {
     m_font = std::make_unique<QFont>(ui::MakeFont("Tahoma", 11, true));
     CDialog::OnInitDialog();
+    // The bar only separates the halves: it takes no clicks.
+    if (QWidget* bar = GetDlgItem(IDC_PICTURE)->Widget()) {
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     m_owningTest = ethernet_page::EthernetTestOwner(m_data, 61, 66);
     if (m_owningTest == -1) {
         return TRUE;
@@ -355,9 +361,12 @@ private:
 void CTabEthernetStat::OpenPageConfig(int panelId, BYTE half) {
     (void)panelId;
     (void)half;
+    ui::CWaitCursor wait;
     ethernet_stat_tab::PageChoiceHost host(*this, m_host);
     CzvtOnePageConfig dialog(host, this, m_data);
+    m_openChoice = &dialog;
     dialog.DoModal();
+    m_openChoice = nullptr;
 }
 
 void CTabEthernetStat::ResetGraphs() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CTabDatacom;
+class CzvtOnePageConfig;
 
 namespace ethernet_stat {
 
@@ -110,6 +111,7 @@ public:
     // --- the panel choice -----------------------------------------------------------------------
     void OpenPageConfig(int panelId, BYTE half) override;
     const QFont* GetPageFont() override;
+    CzvtOnePageConfig* OpenChoice() const { return m_openChoice; }
     void ApplyPageSelection(BYTE upper, BYTE lower);
     void CopyPageTable(ethernet_page::EthernetPageTable& out) const;
     // The shown pair, upper first.
@@ -141,6 +143,8 @@ private:
     ethernet::EthernetHost& m_host;
     CUpdateDataStruct* m_data;
     std::unique_ptr<QFont> m_font;
+    // The choice dialog while it runs, null otherwise.
+    CzvtOnePageConfig* m_openChoice = nullptr;
     std::array<BYTE, 2> m_pair{};
     BYTE m_shown = 0;
     int m_owningTest = -1;

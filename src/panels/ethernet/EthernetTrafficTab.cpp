@@ -137,6 +137,13 @@ BOOL CTabEthernetTraffic::OnInitDialog() {
     m_generators[1].Port = 1;
     m_shown = 0;
     m_activeType = 0;
+    if (const QFont* font = m_page.GetPageFont()) {
+        for (int id : ethernet_traffic_tab::kCombos) {
+            GetDlgItem(id)->SetFont(*font);
+        }
+        GetDlgItem(IDC_PACKET_SIZE)->SetFont(*font);
+        GetDlgItem(IDC_BURST_TIME)->SetFont(*font);
+    }
     Control<CMaskEdit>(IDC_MAC).SetMask("&&:&&:&&:&&:&&:&&", '0', CMaskEdit::kHex, "");
     Control<CMaskEdit>(IDC_IP).SetMask("### . ### . ### . ###", '0', CMaskEdit::kAddress,
                                        "255 . 255 . 255 . 255");

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,19 @@ constexpr int kGeneratorCombos[] = {G::IDC_FRAMING,    G::IDC_PATTERN, G::IDC_SL
 constexpr int kUserPatternControls[] = {G::IDC_SLOT,       G::IDC_HEX,       G::IDC_BINARY,
                                         G::IDC_SLOT_LABEL, G::IDC_HEX_LABEL, G::IDC_BINARY_LABEL};
 constexpr int kPatternIds[] = {0, 1, 2, 3};
+
+// The statistics tab's shared font on these controls; nothing while the tab has none.
+void GiveTabFont(CDialog& page, HalfPageHost* tab, std::span<const int> ids) {
+    const QFont* font = tab != nullptr ? tab->GetPageFont() : nullptr;
+    if (font == nullptr) {
+        return;
+    }
+    for (int id : ids) {
+        if (CWnd* control = page.GetDlgItem(id)) {
+            control->SetFont(*font);
+        }
+    }
+}
 constexpr int kGigabitFramings[] = {0, 1, 2};
 constexpr int kOtherFramings[] = {2};
 constexpr int kGigabitAlarms[] = {0, 2};
@@ -331,6 +345,9 @@ BOOL CzvtEthernetGIGGenerator::OnInitDialog() {
         return TRUE;
     }
     Control<CTvkBttn>(IDC_START_STOP).SetValue(RunFlag() != 0 ? 1 : 0);
+    giga_bert_pages::GiveTabFont(*this, m_tab, giga_bert_pages::kGeneratorCombos);
+    constexpr int rate[] = {IDC_RATE};
+    giga_bert_pages::GiveTabFont(*this, m_tab, rate);
     m_pattern.Setup();
     m_pUDS->GetGigaBertGeneratorConfig(m_record, static_cast<BYTE>(m_port - 1));
     ReadInterface();
@@ -709,6 +726,7 @@ BOOL CzvtEthernetGIGAnalyzer::OnInitDialog() {
     const bool running = RunFlag() != 0;
     Control<CTvkBttn>(IDC_START_STOP).SetValue(running ? 1 : 0);
     EnableCurrentLamps(running);
+    giga_bert_pages::GiveTabFont(*this, m_tab, combos);
     m_record.Framing = 255;
     m_record.TestPattern = 255;
     m_record.Invert = 0;

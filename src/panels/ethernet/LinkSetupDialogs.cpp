@@ -3,6 +3,7 @@
 #include "src/panels/ethernet/LinkSetupDialogs.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/EditFields.h"
@@ -14,6 +15,7 @@
 #include "src/text/EthernetLinkPerformTexts.h"
 #include "src/text/EthernetSetupTexts.h"
 
+#include <QFont>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -598,8 +600,12 @@ BOOL CEthernetLatencyDlg::OnInitDialog() {
     CLinkSetupDlgBase::OnInitDialog();
     link_setup_dialogs::FillInline(*this, IDC_BURST_TIME, link_setup_dialogs::kLatencyBursts);
     link_setup_dialogs::FillInline(*this, IDC_TRIALS, link_setup_dialogs::kLatencyTrials);
-    // Three characters: a load of 0 to 100, or "n/a" for a slot the sizes do not use.
+    // Three characters: a load of 0 to 100, or "n/a" for a slot the sizes do not use. No digit
+    // mask with '0' placeholders: fitting a set text to it would pad a load of 50 to "500" and
+    // turn "n/a" into a number that the change handler would store as the slot's load.
+    const QFont font = ui::MakeFont("Ms Sans Serif", -11);
     for (int id : IDC_LOADS) {
+        GetDlgItem(id)->SetFont(font);
         if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id)->Widget())) {
             edit->setMaxLength(3);
         }

@@ -198,18 +198,15 @@ void CLinkSetupDlgBase::OnStart() {
     if (m_result) {
         m_result->RefreshResults();
     }
-    // 6: a refused set leaves no item 41 to come; the operator is told and may try again.
+    // 6: a refused set leaves no item 41 to come, so the page would stay locked in a run the
+    // unit never started: it goes back to idle, and Start can be pressed again.
     const BYTE status = m_data != nullptr ? m_data->SetLinkPerform(m_link) : 1;
     if (status != 1) {
-        char text[96];
-        std::snprintf(text, sizeof text, "\n The link test settings were not accepted (%d).",
-                      static_cast<int>(status));
         if (!abort) {
             m_link.LinkTestRunning = 0;
             m_panel.SetIdle(TRUE);
         }
         UpdateStartButton();
-        m_panel.Host().ShowMessage(text, 0x10);
     }
     // 7
     if (waits) {

@@ -229,6 +229,44 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
     }
 }
 
+// The chart draws the results the data layer holds: opening it and redrawing it, for every kind,
+// sends the unit no result request, even while no result has arrived yet.
+TEST_F(EthernetSimTest, TheChartAsksTheUnitForNoResults) {
+    for (int test = 0; test <= 4; ++test) {
+        CLinkSetupDlgBase* setup = Panel()->SetupDialog(test);
+        if (setup->Family().runCode == 6) {
+            continue; // the BERT results have no chart
+        }
+        Panel()->SelectTest(test);
+        setup->OnResults();
+        Pump();
+        CLinkResultDlgBase* result = setup->ResultDialog();
+        ASSERT_NE(result, nullptr) << test;
+        // A round trip: every request of the result rows has been answered.
+        TEST_CASE_CONFIG read{};
+        ASSERT_EQ(uds.GetTestCaseConfig(read, 1), 1);
+        const std::size_t before = target.Received().size();
+        ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_GRAPH)) << test;
+        ASSERT_NE(result->Chart(), nullptr) << test;
+        result->Chart()->RedrawChart();
+        result->Chart()->OnResultItem(109);
+        ASSERT_EQ(uds.GetTestCaseConfig(read, 1), 1);
+        const auto received = target.Received();
+        std::string requests;
+        for (std::size_t i = before; i < received.size(); ++i) {
+            const auto& payload = received[i].payload;
+            if (received[i].header.opc_n == kDatacomOpcode && payload.size() > 4 &&
+                (payload[4] == 4 || payload[4] == 6 || payload[4] == 8 || payload[4] == 10)) {
+                requests += std::to_string(payload[4]) + " ";
+            }
+        }
+        EXPECT_EQ(requests, "") << test;
+        ASSERT_TRUE(
+            test_support::ClickOnScreen(*result->Chart(), ethernet_link::CChartDlg::IDC_BACK));
+        ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK)) << test;
+    }
+}
+
 TEST_F(EthernetSimTest, AnAbortMidRunAndALinkDownFailTheirRows) {
     struct Case {
         const char* what;
@@ -345,11 +383,11 @@ TEST_F(EthernetSimDefaultsTest, ThePacketSizeStartsAtOneStartAccepts) {
     EXPECT_EQ(link.ConstantFrameSize, 64u);
 }
 
-TEST_F(EthernetSimTest, ARefusedSetLeavesStartUsableWithAMessage) {
+TEST_F(EthernetSimTest, ARefusedSetGoesBackToIdleWithoutABox) {
     WithModel([](sim::DatacomModel& model) { model.linkPerformSetStatus = 2; });
+    const std::size_t before = window.messages.size();
     Throughput().OnStart();
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].second, 0x10u);
+    EXPECT_EQ(window.messages.size(), before);
     EXPECT_EQ(Caption(Throughput(), CLinkSetupDlgBase::IDC_START), "Start");
     EXPECT_TRUE(Throughput().GetDlgItem(CLinkSetupDlgBase::IDC_START)->IsWindowEnabled());
     EXPECT_EQ(Panel()->LinkPerform().LinkTestRunning, 0);

@@ -3,6 +3,7 @@
 
 #include "src/panels/ethernet/EthernetStatTab.h"
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/OnePageConfig.h"
 #include "src/controls/CustomComboBox.h"
 #include "tests/panel_base/HalfPageLayoutCheck.h"
@@ -10,6 +11,8 @@
 #include "tests/support/ScreenClick.h"
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -147,6 +150,9 @@ TEST_F(EthernetStatTabTest, GoFromThePanelChoiceRemakesOnlyTheChangedHalves) {
         bool opened = false;
         ui::test::OnNextModal([&](CDialog& dialog) {
             opened = dynamic_cast<CzvtOnePageConfig*>(&dialog) != nullptr;
+            // The choice runs under the wait cursor, known to the tab as its open choice.
+            EXPECT_EQ(ui::WaitCursorDepth(), 1);
+            EXPECT_EQ(tab.OpenChoice(), &dialog);
             if (c.lowerItem >= 0) {
                 ASSERT_TRUE(
                     ui::test::SelectByUser(dialog, CzvtOnePageConfig::IDC_LOWER, c.lowerItem));
@@ -155,6 +161,8 @@ TEST_F(EthernetStatTabTest, GoFromThePanelChoiceRemakesOnlyTheChangedHalves) {
         });
         tab.OpenPageConfig(0, 0);
         EXPECT_TRUE(opened);
+        EXPECT_EQ(ui::WaitCursorDepth(), 0);
+        EXPECT_EQ(tab.OpenChoice(), nullptr);
         EXPECT_EQ(tab.CurrentPair(), c.pair);
         // A half made again registers its new sub-page (whose address may be the old one's).
         if (c.upperKept) {
@@ -230,6 +238,9 @@ TEST_F(EthernetStatTabTest, PagesMadeWhileHiddenShowWithTheTab) {
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(tab.CurrentPair(), (std::array<BYTE, 2>{0, 1}));
     EXPECT_TRUE(window.messages.empty());
+    // The separator reaches 3 units past the tab's 512, the tab's window clips it.
+    const QWidget* bar = tab.GetDlgItem(CTabEthernetStat::IDC_PICTURE)->Widget();
+    EXPECT_NEAR(bar->width() * 512.0 / tab.Widget()->width(), 515.0, 1.0);
     panel_test_support::ExpectTidyDialog(tab, "statistics tab");
 }
 

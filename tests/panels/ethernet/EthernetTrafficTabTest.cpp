@@ -4,6 +4,7 @@
 
 #include "src/panels/ethernet/EthernetTrafficTab.h"
 
+#include "platform/ui/Font.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
@@ -103,6 +105,23 @@ TEST_F(EthernetTrafficTabTest, ThePortListFollowsTheLinkTestsType) {
         EXPECT_EQ(Stored(c.portIndex).Bandwidth, 20) << c.type;
         EXPECT_EQ(Stored(c.portIndex).Port, c.portIndex) << c.type;
         page.reset();
+    }
+}
+
+// The page's bold "Tahoma" font, made once by the page, is on the five lists and the two plain
+// edits; the masked address fields keep their own.
+TEST_F(EthernetTrafficTabTest, TheListsAndPlainEditsTakeThePagesBoldFont) {
+    Open(61);
+    const QFont* font = page->GetPageFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->bold());
+    EXPECT_EQ(font->weight(), QFont::Bold);
+    EXPECT_EQ(*font, ui::MakeFont("Tahoma", -11, true));
+    for (int id : {T::IDC_STREAM, T::IDC_PORT, T::IDC_PACKET_TYPE, T::IDC_TRANSFER_MODE,
+                   T::IDC_BANDWIDTH, T::IDC_PACKET_SIZE, T::IDC_BURST_TIME}) {
+        const QWidget* widget = Traffic().GetDlgItem(id)->Widget();
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_SetFont)) << id;
+        EXPECT_EQ(widget->font(), *font) << id;
     }
 }
 

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -370,6 +373,26 @@ TEST_F(GigaBertPagesTest, ATypedPatternGoesOutWhenTheFocusLeavesBothFields) {
     ASSERT_GE(keyboard->created.size(), 2u);
     EXPECT_EQ(keyboard->created[0], (Created{2, 100, 0}));
     EXPECT_EQ(keyboard->created[1], (Created{1, 200, 50}));
+}
+
+// The generator's seven lists and its rate, and the analyzer's two lists, are given the
+// statistics tab's shared font.
+TEST_F(GigaBertPagesTest, TheListsAndTheRateTakeTheTabsFont) {
+    Open();
+    const QFont* font = Tab().GetPageFont();
+    ASSERT_NE(font, nullptr);
+    ASSERT_TRUE(font->bold());
+    for (int id : {G::IDC_FRAMING, G::IDC_PATTERN, G::IDC_SLOT, G::IDC_ERROR_TYPE, G::IDC_AMOUNT,
+                   G::IDC_RATE_KIND, G::IDC_ALARM, G::IDC_RATE}) {
+        const QWidget* widget = Gen().GetDlgItem(id)->Widget();
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_SetFont)) << "generator " << id;
+        EXPECT_EQ(widget->font(), *font) << "generator " << id;
+    }
+    for (int id : {An::IDC_PATTERN, An::IDC_FRAMING}) {
+        const QWidget* widget = Ana().GetDlgItem(id)->Widget();
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_SetFont)) << "analyzer " << id;
+        EXPECT_EQ(widget->font(), *font) << "analyzer " << id;
+    }
 }
 
 TEST_F(GigaBertPagesTest, TheAnalyzerShowsItsRecord) {

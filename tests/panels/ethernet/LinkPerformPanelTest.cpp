@@ -1,6 +1,7 @@
 // The link-performance panel on the offline data layer: summary, direction lists, frame sizes
 // and their checks, the far end's addresses, the lock, and the detection pop-up.
 
+#include "platform/ui/Color.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
 #include "src/controls/CustomComboBox.h"
@@ -11,6 +12,10 @@
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -233,6 +238,22 @@ TEST_F(LinkPerformPanelTest, TheDetectionDialogsCaptionsFollowTheLanguage) {
     EXPECT_EQ(detect->GetDlgItemText(CDetectRemote::IDC_SELECT), "Sélectionner");
     EXPECT_EQ(detect->GetDlgItemText(CDetectRemote::IDC_BACK), "Revenir");
     g_nLanguage = 0;
+}
+
+// The detection dialog is a pop-up without a caption bar; its list writes black on the dialog
+// colour, with grid lines.
+TEST_F(LinkPerformPanelTest, TheDetectionListIsGriddedOnTheDialogColour) {
+    Open(61, 0);
+    EXPECT_TRUE(test_support::ClickOnScreen(Panel(), P::IDC_DETECT));
+    CDetectRemote* detect = Panel().DetectDialog();
+    ASSERT_NE(detect, nullptr);
+    EXPECT_TRUE(detect->Widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(detect->Widget()->windowTitle(), "");
+    auto& list = detect->Control<CListCtrl>(CDetectRemote::IDC_LIST);
+    EXPECT_TRUE(list.GetGridLines());
+    const QPalette palette = list.Widget()->palette();
+    EXPECT_EQ(palette.color(QPalette::Base), ui::ToQColor(0xDAC9BE));
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::black));
 }
 
 TEST_F(LinkPerformPanelTest, DetectionOpensOnceAndHandsBackTheChosenSet) {

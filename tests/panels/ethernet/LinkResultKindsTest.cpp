@@ -2,6 +2,7 @@
 // rows in each unit, layer, step and mode, the choices kept in the report writer, and the chart
 // that the Graph button opens.
 
+#include "platform/base/NumberFormat.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
@@ -493,6 +494,43 @@ TEST_F(LinkChartTest, LatencyPointsInTheUnitOfTheResultDialog) {
     EXPECT_NEAR(*Point(*result.Chart(), 0, 0), 1.512, 1e-9);
     ASSERT_TRUE(test_support::ClickOnScreen(*result.Chart(), CChartDlg::IDC_FOOTNOTE));
     EXPECT_EQ(result.Chart()->Chart().Model().footnote, "Media Speed: 1000 Mbps   Mode: S.F.");
+}
+
+// A latency point is written in the system's number format and read back by the chart.
+TEST_F(LinkChartTest, LatencyPointsInTheSystemsNumberFormat) {
+    Open();
+    LINK_PERFORM link = Panel().LinkPerform();
+    link.FrameSizeMode = 0;
+    link.ConstantFrameSize = 64;
+    Store(link);
+    LATENCY_LINK_RESULT entry{};
+    entry.size = 72;
+    entry.FrameSize = 64;
+    entry.LineRate = 1000;
+    entry.DirectionValid = 1;
+    entry.LatencyAverage = 30862500; // 1234.5 ms
+    uds.StoreLatencyLinkResult(entry, 0x40);
+    CLinkResultDlgBase& result = Results(4);
+    ASSERT_TRUE(ui::test::SelectByUser(result, Latency::IDC_UNIT_LIST, 1));
+    struct Case {
+        platform::NumberStyle style;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, "1234.500000"},
+        {{",", ".", "\3"}, "1.234,500000"},
+        {{".", ",", "\3"}, "1,234.500000"},
+    };
+    for (const Case& c : cases) {
+        platform::SetNumberStyleForTest(c.style);
+        ASSERT_TRUE(test_support::ClickOnScreen(result, CLinkResultDlgBase::IDC_GRAPH)) << c.text;
+        CChartDlg& chart = *result.Chart();
+        ASSERT_EQ(chart.Chart().Model().axisTitles[1], "Latency Time (ms)");
+        EXPECT_EQ(chart.Chart().Model().pointTexts[0][0], c.text);
+        EXPECT_NEAR(*Point(chart, 0, 0), 1234.5, 1e-6) << c.text;
+        ASSERT_TRUE(test_support::ClickOnScreen(chart, CChartDlg::IDC_BACK));
+    }
+    platform::SetNumberStyleForTest(std::nullopt);
 }
 
 // The chart control on its own: what it paints.

@@ -1,6 +1,7 @@
 // The setup dialogs: estimates, slider ranges, lists, the run rule and Start offline.
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
@@ -10,6 +11,9 @@
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFont>
+#include <QWidget>
 
 #include <string>
 
@@ -131,6 +135,19 @@ TEST_F(LinkSetupTest, FrameLossInMinutesStopsAt30) {
     dialog.SendCommand(CEthernetFrameLossDlg::IDC_TIME_UNIT, CBN_SELCHANGE);
     EXPECT_EQ(Panel().LinkPerform().FrameLossTestTime, 30u);
     EXPECT_EQ(dialog.Control<CCustomComboBox>(CEthernetFrameLossDlg::IDC_TIME).GetCount(), 4);
+}
+
+// The seven load fields write in "Ms Sans Serif", 11 pixels, normal weight.
+TEST_F(LinkSetupTest, LatencyLoadsUseTheirOwnFont) {
+    Open();
+    auto& dialog = Setup<CEthernetLatencyDlg>(3);
+    const QFont want = ui::MakeFont("Ms Sans Serif", -11);
+    for (int id : CEthernetLatencyDlg::IDC_LOADS) {
+        const QWidget* field = dialog.GetDlgItem(id)->Widget();
+        EXPECT_TRUE(field->testAttribute(Qt::WA_SetFont)) << id;
+        EXPECT_EQ(field->font(), want) << id;
+        EXPECT_FALSE(field->font().bold()) << id;
+    }
 }
 
 TEST_F(LinkSetupTest, LatencyLoadsAcceptZeroTo100AndCopyTakesTheThroughput) {
