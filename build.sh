@@ -4,8 +4,9 @@
 #   ./build.sh build [--asan]  configure and build
 #   ./build.sh test  [--asan]  build and run every test
 #   ./build.sh test  --tsan    ThreadSanitizer build and run of the link, opcodes, data, core and
-#                              load tests and of the report writer shared by two threads (only
-#                              their targets are built and registered)
+#                              load tests, of the report writer shared by two threads and of the
+#                              platform base's locks and waits (only their targets are built and
+#                              registered)
 #   ./build.sh test  --asan --link-tests   the same with AddressSanitizer, and the tests of the
 #                              platform base (the registry reader) and of the simulator
 #   ./build.sh run   [args]    build and start the program
@@ -45,7 +46,7 @@ jobs=${SUI_JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Only these programs are registered with ctest in such a build, so it runs all it lists.
 link_test_targets=(test_core test_core_gzip test_link test_opcodes test_data test_load)
 if [ "$variant" = asan ]; then link_test_targets+=(test_platform_base test_sim); fi
-if [ "$variant" = tsan ]; then link_tests=1; link_test_targets+=(test_report_threads); fi
+if [ "$variant" = tsan ]; then link_tests=1; link_test_targets+=(test_report_threads test_platform_base); fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
                zlib1g-dev clang-format poppler-utils python3)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <optional>
 #include <thread>
@@ -14,6 +15,30 @@ namespace platform {
 namespace sync_held {
 thread_local int t_sections = 0;
 } // namespace sync_held
+
+namespace {
+
+#if defined(__SANITIZE_THREAD__)
+#define SUI_SYNC_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SUI_SYNC_THREAD_SANITIZER 1
+#endif
+#endif
+
+bool TryLockFor(std::recursive_timed_mutex& mutex, std::chrono::nanoseconds slice) {
+#if defined(SUI_SYNC_THREAD_SANITIZER)
+    // ThreadSanitizer does not see a lock taken by a wait on the steady clock
+    // (pthread_mutex_clocklock): the unlock that follows would count as another thread's, and the
+    // data the lock guards as raced. Its builds wait on the wall clock, whose timed lock it sees.
+    return mutex.try_lock_until(std::chrono::system_clock::now() + slice);
+#else
+    // On the steady clock: a wall clock set back meanwhile does not stretch the slice.
+    return mutex.try_lock_for(slice);
+#endif
+}
+
+} // namespace
 
 void CriticalSection::EnterWaiting() {
     // A thread that holds a lock draws nothing: a paint would run in the middle of the change
@@ -29,7 +54,7 @@ void CriticalSection::EnterWaiting() {
         return;
     }
     // Waits for the lock a drawing slice at a time: the lock's release wakes the wait at once.
-    while (!m_mutex.try_lock_for(pumping.UntilNext())) {
+    while (!TryLockFor(m_mutex, pumping.UntilNext())) {
         pumping.PumpIfDue();
     }
 }
