@@ -1,6 +1,6 @@
 #pragma once
 // The report print device on Qt's print support: the host's default print queue (CUPS), or one
-// PDF file per print in a folder ("Report-<yyyyMMdd-HHmmss>-<n>.pdf", never replacing a file,
+// PDF file per document in a folder ("Report-<yyyyMMdd-HHmmss>-<n>.pdf", never replacing a file,
 // mode 0600). US Letter without margins, 300 dpi for PDF, "Courier New" when the host has it,
 // else the system's fixed font.
 

@@ -128,7 +128,7 @@ void CPrintReportSmasDlg::PrintScanReport() {
     CLoggerToPrinter printer(m_data);
     const PrintResult result = printer.PrintReport(1, ReportKind::SmartModeAlarmScan, 0, -1, 0);
     UINT style = 0;
-    const std::string message = app::PrintResultMessage(result, printer.OutputPath(), style);
+    const std::string message = app::PrintResultMessage(result, printer.OutputPaths(), style);
     if (!message.empty()) {
         m_message.ShowMessage(m_page != nullptr ? static_cast<CWnd*>(m_page) : this, message,
                               style);

@@ -83,15 +83,21 @@ std::string ReportNotWrittenMessage(CUpdateDataStruct* data, const std::string& 
     return "\n\n" + platform::SaveFailedText("The report file " + path, failed) + ".";
 }
 
-std::string PrintResultMessage(PrintResult result, const std::string& outputPath, UINT& style) {
+std::string PrintResultMessage(PrintResult result, const std::vector<std::string>& outputPaths,
+                               UINT& style) {
     switch (result) {
     case PrintResult::Printed:
-        if (outputPath.empty()) {
+        if (outputPaths.empty()) {
             return {};
         }
-        // Nothing went wrong: the operator is told where the print went.
+        // Nothing went wrong: the operator is told where the print went. A page is a file of
+        // its own, so a print of several pages names its first and its last file.
         style = 0x40;
-        return "\n\n Report printed to " + outputPath;
+        if (outputPaths.size() == 1) {
+            return "\n\n Report printed to " + outputPaths.front();
+        }
+        return "\n\n Report printed to " + std::to_string(outputPaths.size()) + " files:\n " +
+               outputPaths.front() + "\n to " + outputPaths.back();
     case PrintResult::WriteFailed:
         style = 0x10;
         return kReportNotWrittenMessage;

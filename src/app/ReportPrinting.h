@@ -5,6 +5,7 @@
 #include "platform/ui/ReportPrinter.h"
 
 #include <string>
+#include <vector>
 
 class CComboBox;
 class CUpdateDataStruct;
@@ -31,8 +32,10 @@ bool ReportPrinterFound(CUpdateDataStruct* data);
 std::string ProposeReportFileName(const std::string& folder, const std::string& base, int& counter,
                                   int destination);
 
-// What the operator is told after an interactive print (empty: nothing), and its style.
-std::string PrintResultMessage(PrintResult result, const std::string& outputPath, UINT& style);
+// What the operator is told after an interactive print (empty: nothing), and its style;
+// `outputPaths` are the PDF files of the print, one per printed page.
+std::string PrintResultMessage(PrintResult result, const std::vector<std::string>& outputPaths,
+                               UINT& style);
 inline constexpr const char* kPrinterOfflineMessage = "\n\n Error, Printer is offline.";
 inline constexpr const char* kReportNotWrittenMessage = "\n\nError, cannot write the report file.";
 // What the operator is told when a report could not be saved to `path`: the reason when the

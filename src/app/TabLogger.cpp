@@ -669,7 +669,7 @@ void CTabLogger::DoReportAction(int destination, ReportKind kind, int test) {
     const PrintResult result = printer.PrintReport(static_cast<DWORD>(test), kind,
                                                    tab_logger::FirstReported(total), total, 0);
     UINT style = 0;
-    const std::string message = app::PrintResultMessage(result, printer.OutputPath(), style);
+    const std::string message = app::PrintResultMessage(result, printer.OutputPaths(), style);
     if (!message.empty()) {
         ShowMessage(message, style);
     }

@@ -190,9 +190,18 @@ PrintResult CLoggerToPrinter::PrintTextFile(const std::string& path, int page) {
     int pen = 0;
     // Each printed page is a print document of its own: one refused page fails the print.
     bool failed = false;
+    m_outputPaths.clear();
     const auto endPage = [this, &failed] {
         m_device->EndPage();
-        failed = m_device->EndDocument() != PrintStatus::Printed || failed;
+        if (m_device->EndDocument() != PrintStatus::Printed) {
+            failed = true;
+            return;
+        }
+        // The operator is told where the whole report went, not only its last page.
+        std::string output = m_device->OutputPath();
+        if (!output.empty()) {
+            m_outputPaths.push_back(std::move(output));
+        }
     };
     for (const std::string& line : lines) {
         if (onPage == 0) {

@@ -77,6 +77,8 @@ public:
     const std::string& TemporaryFile() const { return m_strTempFile; }
     // The PDF file the last print went to, empty for a print queue.
     std::string OutputPath() const;
+    // The PDF files of the last print, one per printed page in page order (none for a queue).
+    const std::vector<std::string>& OutputPaths() const { return m_outputPaths; }
     const RkString& UnitLocation() const { return m_strUnitLocation; }
     const RkString& UserField() const { return m_strUserField; }
 
@@ -84,6 +86,7 @@ private:
     CUpdateDataStruct* m_pData;
     std::unique_ptr<IReportPrintDevice> m_device;
     bool m_bPrinterFound = false;
+    std::vector<std::string> m_outputPaths;
     int m_nCurrentPage = 0;
     int m_nTotalPages = 0;
     // The page number given by the caller (0: pages numbered by this print).

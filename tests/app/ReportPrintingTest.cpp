@@ -165,6 +165,36 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsThreePdfsOfOnePageEach
     EXPECT_TRUE(SavePageOne("'" + files[0] + "'", "report-pdf-page", 60));
 }
 
+// The report dialogs tell where the print went: with a PDF file a page, the operator is told how
+// many files the report took and which are its first and its last, not only its last page's.
+TEST_F(ReportPrintingTest, TheMessageAfterAPrintNamesTheFilesOfEveryPage) {
+    test_support::SendTestCase(data, 1, "Span A", 1);
+    test_support::DeliverLoggerEntries(data, 0, 0, 149);
+    data.SetLoggerTimeStampMode(1);
+    const int last = EntriesForLines(120);
+    ASSERT_GT(last, 0);
+    {
+        CLoggerToPrinter print(&data);
+        ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, last, 0), PrintResult::Printed);
+        const std::vector<std::string> files = test_support::PdfFilesInPrintOrder(folder);
+        ASSERT_EQ(files.size(), 3U);
+        EXPECT_EQ(print.OutputPaths(), files);
+        UINT style = 0;
+        EXPECT_EQ(app::PrintResultMessage(PrintResult::Printed, print.OutputPaths(), style),
+                  "\n\n Report printed to 3 files:\n " + files[0] + "\n to " + files[2]);
+        EXPECT_EQ(style, 0x40U);
+    }
+    // A report of one page names its one file.
+    std::filesystem::remove_all(folder);
+    CLoggerToPrinter print(&data);
+    ASSERT_EQ(print.PrintReport(1, ReportKind::Logger, 0, 0, 0), PrintResult::Printed);
+    const std::vector<std::string> files = FilesIn(folder);
+    ASSERT_EQ(files.size(), 1U);
+    UINT style = 0;
+    EXPECT_EQ(app::PrintResultMessage(PrintResult::Printed, print.OutputPaths(), style),
+              "\n\n Report printed to " + files[0]);
+}
+
 TEST_F(ReportPrintingTest, EveryPrintMakesANewFileNeverReplacingOne) {
     std::vector<std::string> paths;
     for (int i = 0; i < 3; ++i) {
