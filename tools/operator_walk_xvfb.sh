@@ -14,7 +14,8 @@
 #   smart-mode   demo Smart Mode: signal scan, a page tab clicked during the alarm scan, tributary
 #                scan, a VT1.5 picked, Test Start, the telecom sub-tabs of the new test, the greyed
 #                Tributary Scan clicked afterwards
-#   demo-pages   demo DS1 test: its PM/Freq. sub-page; the Ethernet page
+#   demo-pages   demo DS1 test: its PM/Freq. sub-page; the fourth page (Logger: the demo unit has
+#                no Ethernet page)
 #   live-pages   live DS1 test: its sub-pages; the Ethernet page and its sub-tabs
 #   live-counters  live DS1 test: AIS on for 3 s and off (its seconds), the results reset and an
 #                error sent (count, errored second and rate), the rate generation switched on
@@ -217,6 +218,9 @@ shot() { import -window root "$out/$1.png"; echo "saved $out/$1.png"; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-1}"; }
 # Main window places: page tabs, telecom sub-tabs, the diagram and the test column.
 page_tab() { click "$main" $((88 + 123 * ($1 - 1))) 15 "${2:-1}"; }
+# The demo unit (model kind 1) has five pages, Logger and Tools fourth and fifth; the simulated
+# unit has all six, Logger and Tools fifth and sixth.
+demo_logger=4 demo_tools=5
 sub_tab() { click "$main" $((89 + 124 * ($1 - 1))) 45 "${2:-1}"; }
 ds1_test() {
   click "$main" 203 94 2 # the DS1/E1 interface: its rate step
@@ -403,7 +407,7 @@ walk_demo_pages() {
     sub_tab "$n" 2
     shot "3$n-demo-ds1-sub-page-$n"
   done
-  page_tab 4 2
+  page_tab "$demo_logger" 2
   shot 37-demo-fourth-page
   stop_sui
 }
@@ -585,7 +589,7 @@ walk_script() {
   cp "$home/data/Scripts/bad.scp" "$out/bad.scp.before"
   start_sui script
   wait_main
-  page_tab 6 2 # Tools: its first tab is Script
+  page_tab "$demo_tools" 2 # Tools: its first tab is Script
   click "$main" 568 293 2 # Load: the file chooser lists the Scripts folder
   shot 60-load-chooser
   local chooser
@@ -623,7 +627,7 @@ walk_script_last_line() {
     >"$home/data/Scripts/last.scp"
   start_sui script-last-line
   wait_main
-  page_tab 6 2
+  page_tab "$demo_tools" 2
   click "$main" 568 293 2 # Load
   click "$(top)" 47 104 1 # last.scp
   click "$(top)" 181 489 2 # Ok
@@ -653,7 +657,7 @@ walk_script_save_as() {
   cp "$home/data/Scripts/old.scp" "$out/old.scp.before"
   start_sui script-save-as
   wait_main
-  page_tab 6 2 # Tools: its first tab is Script
+  page_tab "$demo_tools" 2 # Tools: its first tab is Script
   click "$main" 568 293 2 # Load
   local chooser box
   chooser=$(top)
@@ -705,7 +709,7 @@ walk_script_save_as() {
 walk_tools_tabs() {
   start_sui tools-tabs
   wait_main
-  page_tab 6 2
+  page_tab "$demo_tools" 2
   shot 70-tools-page
   # The tools tabs lie where the telecom sub-tabs do.
   for n in 2 3 4 5 6 1; do
@@ -833,7 +837,7 @@ walk_two_programs() {
     say "two-programs: the data folder changed:"
     diff <(echo "$before") <(folder_state) | tee -a "$out/walk.log" || true
   fi
-  page_tab 6 2 # the first still answers: its Tools page
+  page_tab "$demo_tools" 2 # the first still answers: its Tools page
   shot e2-first-still-working
   kill -0 "$first" 2>/dev/null && say "two-programs: the first still runs" ||
     say "two-programs: the first ended"
@@ -879,7 +883,7 @@ walk_window_size() {
 walk_usa_time() {
   start_sui usa-time
   wait_main
-  page_tab 6 2
+  page_tab "$demo_tools" 2
   sub_tab 3 2
   click "$main" 671 137 1 # Settings: the Time Format list drops down
   shot b0-time-format-list
@@ -891,7 +895,7 @@ walk_usa_time() {
   start_test1
   sleep 2
   shot b2-test-box-usa-time
-  page_tab 5 3            # Logger
+  page_tab "$demo_logger" 3 # Logger
   click "$main" 707 173 5 # Activate Logger of Test 1: its rows' times
   shot b4-logger-usa-time
   stop_sui
@@ -900,7 +904,7 @@ walk_usa_time() {
 walk_unlock() {
   start_sui unlock
   wait_main
-  page_tab 6 2
+  page_tab "$demo_tools" 2
   sub_tab 2 2 # Comm.
   click "$main" 209 523 2 # Lock
   shot c1-lock-dialog
@@ -1102,7 +1106,7 @@ walk_print_kinds() {
   start_sui print-kinds
   wait_main
   ds1_test
-  page_tab 5 3            # Logger
+  page_tab "$demo_logger" 3 # Logger
   click "$main" 709 257 3 # Print Report of Test 1
   local dialog
   dialog=$(top)
@@ -1242,9 +1246,9 @@ walk_record_text() {
   click "$step" 229 181 2 # Finish
   shot e1-status-line
   say "record-text: the test named \"Süd-DS3\" on the keyboard: status line in e1-status-line.png"
-  page_tab 5 2 # Logger
+  page_tab "$demo_logger" 2 # Logger
   shot e2-logger-heading
-  page_tab 6 2
+  page_tab "$demo_tools" 2
   sub_tab 2 2          # Comm.
   click "$main" 263 114 1 # Contact Name
   xdotool key ctrl+a
@@ -1345,7 +1349,7 @@ walk_box_keys() {
   [ -n "$step" ] && click "$step" 362 176 2 # Finish: the DS1 test
   shot g5-after-finish
   say "box-keys: after the rate step's Finish, $(others) other window(s)"
-  page_tab 6 2
+  page_tab "$demo_tools" 2
   sub_tab 2 2             # Comm.
   click "$main" 209 523 2 # Lock
   local dialog

@@ -506,6 +506,14 @@ TEST_F(MainWindowPagesTest, HelpOverTheSelectorsFollowsThePageTheyShow) {
             EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_SELECTORS[0]), 135168u);
             EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_SELECTORS[1]),
                       c.byte6 == 2 ? 213003u : 213006u);
+            // The selectors after slot 3: Ethernet, Logger and Tools where each page lies.
+            const std::vector<DWORD> after = c.byte6 == 2 ? std::vector<DWORD>{213005}
+                                             : c.byte6 == 1
+                                                 ? std::vector<DWORD>{213004, 213005}
+                                                 : std::vector<DWORD>{213003, 213004, 213005};
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_SELECTORS[3 + i]), after[i]) << i + 4;
+            }
             EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_QUIT), 212995u);
             EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_HELP), 212999u);
             EXPECT_EQ(HelpOver(window, CTravik200Dlg::IDC_TEST1), 213001u);
