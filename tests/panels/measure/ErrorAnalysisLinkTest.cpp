@@ -344,6 +344,10 @@ TEST_F(MeasuredErrorAnalysisLinkTest, AnM13TestMeasuresItsDs3LayerAndItsDs1) {
     panel.OnTargetEvent(179, record.data());
     EXPECT_EQ(Field(panel, 1), "0");
     EXPECT_EQ(Field(panel, 3), "10");
+    // Its path names the physical interface that carries it: the DS3.
+    std::uint64_t carrier = 0;
+    std::memcpy(&carrier, panel.PmBuffer().data() + 10 + 8, sizeof carrier);
+    EXPECT_EQ(carrier, std::uint64_t{0x4});
 }
 
 // An M13 test with E1 tributaries runs on the same DS3 layer: its DS3 is the multiplex's too,
