@@ -342,11 +342,14 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         constexpr std::uint64_t kDs1 = 0x1;
         constexpr std::uint64_t kDs3 = 0x4;
         constexpr DWORD kM13 = 3;
+        // The M13 test with E1 tributaries runs on the same multiplex's DS3 layer.
+        constexpr DWORD kM13E1 = 73;
         if (signal == kDs1 && (used & analysers::kDs1) != 0) {
             return ds1Monitor->Figures(standard, record);
         }
         if (signal == kDs3 && (used & analysers::kDs3) != 0) {
-            return (type == kM13 ? m13Monitor : ds3Monitor)->Figures(standard, record);
+            const bool multiplexed = type == kM13 || type == kM13E1;
+            return (multiplexed ? m13Monitor : ds3Monitor)->Figures(standard, record);
         }
         return false;
     };

@@ -71,6 +71,7 @@ void PerformanceSeconds::Tally::Count(bool errored, bool severe, double secondEr
             runErrors = 0;
             bbe += secondErrors;
             blocks += secondBlocks;
+            Minute(secondBlocks, secondErrors);
         }
         if (run == kUnavailableRun) {
             // The ten seconds were the first of unavailable time.
@@ -90,9 +91,11 @@ void PerformanceSeconds::Tally::Count(bool errored, bool severe, double secondEr
         run = 0;
         runEs = 0;
         runErrors = runBbe = runBlocks = 0;
+        runSeconds.clear();
         return;
     }
     ++run;
+    runSeconds.emplace_back(secondBlocks, secondErrors);
     runEs += errored ? 1 : 0;
     runErrors += secondErrors;
     runBbe += secondErrors;
@@ -105,10 +108,29 @@ void PerformanceSeconds::Tally::Count(bool errored, bool severe, double secondEr
         errors += runErrors;
         bbe += runBbe;
         blocks += runBlocks;
+        for (const auto& [bits, secondErrors] : runSeconds) {
+            Minute(bits, secondErrors);
+        }
+        runSeconds.clear();
         unavailable = false;
         run = 0;
         runEs = 0;
         runErrors = runBbe = runBlocks = 0;
+    }
+}
+
+void PerformanceSeconds::Tally::Minute(double bits, double secondErrors) {
+    constexpr int kMinute = 60;
+    constexpr double kDegradedBitRatio = 1e-6;
+    ++minuteSeconds;
+    minuteBits += bits;
+    minuteErrors += secondErrors;
+    if (minuteSeconds == kMinute) {
+        if (minuteErrors > kDegradedBitRatio * minuteBits) {
+            ++degMin;
+        }
+        minuteSeconds = 0;
+        minuteBits = minuteErrors = 0;
     }
 }
 
@@ -176,6 +198,8 @@ bool PerformanceSeconds::Figures(DWORD standardCode, std::vector<BYTE>& record) 
     Put(record, 133, Ratio(n.sep, n.available));
     Put(record, 141, Ratio(f.es, f.available));
     Put(record, 149, Ratio(f.ses, f.available));
+    // Degraded minutes belong to bit counting alone.
+    Put(record, 157, s == 0 ? n.degMin : DWORD{0});
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a unit's performance monitoring makes of one analyser's seconds, under each of its
 // standards: errored, severely errored, error-free and unavailable seconds with their ratios, the
-// error count or errored blocks, the background block errors, and the same for the far end.
+// error count or errored blocks, the background block errors, the degraded minutes of bit
+// counting, and the same for the far end.
 // A second is errored with a defect or an error in it; severely errored with a defect, or (bit
 // counting, G.821) a bit error ratio of 1E-3 or more, or (block counting) 30 % of its blocks
 // errored. Ten severely errored seconds in a row begin unavailable time, and ten seconds in a
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -57,8 +59,17 @@ public:
         double runErrors = 0;
         double runBbe = 0;
         double runBlocks = 0;
+        // Degraded minutes (bit counting): the available seconds that are not severely errored,
+        // taken sixty at a time; a minute whose bit error ratio is above 1E-6 is degraded. The
+        // seconds of the run while unavailable wait here until they count.
+        DWORD degMin = 0;
+        int minuteSeconds = 0;
+        double minuteBits = 0;
+        double minuteErrors = 0;
+        std::vector<std::pair<double, double>> runSeconds; // (bits, errors)
 
         void Count(bool errored, bool severe, double errors, double blocks);
+        void Minute(double bits, double errors);
     };
 
 private:

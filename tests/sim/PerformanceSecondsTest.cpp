@@ -115,6 +115,41 @@ TEST(PerformanceSecondsTest, TenSevereSecondsBeginUnavailableTimeAndTenOthersEnd
     EXPECT_EQ(At<DWORD>(r, 129), 1u);
 }
 
+TEST(PerformanceSecondsTest, ADegradedMinuteHasABitErrorRatioAbove1E6) {
+    sim::AnalyserSeconds::Second twoErrors = Clean();
+    twoErrors.errors[0] = 2; // 2E-6 a second
+    sim::AnalyserSeconds::Second oneError = Clean();
+    oneError.errors[0] = 1; // 1E-6: not above
+    sim::AnalyserSeconds::Second severe = Clean();
+    severe.errors[0] = 5000;
+    sim::PerformanceSeconds pm(Sources());
+    // A minute at 2E-6 with a severely errored second among its seconds (it is not one of the
+    // sixty), a minute at 1E-6, then 59 seconds at 2E-6: a minute not yet complete.
+    for (const Feed& feed : {Feed{twoErrors, 30}, Feed{severe, 1}, Feed{twoErrors, 30},
+                             Feed{oneError, 60}, Feed{twoErrors, 59}}) {
+        for (int i = 0; i < feed.times; ++i) {
+            pm.Second(feed.second);
+        }
+    }
+    EXPECT_EQ(At<DWORD>(Figures(pm, kG821), 157), 1u);
+    EXPECT_EQ(At<DWORD>(Figures(pm, kG826Ism), 157), 0u) << "blocks have no degraded minutes";
+    pm.Second(twoErrors);
+    EXPECT_EQ(At<DWORD>(Figures(pm, kG821), 157), 2u);
+
+    // Unavailable time has no minutes; the ten seconds that end it are the first of one.
+    sim::AnalyserSeconds::Second los = Clean();
+    los.alarms[0] = true;
+    sim::PerformanceSeconds again(Sources());
+    for (const Feed& feed : {Feed{los, 10}, Feed{twoErrors, 59}}) {
+        for (int i = 0; i < feed.times; ++i) {
+            again.Second(feed.second);
+        }
+    }
+    EXPECT_EQ(At<DWORD>(Figures(again, kG821), 157), 0u);
+    again.Second(twoErrors);
+    EXPECT_EQ(At<DWORD>(Figures(again, kG821), 157), 1u);
+}
+
 TEST(PerformanceSecondsTest, FarEndCountsRaiAndFebeAndARestartClearsAll) {
     sim::AnalyserSeconds::Second rai = Clean();
     rai.alarms[2] = true;

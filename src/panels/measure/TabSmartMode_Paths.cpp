@@ -36,6 +36,12 @@ int Signed16(const BYTE* record, DWORD at) {
     return static_cast<std::int16_t>(uds::Word16(record, at));
 }
 
+// The high-order path whose tributaries the page keeps: the current one, or, until the page has
+// taken one, the one its selection names (see OnLowOrderPathInfo).
+int ParentOfTributaries(int currentHighOrder, const std::array<BYTE, 14>& selection) {
+    return currentHighOrder >= 0 ? currentHighOrder : Signed16(selection.data(), 6);
+}
+
 } // namespace tab_smart_mode_paths
 
 CCustomButtonSM* CTabSmartMode::CreateGrid(int gridId, int areaId, const std::string& caption) {
@@ -130,8 +136,7 @@ void CTabSmartMode::OnLowOrderPathInfo(const void* entry) {
     // has made the grid, so the page has taken no current high-order path yet. Until it has,
     // the selection it holds names the parent, else the first tributaries (VT 1,1 on) would be
     // dropped and missing from the map for good.
-    const int parent =
-        m_currentHighOrder >= 0 ? m_currentHighOrder : paths::Signed16(m_pathSelection.data(), 6);
+    const int parent = paths::ParentOfTributaries(m_currentHighOrder, m_pathSelection);
     if (paths::Signed16(m_lowOrder.data(), uds::lop::kHopPosition) != parent) {
         release();
         return;
@@ -259,7 +264,11 @@ void CTabSmartMode::OnGridClick(int gridId, POINT point) {
         if (id[2] == uds::kNoNumber || id == m_selectedLowOrder) {
             return;
         }
-        uds::PutWord16(selection.data(), 6, static_cast<WORD>(m_currentHighOrder));
+        // The tributaries on show may have been kept before the page took a current
+        // high-order path: the request names their parent, never the index -1.
+        const int parent =
+            tab_smart_mode_paths::ParentOfTributaries(m_currentHighOrder, m_pathSelection);
+        uds::PutWord16(selection.data(), 6, static_cast<WORD>(parent));
         for (std::size_t i = 0; i < 3; ++i) {
             uds::PutWord16(selection.data(), static_cast<DWORD>(8 + 2 * i), id[i]);
         }

@@ -344,6 +344,43 @@ TEST_F(MeasuredErrorAnalysisLinkTest, AnM13TestMeasuresItsDs3LayerAndItsDs1) {
     panel.OnTargetEvent(179, record.data());
     EXPECT_EQ(Field(panel, 1), "0");
     EXPECT_EQ(Field(panel, 3), "10");
+    // Its path names the physical interface that carries it: the DS3.
+    std::uint64_t carrier = 0;
+    std::memcpy(&carrier, panel.PmBuffer().data() + 10 + 8, sizeof carrier);
+    EXPECT_EQ(carrier, std::uint64_t{0x4});
+}
+
+// An M13 test with E1 tributaries runs on the same DS3 layer: its DS3 is the multiplex's too,
+// what the M13 generator sends and what the PM page's Reset starts again.
+TEST_F(MeasuredErrorAnalysisLinkTest, AnM13E1TestMeasuresItsDs3Layer) {
+    ASSERT_NO_FATAL_FAILURE(StartOn(73, 5, 3));
+    CzvtErrorAnalysisDlg panel(&host, &uds, 0);
+    panel.ShowWindow(SW_SHOW);
+    ASSERT_EQ(measure_test_support::ComboItems(panel, ids::IDC_SIGNAL),
+              (std::vector<std::string>{"DS3"}));
+    ASSERT_TRUE(ui::test::SelectByUser(panel, ids::IDC_STANDARD, 1)); // G.826 ISM
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(4));
+    ASSERT_NO_FATAL_FAILURE(ChangeM13Generator([](DS3_M13_GENERATOR_CONFIG& g) {
+        g.manualError = 1;
+        g.manualErrorType = 0; // F-Bit
+        g.manualErrorAmount = 2;
+        g.changeWord = 0xE;
+    }));
+    ASSERT_NO_FATAL_FAILURE(UnitSeconds(3));
+    std::vector<BYTE> record = Measured(panel);
+    panel.OnTargetEvent(179, record.data());
+    EXPECT_EQ(Field(panel, 0), "2"); // EB
+    EXPECT_EQ(Field(panel, 1), "1"); // ES
+    EXPECT_EQ(Field(panel, 3), "6"); // EFS
+
+    // Reset: the multiplex's results, so its figures, start again.
+    ASSERT_TRUE(sui::test::ClickOnScreen(panel, ids::IDC_RESET));
+    ASSERT_TRUE(Eventually([&] {
+        std::vector<BYTE> again = Measured(panel);
+        DWORD es = 1;
+        std::memcpy(&es, again.data() + 49, sizeof es);
+        return es == 0;
+    }));
 }
 
 } // namespace error_analysis_link_test

@@ -505,6 +505,45 @@ TEST_F(SmartModePageTest, TributariesAfterASelectionThatCameBeforeTheGridAreKept
     EXPECT_EQ(uds.ResultQueue().LopCount(), 0u);
 }
 
+// Tributaries kept before the page has taken a current high-order path belong to the path the
+// selection names: a click on one of them names that path too, never an index of -1.
+TEST_F(SmartModePageTest, AClickOnATributaryKeptBeforeTheGridNamesItsPath) {
+    struct Case {
+        const char* what;
+        bool highOrderFirst;
+    };
+    for (const Case& c : {Case{"the high-order grid made before the tributaries", true},
+                          Case{"the tributaries before any high-order path", false}}) {
+        SCOPED_TRACE(c.what);
+        MakePage();
+        Interface(8, 9);
+        Select(2); // the low-order list's selection: no grid yet
+        if (c.highOrderFirst) {
+            DeliverHop(Hop(0, 1, 4, 1));
+            DeliverHop(Hop(1, 1, 4, 1));
+            DeliverHop(Hop(2, 1, 4, 1));
+            Status(5); // an alarm scan: the tributaries' arrival enables both grids
+        }
+        DeliverLop(Lop(2, 1, 1, 3));
+        DeliverLop(Lop(2, 1, 2, 3));
+        if (!c.highOrderFirst) {
+            Select(2, 0xFFFF, 1, 1); // the low-order list's last selection, still no grid
+        }
+        ASSERT_NE(page->LowOrderGrid(), nullptr);
+        ASSERT_TRUE(page->LowOrderGrid()->IsWindowEnabled());
+        requests.Clear();
+        const CCustomButtonSM::Cell& cell = LowCell(1);
+        ASSERT_TRUE(sui::test::ClickOnScreenAt(page->LowOrderGrid()->Widget(),
+                                               (cell.rect.left + cell.rect.right) / 2,
+                                               (cell.rect.top + cell.rect.bottom) / 2));
+        const auto sent = Sent(uds::Request::SendToTargetPathSelectionConfigAPI);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(uds::Word16(sent[0].data(), 6), 2);
+        EXPECT_EQ(uds::Word16(sent[0].data(), 10), 1);
+        EXPECT_EQ(uds::Word16(sent[0].data(), 12), 2);
+    }
+}
+
 TEST_F(SmartModePageTest, ClicksSendASelectionOnlyForAnIdentifiedOrNewPath) {
     MakePage();
     Interface(8, 9);
