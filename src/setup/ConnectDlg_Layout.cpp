@@ -17,8 +17,10 @@ constexpr Ctl L = Ctl::TvkLabel;
 constexpr int kRowY[7] = {31, 84, 140, 190, 228, 272, 304};
 constexpr int kLight = 9;
 
+// The lights stand at the top of their row, clear of the receive-mode label that the row shows
+// beside its In light.
 constexpr int LightY(int row) {
-    return kRowY[row] + 1;
+    return kRowY[row] - 4;
 }
 
 constexpr ControlTemplate kControls[] = {
@@ -45,8 +47,8 @@ constexpr ControlTemplate kControls[] = {
     {1081, B, "", 0, false, {31, kRowY[5] + 8, kLight, kLight}},
     {1017, L, "LINK", 0, false, {22, kRowY[4] - 2, 28, 9}},
     {1018, L, "LINK", 0, false, {22, kRowY[5] - 2, 28, 9}},
-    {1053, B, "", 0, false, {15, LightY(6) + 6, kLight, kLight}},
-    {1082, B, "", 0, false, {44, LightY(6) + 6, kLight, kLight}},
+    {1053, B, "", 0, false, {15, kRowY[6] + 7, kLight, kLight}},
+    {1082, B, "", 0, false, {44, kRowY[6] + 7, kLight, kLight}},
     {1019, L, "OUT", 0, false, {8, 297, 24, 8}},
     {1022, L, "IN", 0, false, {37, 297, 24, 8}},
     // Interface column (x 99, 63 x 20).
@@ -81,12 +83,12 @@ constexpr ControlTemplate kControls[] = {
     {1119, L, "Test #1", 0, false, {102, 181, 56, 9}},
     {1210, L, "Test #1", 0, false, {102, 219, 56, 9}},
     {1214, L, "Test #1", 0, false, {102, 263, 56, 9}},
-    // Receive modes, below the lights: higher up they would run into the In lights.
-    {1147, L, "Rx:  ", 0, false, {48, kRowY[0] + 12, 48, 9}},
-    {1200, L, "Rx:  ", 0, false, {48, kRowY[1] + 12, 48, 9}},
+    // Receive modes, beside the In lights.
+    {1147, L, "Rx:  ", 0, false, {48, 37, 48, 9}},
+    {1200, L, "Rx:  ", 0, false, {48, 90, 48, 9}},
     {1130, L, "LBO:", 0, true, {4, kRowY[0] + 12, 40, 9}},
     {1133, L, "10000", 0, true, {4, kRowY[1] + 12, 40, 9}},
-    {1143, L, "10000", 0, false, {48, kRowY[2] + 12, 48, 9}},
+    {1143, L, "10000", 0, false, {48, 146, 48, 9}},
     {1211, L, "Remote", 0, true, {48, kRowY[4] + 12, 48, 9}},
     {1217, L, "Remote", 0, true, {48, kRowY[5] + 12, 48, 9}},
     // Arrow markers on the rows' lines.

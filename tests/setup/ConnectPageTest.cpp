@@ -90,6 +90,25 @@ TEST_F(ConnectPageTest, HeadingsAndChannelLabelsStandWhereTheTemplatePutsThem) {
     EXPECT_EQ(p.GetDlgItem(1016)->Widget()->font(), pageFont);
 }
 
+// The receive-mode labels of the DS1/E1, DS3/E3 and electrical rows stand where the template puts
+// them, beside their rows' In lights, and neither light of their row lies under them.
+TEST_F(ConnectPageTest, TheReceiveModeLabelsStandAtTheirTemplatePlacesClearOfTheLights) {
+    CConnectDlg& p = MakePage();
+    struct Row {
+        int label, y, outLight, inLight;
+    };
+    for (const Row& row :
+         {Row{1147, 37, 1035, 1066}, Row{1200, 90, 1037, 1070}, Row{1143, 146, 1039, 1073}}) {
+        const QRect label = p.GetDlgItem(row.label)->Widget()->geometry();
+        EXPECT_EQ(label.topLeft(), QPoint(ui::DluToPixelsX(48), ui::DluToPixelsY(row.y)))
+            << row.label;
+        for (int light : {row.outLight, row.inLight}) {
+            EXPECT_FALSE(label.intersects(p.GetDlgItem(light)->Widget()->geometry()))
+                << row.label << " over " << light;
+        }
+    }
+}
+
 TEST_F(ConnectPageTest, NoTestLeavesStartAndClearOfBothTestsDisabled) {
     CConnectDlg& p = MakePage();
     for (int id : {CConnectDlg::IDC_START1, CConnectDlg::IDC_START2, CConnectDlg::IDC_CLEAR1,
