@@ -32,7 +32,8 @@ struct AppSettings {
     std::vector<DWORD> singleTestProductCodes;
     // The wording of the unit's texts: "NamingMode" = "SDH" gives SDH wording ("1.5M", "140M"),
     // anything else SONET wording. The module does not report it, so the program keeps it.
-    // "SONET/SDH" names a unit that uses both terms: SONET wording, and scripts of both families.
+    // "SONET/SDH" names a unit that uses both terms: SONET wording (SDH names in the report's
+    // test-setup line), and scripts of both families.
     bool sdhNaming = false;
     bool bothNamings = false;
     // The pointer and touch-screen settings program of the options tab: its absolute path

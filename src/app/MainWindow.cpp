@@ -225,7 +225,9 @@ BOOL CTravik200Dlg::OnInitDialog() {
         }
     }
     // 10
-    m_data->SetNamingMode(app.Settings().sdhNaming ? 1 : 0);
+    // A unit of both terms keeps a mode of its own (2): SONET wording, but the report's test-setup
+    // line takes SONET names only on a SONET unit.
+    m_data->SetNamingMode(app.Settings().sdhNaming ? 1 : app.Settings().bothNamings ? 2 : 0);
     m_data->SetNamingValue(CUpdateDataStruct::kNamingBoth, app.Settings().bothNamings ? 1 : 0);
     // 11
     auto read = [this](DWORD id, std::vector<BYTE>& copy) {

@@ -36,8 +36,8 @@ public:
     virtual std::optional<DWORD> ModuleKind() = 0;
     // The module's naming mode: SDH wording (true) or SONET wording.
     virtual bool IsSdhNaming() = 0;
-    // Hands the naming mode (1 SDH wording, 0 SONET wording) to the data layer, where the report
-    // writer and the pages read it.
+    // Hands the naming mode (1 SDH wording, 0 SONET wording, 2 a unit of both terms, SONET wording)
+    // to the data layer, where the report writer and the pages read it.
     virtual void SetNamingMode(int mode) = 0;
     // The unit's answer for one naming id (8: it names its signals in both SONET and SDH terms).
     virtual void SetNamingValue(BYTE namingId, BYTE value) = 0;

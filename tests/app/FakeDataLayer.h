@@ -50,7 +50,10 @@ public:
     BYTE IsValid() override { return valid; }
     std::optional<DWORD> ModuleKind() override { return moduleKind; }
     bool IsSdhNaming() override { return sdhNaming; }
-    void SetNamingMode(int mode) override { sdhNaming = mode == 1; }
+    void SetNamingMode(int mode) override {
+        namingMode = mode;
+        sdhNaming = mode == 1;
+    }
     void SetNamingValue(BYTE namingId, BYTE value) override { namingValues[namingId] = value; }
     bool GetVersionBlock(app::VersionBlock& out) override {
         out = {};
@@ -152,6 +155,7 @@ public:
     BYTE valid = 1;
     std::optional<DWORD> moduleKind = 3;
     bool sdhNaming = false;
+    int namingMode = 0;
     std::map<BYTE, BYTE> namingValues;
     std::string firmware = "0.1.0.0";
     // False: the unit's versions cannot be read (the block is then left as it is).

@@ -790,15 +790,18 @@ TEST_F(MainWindowPagesTest, ShotsOfTheMainWindowAndOfTheTelecomPage) {
 }
 
 // The naming setting gives the data layer the unit's naming ids: "SONET/SDH" marks a unit that
-// names its signals both ways (id 8) and keeps the SONET wording; SONET and SDH mark none.
+// names its signals both ways (id 8) and keeps the SONET wording; SONET and SDH mark none. The
+// mode tells the three apart (0 SONET, 1 SDH, 2 SONET/SDH): the report's test-setup line takes
+// SONET wording only on a SONET unit.
 TEST_F(MainWindowPagesTest, TheNamingSettingTellsTheDataLayerWhetherBothNamingsAreUsed) {
-    const std::tuple<const char*, BYTE, bool> cases[] = {
-        {"SONET/SDH", 1, false}, {"SDH", 0, true}, {"SONET", 0, false}};
-    for (const auto& [setting, both, sdh] : cases) {
+    const std::tuple<const char*, BYTE, bool, int> cases[] = {
+        {"SONET/SDH", 1, false, 2}, {"SDH", 0, true, 1}, {"SONET", 0, false, 0}};
+    for (const auto& [setting, both, sdh, mode] : cases) {
         SetSetting("NamingMode", setting);
         Run(kLive, [&](CTravik200Dlg& window) {
             EXPECT_EQ(fake->namingValues[CUpdateDataStruct::kNamingBoth], both) << setting;
             EXPECT_EQ(fake->sdhNaming, sdh) << setting;
+            EXPECT_EQ(fake->namingMode, mode) << setting;
             Finish(window, IDOK);
         });
         EXPECT_TRUE(ran) << setting;
