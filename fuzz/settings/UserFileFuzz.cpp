@@ -1,16 +1,51 @@
-// Bytes as a user settings file through its reader: every item taken lies in its range, and the
-// writer's text of what was read reads back the same.
+// Bytes as a user settings file through its reader (a file on disk, read line by line, its
+// warning boxes answered): every item taken lies in its range, and the writer's text of what was
+// read reads back the same.
 
+#include "fuzz/support/FuzzTempDir.h"
+#include "platform/ui/MessageBox.h"
 #include "src/app/TelecomUserLayout.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <optional>
 #include <string>
 
+namespace user_file_fuzz {
+
+// Writes the bytes as the file at `path`; false when it cannot be written.
+inline bool WriteFile(const std::string& path, const void* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool whole = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && whole;
+}
+
+inline telecom::UserFile ReadBack(const std::string& path) {
+    const std::optional<telecom::UserFile> read = telecom::ReadUserFile(path);
+    if (!read) {
+        std::abort(); // a file just written can be opened
+    }
+    return *read;
+}
+
+} // namespace user_file_fuzz
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
-    const telecom::UserFile read = telecom::ReadUserFile(file);
+    static const bool answered = [] {
+        ui::SetMessageBoxAnswerer([](const ui::MessageBoxRequest&) { return IDOK; });
+        return true;
+    }();
+    (void)answered;
+    const fuzz_temp_dir::TempDir& dir = fuzz_temp_dir::TempDir::Of("sui-fuzz-user-file");
+    const std::string path = dir.File("user.usr");
+    if (!user_file_fuzz::WriteFile(path, data, size)) {
+        return 0;
+    }
+    const telecom::UserFile read = user_file_fuzz::ReadBack(path);
     if (read.language && (*read.language < 0 || *read.language > 1)) {
         std::abort();
     }
@@ -26,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!read.timeStamp || !read.language || !read.layout || !read.timeslotOption ||
         !read.timeOptions[0] || !read.timeOptions[1] || !read.timeOptions[2]) {
+        dir.Clear();
         return 0;
     }
     telecom::UserFileContent content;
@@ -42,8 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     content.timeOptions = {*read.timeOptions[0], *read.timeOptions[1], *read.timeOptions[2]};
     content.timeslotOption = *read.timeslotOption;
-    std::istringstream again(telecom::UserFileText(content));
-    const telecom::UserFile back = telecom::ReadUserFile(again);
+    const std::string text = telecom::UserFileText(content);
+    if (!user_file_fuzz::WriteFile(path, text.data(), text.size())) {
+        dir.Clear();
+        return 0;
+    }
+    const telecom::UserFile back = user_file_fuzz::ReadBack(path);
+    dir.Clear();
     if (back.timeStamp != read.timeStamp || back.language != read.language ||
         back.timeslotOption != read.timeslotOption || back.timeOptions != read.timeOptions) {
         std::abort();
