@@ -35,7 +35,8 @@ constexpr pdh_power::PowerIds kIds{C::IDC_TITLE,
                                    2029,
                                    2032,
                                    2035,
-                                   2038};
+                                   2038,
+                                   "Hz"};
 constexpr auto kControls = pdh_power::PowerControls(kIds);
 constexpr ui::DialogTemplate kTemplate{C::IDD, 511, 153, kControls, ui::DlgKind::Child, 0, ""};
 

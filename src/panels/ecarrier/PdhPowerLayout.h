@@ -18,6 +18,7 @@ struct PowerIds {
     int patternLabel, pattern, reset, panel;
     int dsx, dsxUnit, dsxLabel;            // -1: none (a hidden control without an id)
     int rateLabel, rate1, rateUnit, rate2; // never filled
+    const char* rateUnitText = "bps";      // the hidden unit's resource text
 };
 
 inline constexpr int kHeadH = 1185;
@@ -57,7 +58,7 @@ constexpr std::array<ui::ControlTemplate, kControlCount> PowerControls(const Pow
         {c.dsxLabel, Ctl::TvkLabel, "DSX", 0, true, {226, 106, 30, 12}},
         {c.rateLabel, Ctl::TvkLabel, "Rate", 0, true, {10, 126, 64, 12}},
         {c.rate1, Ctl::Static, "", kValue, true, {130, 124, 70, 14}},
-        {c.rateUnit, Ctl::TvkLabel, "bps", 0, true, {204, 126, 30, 12}},
+        {c.rateUnit, Ctl::TvkLabel, c.rateUnitText, 0, true, {204, 126, 30, 12}},
         {c.rate2, Ctl::Static, "", kValue, true, {240, 124, 58, 14}},
         {c.resultLabel, Ctl::TvkLabel, "Result", 0, false, {240, 40, 58, 12}},
         {c.levelResult, Ctl::Static, "", kVerdict, false, {240, 60, 58, 14}},

@@ -274,6 +274,8 @@ BOOL CzvtPDHSpareBits::OnInitDialog() {
     SetWindowContextHelpId(ids::IDD);
     for (const ui::ControlTemplate& control : sb::kControls) {
         if (control.kind == ui::Ctl::Combo) {
+            const int fontControls[] = {control.id};
+            ApplyPageFont(fontControls);
             auto& combo = Control<CCustomComboBox>(control.id);
             combo.SetItemHeight(-1, 16);
             combo.SetItemHeight(0, CCustomComboBox::kItemHeight);

@@ -175,6 +175,8 @@ BOOL CzvtRoundTripDelayDlg::OnInitDialog() {
     namespace ids = round_trip_delay;
     CDialog::OnInitDialog();
     ApplyColourScheme();
+    constexpr int kFontControls[] = {ids::IDC_TEST_MODE};
+    ApplyPageFont(kFontControls);
     auto& mode = Control<CCustomComboBox>(ids::IDC_TEST_MODE);
     mode.SetItemHeight(-1, 16);
     mode.SetItemHeight(0, CCustomComboBox::kItemHeight);

@@ -190,8 +190,8 @@ BOOL CzvtOHGenerator::OnInitDialog() {
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;
-    list.InsertColumn(0, "Byte(s) value", width * 54 / 100);
-    list.InsertColumn(1, "Frame count", width * 35 / 100);
+    list.InsertColumn(0, "Byte(s) value", width * 54 / 100, CListCtrl::kColumnCentre);
+    list.InsertColumn(1, "Frame count", width * 35 / 100, CListCtrl::kColumnCentre);
     byteId.FillFromMonoTextIdsWithData(kOhByteComboIds, g_strOhByteNames,
                                        oh_generator_dlg::kByteIdData);
     rule.FillFromTextIdsWithData(kOhTriggerRuleIds, g_strOhTriggerRules, kOhTriggerRuleCodes);
@@ -387,7 +387,8 @@ void CzvtOHGenerator::Send(std::uint32_t mask) {
         return;
     }
     m_engine.changeWord = mask;
-    RunRequest([this] { m_pUDS->SetOHEngineConfig(m_engine); });
+    // The engine record goes out at once, without the wait cursor.
+    m_pUDS->SetOHEngineConfig(m_engine);
 }
 
 // Records the action with its text: the text goes into the echo edit, the recorder hears of a
@@ -577,6 +578,6 @@ void CzvtOHGenerator::OnTrigger(bool mask) {
 
 void CzvtOHGenerator::OnDefault() {
     if (HasTest() && m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->ClearOHCapture(); });
+        m_pUDS->ClearOHCapture();
     }
 }

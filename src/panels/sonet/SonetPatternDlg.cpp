@@ -1,6 +1,7 @@
 #include "src/panels/sonet/SonetPatternDlg.h"
 
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/CustomComboBox.h"
@@ -603,7 +604,8 @@ void CzvtSonetPatternDlg::Send(std::uint32_t mask) {
         return;
     }
     m_generator.changeWord = mask;
-    RunRequest([this] { m_pUDS->SetPatternConfig(m_generator); });
+    // Only "Send Error" waits under the wait cursor; the other settings go out at once.
+    m_pUDS->SetPatternConfig(m_generator);
 }
 
 void CzvtSonetPatternDlg::OnPatternChange() {
@@ -678,6 +680,7 @@ void CzvtSonetPatternDlg::OnErrorsChange() {
 
 void CzvtSonetPatternDlg::OnSendError() {
     m_generator.manualError = 1;
+    ui::CWaitCursor wait;
     Send(16);
 }
 
@@ -703,7 +706,7 @@ void CzvtSonetPatternDlg::OnRateClick() {
 
 void CzvtSonetPatternDlg::OnDefault() {
     if (HasTest() && m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->RestoreDefaultPatternConfig(); });
+        m_pUDS->RestoreDefaultPatternConfig();
     }
 }
 
@@ -722,12 +725,12 @@ void CzvtSonetPatternDlg::OnInvertRx() {
 
 void CzvtSonetPatternDlg::OnHistoryReset() {
     if (HasTest() && m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->SendSonetCommand2189(); });
+        m_pUDS->SendSonetCommand2189();
     }
 }
 
 void CzvtSonetPatternDlg::OnReset() {
     if (HasTest() && m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->SendSonetCommand2190(); });
+        m_pUDS->SendSonetCommand2190();
     }
 }

@@ -83,6 +83,8 @@ panels::PanelParams Params() {
     params.help = kHelp;
     params.helpDefault = kHelpBase;
     params.helpDefaultSdh = kHelpBase;
+    // Labels, buttons and the page take the page colours; the edit keeps its own.
+    params.colours = panels::ColourScheme::Reduced;
     return params;
 }
 

@@ -4,6 +4,7 @@
 
 #include "src/panels/ecarrier/E0TransmitSig.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageFactory.h"
@@ -11,6 +12,9 @@
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "tests/panels/ecarrier/E0TestSupport.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
+
+#include <QPalette>
+#include <QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -223,6 +227,18 @@ TEST_F(E0TransmitSigPageTest, TheBinaryKeypadFollowsTheEdits) {
     EXPECT_EQ(keyboard->displayed, 1);
     page.reset();
     EXPECT_EQ(keyboard->displayed, 0);
+}
+
+// The typed-in ABCD edits are drawn on the light field colour, like the labels.
+TEST_F(E0TransmitSigPageTest, TheAbcdEditsAreDrawnOnTheFieldColour) {
+    SetTestCase(0, kE1Test, 1);
+    auto page = Make();
+    const QColor field = ui::ToQColor(ui::kFieldColor);
+    for (int t : {1, 5, 31}) {
+        const QPalette palette = page->GetDlgItem(AbcdId(t))->Widget()->palette();
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Base), field) << t;
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), field) << t;
+    }
 }
 
 TEST_F(E0TransmitSigPageTest, PanelConfigTitlesAndHelp) {

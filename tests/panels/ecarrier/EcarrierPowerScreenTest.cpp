@@ -239,6 +239,15 @@ TEST_F(EcarrierPowerScreenTest, HelpTitlesAndPanelConfig) {
     ASSERT_TRUE(ClickAtPlace(e3, C3::IDC_RESET));
 }
 
+// The hidden rate row keeps its unit text: "bps" on the E1 screen, "Hz" on the E3 screen.
+TEST_F(EcarrierPowerScreenTest, TheHiddenRateUnitOfEachScreen) {
+    C1 e1(&host, &uds);
+    C3 e3(&host, &uds);
+    EXPECT_EQ(e1.Control<CTvkStatic>(2020).GetCaption(), "bps");
+    EXPECT_EQ(e3.Control<CTvkStatic>(2035).GetCaption(), "Hz");
+    EXPECT_FALSE(e3.GetDlgItem(2035)->IsWindowVisible());
+}
+
 TEST_F(EcarrierPowerScreenTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {
     RegisterEcarrierPanels();
     const auto isPower = [](CzvtHalfPageBase* panel) {

@@ -175,7 +175,8 @@ TEST_F(ApsMeasureTest, TheTwoMasksGiveTheSwitchAndTheCriterionTheirStates) {
 }
 
 TEST_F(ApsMeasureTest, TheCriteriaComboTakesTheSubPagesFont) {
-    host.pageFont = ui::MakeFont("Tahoma", -11, true);
+    // A font no control has by default, so that only the page can have given it.
+    host.pageFont = ui::MakeFont("Courier New", -13, false);
     auto panel = Shown();
     EXPECT_EQ(panel->GetDlgItem(ids::IDC_CRITERIA)->Widget()->font(), *host.pageFont);
 }

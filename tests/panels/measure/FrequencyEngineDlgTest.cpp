@@ -327,7 +327,8 @@ TEST_F(FrequencyEngineDlgTest, TheCurrentLedLooksEnabledWhileTheTestRuns) {
 }
 
 TEST_F(FrequencyEngineDlgTest, TheUnitCombosTakeTheSubPagesFont) {
-    host.pageFont = ui::MakeFont("Tahoma", -11, true);
+    // A font no control has by default, so that only the page can have given it.
+    host.pageFont = ui::MakeFont("Courier New", -13, false);
     auto panel = Shown(1);
     for (int id : {ids::IDC_RX_FREQUENCY_UNIT, ids::IDC_RX_OFFSET_UNIT, ids::IDC_MIN_UNIT,
                    ids::IDC_MAX_UNIT}) {

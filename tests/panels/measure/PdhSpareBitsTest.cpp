@@ -2,11 +2,15 @@
 // the E1-in-E3 case, unchanged test cases, the subscriptions, and help.
 
 #include "src/panels/measure/PdhSpareBits.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/panels/measure/PdhSpareBitsResource.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
+
+#include <QFont>
+#include <QWidget>
 
 #include <cstring>
 #include <memory>
@@ -206,6 +210,19 @@ TEST_F(PdhSpareBitsTest, AnAbsentGroupsTransmitRefreshAlsoSetsTheButtons) {
         panel->OnTargetEvent(item, nullptr);
         EXPECT_FALSE(panel->Control<CTvkBttn>(ids::IDC_UPDATE_TX).IsEnabledLook()) << item;
         EXPECT_FALSE(panel->Control<CTvkBttn>(ids::IDC_DEFAULT).IsEnabledLook()) << item;
+    }
+}
+
+TEST_F(PdhSpareBitsTest, TheFourteenListsTakeTheSubPagesFont) {
+    namespace ids = pdh_spare_bits;
+    // A font no control has by default, so that only the page can have given it.
+    host.pageFont = ui::MakeFont("Courier New", -13, false);
+    auto panel = Shown(kE1Type);
+    for (int id : {ids::IDC_TX_SI0, ids::IDC_TX_SI1, ids::IDC_TX_SA4, ids::IDC_TX_SA5,
+                   ids::IDC_TX_SA6, ids::IDC_TX_SA7, ids::IDC_TX_SA8, ids::IDC_TX_TS16,
+                   ids::IDC_TX_E2_TS1, ids::IDC_TX_E2_TS2, ids::IDC_TX_E2_TS3, ids::IDC_TX_E2_TS4,
+                   ids::IDC_TX_E3, ids::IDC_TX_E4}) {
+        EXPECT_EQ(panel->GetDlgItem(id)->Widget()->font(), *host.pageFont) << id;
     }
 }
 

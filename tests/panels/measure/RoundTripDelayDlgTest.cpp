@@ -4,12 +4,16 @@
 // on the SONET/SDH panels of its test.
 
 #include "src/panels/measure/RoundTripDelayDlg.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/panels/measure/OpticPowerResource.h"
 #include "src/panels/measure/OpticPowerScreen.h"
 #include "src/panels/measure/RoundTripDelayResource.h"
 #include "tests/panels/measure/MeasurePanelTestSupport.h"
+
+#include <QFont>
+#include <QWidget>
 
 #include <cstring>
 #include <memory>
@@ -93,6 +97,13 @@ TEST_F(RoundTripDelayDlgTest, ResultsInMillisecondsWithThreeDecimals) {
         EXPECT_EQ(panel->GetDlgItemText(ids::IDC_COUNT), c.countText);
         EXPECT_EQ(panel->GetDlgItemText(ids::IDC_STATUS), c.statusText) << int{c.status};
     }
+}
+
+TEST_F(RoundTripDelayDlgTest, TheTestModeComboTakesTheSubPagesFont) {
+    // A font no control has by default, so that only the page can have given it.
+    host.pageFont = ui::MakeFont("Courier New", -13, false);
+    auto panel = Shown();
+    EXPECT_EQ(panel->GetDlgItem(round_trip_delay::IDC_TEST_MODE)->Widget()->font(), *host.pageFont);
 }
 
 TEST_F(RoundTripDelayDlgTest, TheCapabilityMaskOffersTheTestModes) {

@@ -132,6 +132,38 @@ TEST_F(SonetOhGeneratorPageTest, TheSequenceIsListedAndAddSendsANewLine) {
     EXPECT_EQ(Rows(*panel).size(), 3u);
 }
 
+TEST_F(SonetOhGeneratorPageTest, TheListsTwoColumnsAreCentred) {
+    SetTestCase(0, kOc3Bulk, 1);
+    auto panel = Make();
+    auto& list = panel->Control<CListCtrl>(IDC_LIST);
+    EXPECT_EQ(list.GetColumnFormat(0), CListCtrl::kColumnCentre);
+    EXPECT_EQ(list.GetColumnFormat(1), CListCtrl::kColumnCentre);
+}
+
+// The engine record and the restore go out without the wait cursor.
+TEST_F(SonetOhGeneratorPageTest, SendsAndDefaultRunWithoutTheWaitCursor) {
+    SetTestCase(0, kOc3Bulk, 1);
+    SetSequence(2, 16);
+    auto panel = Make();
+    struct Depths {
+        static int Callback(void* self, DWORD structId, void*) {
+            if (structId == 152) {
+                static_cast<Depths*>(self)->seen.push_back(ui::WaitCursorDepth());
+            }
+            return 1;
+        }
+        std::vector<int> seen;
+    } depths;
+    uds.SetUpdateCallback(&Depths::Callback, &depths);
+    for (int id : {IDC_DEFAULT, IDC_REPEAT, IDC_NEW, IDC_PLAY}) {
+        const std::size_t before = depths.seen.size();
+        ASSERT_TRUE(ui::test::Click(*panel, id)) << id;
+        ASSERT_GT(depths.seen.size(), before) << id;
+        EXPECT_EQ(depths.seen.back(), 0) << id;
+    }
+    uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+}
+
 // A double click on the empty space under the rows adds a line, even with a row selected
 // before: the click on blank space leaves none selected.
 TEST_F(SonetOhGeneratorPageTest, ADoubleClickUnderTheRowsAddsALine) {

@@ -309,6 +309,39 @@ TEST_F(SonetPatternPageTest, ManualErrorsGoOutOnlyWithSendError) {
     }
 }
 
+// "Send Error" goes out under the wait cursor; the other settings without it.
+TEST_F(SonetPatternPageTest, OnlySendErrorRunsUnderTheWaitCursor) {
+    SetTestCase(0, kOc3Bulk, 1);
+    auto panel = Make();
+    struct Depths {
+        static int Callback(void* self, DWORD structId, void*) {
+            if (structId == 11) {
+                static_cast<Depths*>(self)->seen.push_back(ui::WaitCursorDepth());
+            }
+            return 1;
+        }
+        std::vector<int> seen;
+    } depths;
+    uds.SetUpdateCallback(&Depths::Callback, &depths);
+    struct Case {
+        int id;
+        bool wait;
+    };
+    for (const Case& c :
+         {Case{IDC_SEND_ERROR, true}, Case{IDC_INVERT_TX, false}, Case{IDC_INVERT_RX, false},
+          Case{IDC_RECEIVE_LIVE, false}, Case{IDC_RATE_ON, false}}) {
+        const std::size_t before = depths.seen.size();
+        ASSERT_TRUE(ui::test::Click(*panel, c.id)) << c.id;
+        ASSERT_EQ(depths.seen.size(), before + 1) << c.id;
+        EXPECT_EQ(depths.seen.back() > 0, c.wait) << c.id;
+    }
+    ASSERT_TRUE(ui::test::SelectByUser(*panel, IDC_PATTERN, 0));
+    ASSERT_FALSE(depths.seen.empty());
+    EXPECT_EQ(depths.seen.back(), 0);
+    uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+    EXPECT_EQ(ui::WaitCursorDepth(), 0);
+}
+
 TEST_F(SonetPatternPageTest, ARatePickedWhileGenerationIsOffWaitsForOnOff) {
     SetTestCase(0, kOc3Bulk, 1);
     ChangeGenerator([](SONET_PATTERN_GENERATOR_CONFIG& g) {

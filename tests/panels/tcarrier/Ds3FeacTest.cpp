@@ -4,11 +4,15 @@
 
 #include "src/panels/tcarrier/Ds3Feac.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/tcarrier/TcarrierTestSupport.h"
+
+#include <QPalette>
+#include <QWidget>
 
 #include <array>
 #include <cstring>
@@ -378,6 +382,22 @@ TEST_F(Ds3FeacTest, WithoutAListNothingIsSent) {
     ASSERT_TRUE(ClickAtPoint(*page, IDC_BURST));
     ClickAtPoint(*page, IDC_BURST_SEND);
     EXPECT_EQ(Sets(), 0u);
+}
+
+// Buttons and the page take the page colours; the value edit keeps the page's own palette while
+// it can be typed in, and is drawn on the field colour only when greyed.
+TEST_F(Ds3FeacTest, TheEditKeepsThePagesPaletteWhileButtonsTakeThePageColour) {
+    Own(0, kDs3LineTest, 1);
+    auto page = Make(kDs3LineTest);
+    const QPalette own = page->Widget()->palette();
+    const QPalette edit = page->GetDlgItem(IDC_VALUE)->Widget()->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+        EXPECT_EQ(edit.color(QPalette::Active, role), own.color(QPalette::Active, role)) << role;
+    }
+    EXPECT_EQ(edit.color(QPalette::Disabled, QPalette::Base), ui::ToQColor(ui::kFieldColor));
+    const QColor pageColour = ui::ToQColor(ui::kPageColor);
+    EXPECT_EQ(page->GetDlgItem(IDC_RESET)->Widget()->palette().color(QPalette::Button), pageColour);
+    EXPECT_EQ(own.color(QPalette::Window), pageColour);
 }
 
 TEST_F(Ds3FeacTest, TitlesHelpLayoutAndPanelConfig) {
