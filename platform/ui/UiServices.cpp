@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <clocale>
 #include <optional>
 
 namespace ui {
@@ -114,6 +115,11 @@ void NotifyControlObserver(const ControlNotice& notice) {
 }
 
 void InitGuiServices() {
+    // The application object has given the C library the environment's locale. The program's
+    // own number texts (reports, rates, settings, points read back) are written and read with
+    // '.' as decimal separator, as they are taken apart by that character: the numbers keep the
+    // "C" notation. Texts shown in the system's format take it from platform/base/NumberFormat.
+    std::setlocale(LC_NUMERIC, "C");
     ui_services::Receiver();
 }
 

@@ -11,7 +11,8 @@ class CWnd;
 
 namespace ui {
 
-// Call once on the GUI thread after the application object exists.
+// Call once on the GUI thread after the application object exists, before other threads
+// start: it also puts the C library's numbers back to the "C" notation.
 void InitGuiServices();
 
 // Runs `work` on the GUI thread, from any thread. Call after the application object exists.

@@ -230,8 +230,14 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
 }
 
 // The chart draws the results the data layer holds: opening it and redrawing it, for every kind,
-// sends the unit no result request, even while no result has arrived yet.
+// sends the unit no result request, even while no result has arrived yet (the unit answers the
+// result dialog's reads with entries that stay empty).
 TEST_F(EthernetSimTest, TheChartAsksTheUnitForNoResults) {
+    WithModel([](sim::DatacomModel& model) {
+        for (WORD id : {WORD{106}, WORD{107}, WORD{108}, WORD{109}}) {
+            model.faults[id].sizeWord = 0;
+        }
+    });
     for (int test = 0; test <= 4; ++test) {
         CLinkSetupDlgBase* setup = Panel()->SetupDialog(test);
         if (setup->Family().runCode == 6) {

@@ -11,6 +11,9 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -278,6 +281,29 @@ TEST_F(ControlsTest, QtKeypadsShowByKindAndTypeIntoTheFocusedField) {
     EXPECT_EQ(KB_DestroyKeyboard(2), 0);
     EXPECT_EQ(KB_DestroyKeyboard(4), 1);
     EXPECT_EQ(KB_GetDisplayedKeyboard(), 0);
+}
+
+// Started in a locale that writes ',' as decimal separator (the application object takes the
+// environment's), the program's own numbers still read and write "1.5" once the GUI services are
+// in place.
+TEST_F(ControlsTest, TheProgramsNumbersKeepTheCNotationInAnyLocale) {
+    const char* found = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            found = name;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        std::setlocale(LC_NUMERIC, "C");
+        GTEST_SKIP() << "no locale with a ',' decimal separator on this host";
+    }
+    ui::InitGuiServices();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %.1E", 1.5, 1500.0);
+    EXPECT_STREQ(text, "1.5 1.5E+03") << found;
+    EXPECT_EQ(std::strtod("2.25", nullptr), 2.25) << found;
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace controls_test
