@@ -18,6 +18,26 @@ namespace ui {
 
 namespace message_box {
 MessageBoxAnswerer g_answerer;
+
+// A box waiting for its answer. The program can end it while it waits (its end ends every
+// modal loop): the box then answers as one closed without a button, never with the button the
+// operator might still have pressed.
+struct OpenBox {
+    QMessageBox* box = nullptr;
+    bool ended = false;
+};
+std::vector<OpenBox*> g_open; // GUI thread only
+
+class OpenScope {
+public:
+    explicit OpenScope(OpenBox& open) : m_open(open) { g_open.push_back(&m_open); }
+    ~OpenScope() { std::erase(g_open, &m_open); }
+    OpenScope(const OpenScope&) = delete;
+    OpenScope& operator=(const OpenScope&) = delete;
+
+private:
+    OpenBox& m_open;
+};
 // The default button of a box: 0 the first, 0x100 the second, 0x200 the third.
 constexpr UINT kDefaultButtonMask = 0x300;
 
@@ -111,6 +131,16 @@ int EscapeAnswerOf(const std::vector<std::pair<int, const char*>>& buttons) {
     return buttons.size() == 1 ? buttons.front().first : 0;
 }
 
+// The answer of a box closed without a button: Cancel where there is one, else the only button.
+int ClosedAnswer(const std::vector<std::pair<int, const char*>>& buttons) {
+    for (const auto& [result, caption] : buttons) {
+        if (result == IDCANCEL) {
+            return IDCANCEL;
+        }
+    }
+    return buttons.size() == 1 ? buttons.front().first : IDCANCEL;
+}
+
 // Keeps Escape and the close box from a box that has no answer for them (Qt would take its No).
 class NoEscape final : public QObject {
 public:
@@ -133,8 +163,12 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 }
 
 int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
+    message_box::OpenBox open;
+    const message_box::OpenScope scope(open);
     if (message_box::g_answerer) {
-        return message_box::g_answerer(request);
+        const int answer = message_box::g_answerer(request);
+        return open.ended ? message_box::ClosedAnswer(message_box::ButtonsOf(request.style))
+                          : answer;
     }
     test::EnsureApp();
     QMessageBox box(message_box::IconOf(request.style), ToQ(request.caption), ToQ(request.text),
@@ -162,19 +196,26 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
     if (message_box::AnswerHeadless()) {
         return message_box::HeadlessAnswer(box, request, buttons);
     }
-    box.exec();
+    open.box = &box;
+    if (!open.ended) {
+        box.exec();
+    }
+    open.box = nullptr;
     for (const auto& [button, result] : map) {
-        if (box.clickedButton() == button) {
+        if (!open.ended && box.clickedButton() == button) {
             return result;
         }
     }
-    // Closed without a button: Cancel where there is one, else the only button.
-    for (const auto& [result, caption] : buttons) {
-        if (result == IDCANCEL) {
-            return IDCANCEL;
+    return message_box::ClosedAnswer(buttons);
+}
+
+void EndOpenMessageBoxes() {
+    for (message_box::OpenBox* open : message_box::g_open) {
+        open->ended = true;
+        if (open->box != nullptr) {
+            open->box->done(0);
         }
     }
-    return buttons.size() == 1 ? buttons.front().first : IDCANCEL;
 }
 
 } // namespace ui
