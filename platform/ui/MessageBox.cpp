@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,31 @@ MessageBoxAnswerer g_answerer;
 // modal loop): the box then answers as one closed without a button, never with the button the
 // operator might still have pressed.
 struct OpenBox {
-    QMessageBox* box = nullptr;
+    QMessageBox* box = nullptr; // while it runs its own loop
     bool ended = false;
 };
-std::vector<OpenBox*> g_open; // GUI thread only
+// A box may be asked for on any thread (a worker's warning); the list is shared.
+std::mutex g_openLock;
+std::vector<OpenBox*> g_open;
 
 class OpenScope {
 public:
-    explicit OpenScope(OpenBox& open) : m_open(open) { g_open.push_back(&m_open); }
-    ~OpenScope() { std::erase(g_open, &m_open); }
+    explicit OpenScope(OpenBox& open) : m_open(open) {
+        const std::lock_guard<std::mutex> hold(g_openLock);
+        g_open.push_back(&m_open);
+    }
+    ~OpenScope() {
+        const std::lock_guard<std::mutex> hold(g_openLock);
+        std::erase(g_open, &m_open);
+    }
+    // Whether the program ended the box; with `box`, the box it now runs (null once answered).
+    bool Ended(QMessageBox* box = nullptr, bool setBox = false) {
+        const std::lock_guard<std::mutex> hold(g_openLock);
+        if (setBox) {
+            m_open.box = box;
+        }
+        return m_open.ended;
+    }
     OpenScope(const OpenScope&) = delete;
     OpenScope& operator=(const OpenScope&) = delete;
 
@@ -164,11 +181,11 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 
 int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
     message_box::OpenBox open;
-    const message_box::OpenScope scope(open);
+    message_box::OpenScope scope(open);
     if (message_box::g_answerer) {
         const int answer = message_box::g_answerer(request);
-        return open.ended ? message_box::ClosedAnswer(message_box::ButtonsOf(request.style))
-                          : answer;
+        return scope.Ended() ? message_box::ClosedAnswer(message_box::ButtonsOf(request.style))
+                             : answer;
     }
     test::EnsureApp();
     QMessageBox box(message_box::IconOf(request.style), ToQ(request.caption), ToQ(request.text),
@@ -196,13 +213,12 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
     if (message_box::AnswerHeadless()) {
         return message_box::HeadlessAnswer(box, request, buttons);
     }
-    open.box = &box;
-    if (!open.ended) {
+    if (!scope.Ended(&box, true)) {
         box.exec();
     }
-    open.box = nullptr;
+    const bool ended = scope.Ended(nullptr, true);
     for (const auto& [button, result] : map) {
-        if (!open.ended && box.clickedButton() == button) {
+        if (!ended && box.clickedButton() == button) {
             return result;
         }
     }
@@ -210,11 +226,20 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
 }
 
 void EndOpenMessageBoxes() {
-    for (message_box::OpenBox* open : message_box::g_open) {
-        open->ended = true;
-        if (open->box != nullptr) {
-            open->box->done(0);
+    std::vector<QMessageBox*> running;
+    {
+        const std::lock_guard<std::mutex> hold(message_box::g_openLock);
+        for (message_box::OpenBox* open : message_box::g_open) {
+            open->ended = true;
+            if (open->box != nullptr) {
+                running.push_back(open->box);
+            }
         }
+    }
+    // Only boxes of this (the GUI) thread run a loop; ending one may run events that ask for
+    // another box, so the list is no longer held.
+    for (QMessageBox* box : running) {
+        box->done(0);
     }
 }
 
