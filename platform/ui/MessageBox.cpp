@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,42 @@ namespace ui {
 
 namespace message_box {
 MessageBoxAnswerer g_answerer;
+
+// A box waiting for its answer. The program can end it while it waits (its end ends every
+// modal loop): the box then answers as one closed without a button, never with the button the
+// operator might still have pressed.
+struct OpenBox {
+    QMessageBox* box = nullptr; // while it runs its own loop
+    bool ended = false;
+};
+// A box may be asked for on any thread (a worker's warning); the list is shared.
+std::mutex g_openLock;
+std::vector<OpenBox*> g_open;
+
+class OpenScope {
+public:
+    explicit OpenScope(OpenBox& open) : m_open(open) {
+        const std::lock_guard<std::mutex> hold(g_openLock);
+        g_open.push_back(&m_open);
+    }
+    ~OpenScope() {
+        const std::lock_guard<std::mutex> hold(g_openLock);
+        std::erase(g_open, &m_open);
+    }
+    // Whether the program ended the box; with `box`, the box it now runs (null once answered).
+    bool Ended(QMessageBox* box = nullptr, bool setBox = false) {
+        const std::lock_guard<std::mutex> hold(g_openLock);
+        if (setBox) {
+            m_open.box = box;
+        }
+        return m_open.ended;
+    }
+    OpenScope(const OpenScope&) = delete;
+    OpenScope& operator=(const OpenScope&) = delete;
+
+private:
+    OpenBox& m_open;
+};
 // The default button of a box: 0 the first, 0x100 the second, 0x200 the third.
 constexpr UINT kDefaultButtonMask = 0x300;
 
@@ -111,6 +148,16 @@ int EscapeAnswerOf(const std::vector<std::pair<int, const char*>>& buttons) {
     return buttons.size() == 1 ? buttons.front().first : 0;
 }
 
+// The answer of a box closed without a button: Cancel where there is one, else the only button.
+int ClosedAnswer(const std::vector<std::pair<int, const char*>>& buttons) {
+    for (const auto& [result, caption] : buttons) {
+        if (result == IDCANCEL) {
+            return IDCANCEL;
+        }
+    }
+    return buttons.size() == 1 ? buttons.front().first : IDCANCEL;
+}
+
 // Keeps Escape and the close box from a box that has no answer for them (Qt would take its No).
 class NoEscape final : public QObject {
 public:
@@ -133,8 +180,12 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 }
 
 int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
+    message_box::OpenBox open;
+    message_box::OpenScope scope(open);
     if (message_box::g_answerer) {
-        return message_box::g_answerer(request);
+        const int answer = message_box::g_answerer(request);
+        return scope.Ended() ? message_box::ClosedAnswer(message_box::ButtonsOf(request.style))
+                             : answer;
     }
     test::EnsureApp();
     QMessageBox box(message_box::IconOf(request.style), ToQ(request.caption), ToQ(request.text),
@@ -162,19 +213,34 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
     if (message_box::AnswerHeadless()) {
         return message_box::HeadlessAnswer(box, request, buttons);
     }
-    box.exec();
+    if (!scope.Ended(&box, true)) {
+        box.exec();
+    }
+    const bool ended = scope.Ended(nullptr, true);
     for (const auto& [button, result] : map) {
-        if (box.clickedButton() == button) {
+        if (!ended && box.clickedButton() == button) {
             return result;
         }
     }
-    // Closed without a button: Cancel where there is one, else the only button.
-    for (const auto& [result, caption] : buttons) {
-        if (result == IDCANCEL) {
-            return IDCANCEL;
+    return message_box::ClosedAnswer(buttons);
+}
+
+void EndOpenMessageBoxes() {
+    std::vector<QMessageBox*> running;
+    {
+        const std::lock_guard<std::mutex> hold(message_box::g_openLock);
+        for (message_box::OpenBox* open : message_box::g_open) {
+            open->ended = true;
+            if (open->box != nullptr) {
+                running.push_back(open->box);
+            }
         }
     }
-    return buttons.size() == 1 ? buttons.front().first : IDCANCEL;
+    // Only boxes of this (the GUI) thread run a loop; ending one may run events that ask for
+    // another box, so the list is no longer held.
+    for (QMessageBox* box : running) {
+        box->done(0);
+    }
 }
 
 } // namespace ui

@@ -25,6 +25,10 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
 // Shows a modal box; answers IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY or IDIGNORE.
 int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request);
 
+// Ends every box still waiting for its answer, as the program's end does: each answers as a box
+// closed without a button (Cancel where it has one, else its only button, else IDCANCEL).
+void EndOpenMessageBoxes();
+
 } // namespace ui
 
 int MessageBox(CWnd* parent, const std::string& text, const std::string& caption, UINT style);

@@ -394,6 +394,9 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         // A question of the window's own (the quit question) ends first: the program ends
         // after the notice, not after its answer.
         m_popup.CloseChildDialog();
+        // So does every box still waiting for its answer (a reboot question another client
+        // answered first): its late answer must not reach the rebooting unit.
+        ui::EndOpenMessageBoxes();
         ShowMessage("\n The target unit is rebooting...      \r\nAll connected applications will "
                     "be closed in a few seconds.",
                     3);

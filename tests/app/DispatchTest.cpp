@@ -483,6 +483,32 @@ TEST_F(DispatchTest, TheRebootNoticeSendsNoShutdownToTheRebootingUnit) {
     EXPECT_EQ(shutdowns, 0);
 }
 
+// Another client's Yes to the reboot question makes the unit announce its reboot while this
+// window's own question still waits: the question ends with the program, and the operator's later
+// Yes sends no second reboot.
+TEST_F(DispatchTest, TheRebootNoticeEndsAnOpenRebootQuestion) {
+    bool ended = false;
+    int answered = 0;
+    Run("", [&](CTravik200Dlg& window) {
+        ui::SetMessageBoxAnswerer([&](const ui::MessageBoxRequest& request) {
+            if (request.text.find("Do you want to reboot now?") == std::string::npos) {
+                return IDOK;
+            }
+            ++answered;
+            ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+            window.DispatchDataItem(182, nullptr);
+            return IDYES; // pressed after the notice
+        });
+        finished = true;
+        window.DispatchDataItem(181, nullptr);
+        ended = window.IsEnding();
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(reboots, 0);
+}
+
 TEST_F(DispatchTest, TheRebootNoticeEndsAnOpenQuestionFirst) {
     INT_PTR answer = 0;
     bool endedBeforeTheNotice = false;

@@ -167,12 +167,18 @@ constexpr Frame SecondReadFirst(Frame frame) {
     return frame;
 }
 
+// The generator's restore and the analyzer's resets read the page's records first too.
+constexpr Frame ReadsForCommands(Frame frame) {
+    frame.readsForCommands = true;
+    return frame;
+}
+
 constexpr Frame kFrames[] = {
     Ds0(&kTables[0]),
     Ds0(&kTables[1]),
     Ds0(&kTables[2]),
-    SecondReadFirst(Ds0(&kTables[3], &kTables[4], Pair::SendBoth)),
-    Ds0(&kTables[5], &kTables[6], Pair::SendBoth),
+    ReadsForCommands(SecondReadFirst(Ds0(&kTables[3], &kTables[4], Pair::SendBoth))),
+    ReadsForCommands(Ds0(&kTables[5], &kTables[6], Pair::SendBoth)),
     Ds0(&kTables[7], &kGeneratorBeside, Pair::ReadBeside),
 };
 

@@ -199,13 +199,19 @@ std::uint8_t Run(CFunctionCaller& context, const std::string& line, const CVaria
         macroDecoded = true;
     }
     const bool command = row != nullptr && d::IsCommand(row->shape);
+    const bool reads = !command || frame.readsForCommands;
     const bool secondFirst =
-        frame.secondReadFirst && !command && frame.second != nullptr && second != nullptr;
+        frame.secondReadFirst && reads && frame.second != nullptr && second != nullptr;
     if (secondFirst) {
         d::Read(data, *frame.second, second, 0);
     }
-    if (!command || frame.readsForCommands) {
+    if (reads) {
         d::Read(data, own, first, frame.force);
+    }
+    // A command of a page that keeps two records reads both first, as every other line does.
+    if (command && frame.readsForCommands && frame.pair == Pair::SendBoth && !secondFirst &&
+        frame.second != nullptr && second != nullptr) {
+        d::Read(data, *frame.second, second, 0);
     }
     if (row == nullptr) {
         if (own.unservedPrefix != nullptr) {

@@ -50,7 +50,8 @@ struct Frame {
     std::uint8_t force = 0;
     const family_rows::HandlerTable* second = nullptr;
     Pair pair = Pair::None;
-    // Whether the record is read before a command row runs (the power screens read it always).
+    // Whether the record is read before a command row runs (the power screens read it always,
+    // the DS0 generator and analyzer both of their records).
     bool readsForCommands = false;
     // The second record is asked for before the first (the DS0 generator reads the DS1
     // generator's record first, and sends its own first).

@@ -7,10 +7,13 @@
 #include "platform/ui/TvkControls.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFont>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -740,6 +743,46 @@ TEST_F(DialogTest, AHeadlessBoxIsPicturedAndAnsweredWithoutWaiting) {
         EXPECT_EQ(file.readAll().toStdString(), text);
         EXPECT_TRUE(QFile::exists(base + QString::number(n) + ".png")) << n;
     }
+}
+
+// A box the program ends while it waits answers as one closed without a button, whichever
+// button would have been pressed later; a box shown after that waits as usual.
+TEST_F(DialogTest, ABoxEndedByTheProgramAnswersAsClosedWithoutAButton) {
+    ui::SetMessageBoxAnswerer(nullptr);
+    // What the operator would press if the box were still there.
+    const auto pressLater = [](QMessageBox::ButtonRole role) {
+        QTimer::singleShot(0, [role] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box == nullptr || !box->isVisible()) {
+                    continue;
+                }
+                for (QAbstractButton* button : box->buttons()) {
+                    if (box->buttonRole(button) == role) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+        });
+    };
+    const struct {
+        UINT style;
+        QMessageBox::ButtonRole pressed;
+        int answer;
+    } cases[] = {
+        {MB_YESNO | MB_ICONQUESTION, QMessageBox::YesRole, IDCANCEL},
+        {MB_OKCANCEL, QMessageBox::AcceptRole, IDCANCEL},
+        {MB_OK, QMessageBox::AcceptRole, IDOK},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [] { ui::EndOpenMessageBoxes(); });
+        pressLater(c.pressed);
+        EXPECT_EQ(RokentaMessageBox(nullptr, "question", "", c.style), c.answer) << c.style;
+    }
+    // Nothing left ended: the next box takes the button pressed.
+    pressLater(QMessageBox::YesRole);
+    EXPECT_EQ(AfxMessageBox("again", MB_YESNO), IDYES);
 }
 
 // Event loop passes, not time.

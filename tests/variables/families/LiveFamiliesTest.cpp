@@ -227,6 +227,9 @@ TEST_F(LiveFamiliesTest, ALineAsksTheUnitForItsRecordsInOrderAndARefusedValueFor
         {"connection1.telecom.ds1.power.txpattern=nosuch\n", 1, {kDs1}},
         // DS1 then DS0 asked; DS0 then DS1 sent.
         {"connection1.telecom.ds0.generator.tone=1000hz\n", 0, {kDs1, kDs0, kDs0, kDs1}},
+        // The restore and the resets read both records first, and send neither.
+        {"connection1.telecom.ds0.generator.default=on\n", 0, {kDs1, kDs0, kDs0}},
+        {"connection1.telecom.ds0.analyzer.historyreset=on\n", 0, {kDs0, kDs1, kDs1}},
     };
     for (const auto& c : cases) {
         const std::size_t before = target.Received().size();
