@@ -212,8 +212,11 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
                 EXPECT_EQ(result->GetDlgItemText(ids[row]), c.value(sizes[row])) << c.what << row;
             }
         }
-        EXPECT_FALSE(result->GetDlgItem(CLinkResultDlgBase::IDC_ABORT)->IsWindowEnabled())
-            << c.what;
+        // Abort follows the unit's run state, which comes in an item of its own: it may follow
+        // the last row's status by a pass of the receive thread.
+        EXPECT_TRUE(PumpUntil([&] {
+            return !result->GetDlgItem(CLinkResultDlgBase::IDC_ABORT)->IsWindowEnabled();
+        })) << c.what;
         ui::test::SaveShot(result->Widget(), std::string("datacom-results-") + c.what);
         if (c.runCode != 6) {
             ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_GRAPH))
