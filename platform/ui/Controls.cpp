@@ -276,6 +276,14 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
             NotifyUser(w, ControlAction::Selection, FromQ(w->currentText()));
             NotifyCommand(w, CBN_SELCHANGE);
         });
+        if (c.style & style::kComboDropDown) {
+            // The edit takes any text; Enter adds nothing to the list. Only the user's typing
+            // is told (textEdited), not a text set by the program.
+            w->setEditable(true);
+            w->setInsertPolicy(QComboBox::NoInsert);
+            QObject::connect(w->lineEdit(), &QLineEdit::textEdited, w,
+                             [w](const QString&) { NotifyCommand(w, CBN_EDITCHANGE); });
+        }
         return w;
     }
     case Ctl::ListBox: {

@@ -149,6 +149,8 @@ protected:
     // A left press on the background of a top-level dialog: true drags the window by its body
     // for as long as the button is held. The default follows the template's kDragByBody.
     virtual bool BeginBodyDrag();
+    // The left button released after a body drag began.
+    virtual void EndBodyDrag() {}
     virtual void OnDestroy() {}
     virtual void OnTimer(UINT id) { (void)id; }
     // F1; `cursor` in screen coordinates. The default shows the help of the control under it.

@@ -408,6 +408,16 @@ void DialogWidget::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
 }
 
+void DialogWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_dragging && e->button() == Qt::LeftButton) {
+        m_dragging = false;
+        if (m_owner) {
+            m_owner->EndBodyDrag();
+        }
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
 LRESULT DispatchMessageTo(CDialog* owner, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!owner) {
         return 0;

@@ -53,6 +53,7 @@ inline constexpr int BN_DBLCLK = 5; // also sent by the maker's button and label
 inline constexpr int STN_CLICKED = 0;
 inline constexpr int STN_DBLCLK = 1;
 inline constexpr int CBN_SELCHANGE = 1;
+inline constexpr int CBN_EDITCHANGE = 5; // the user changed the text of a drop-down's edit
 inline constexpr int LBN_SELCHANGE = 1;
 inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int EN_SETFOCUS = 0x0100;

@@ -105,6 +105,7 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
     }
     m_playing = true;
     PlayOutcome outcome = PlayOutcome::Played;
+    bool loadFault = true;
     std::int32_t result = 0;
     {
         std::lock_guard lock(m_lock);
@@ -174,6 +175,10 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                 } while (!refused && reader.ReadLine());
             }
             reader.DeleteTempFile();
+            // The last play result tells of the faults found before the run (the file, its
+            // translation, its lines); what the run itself meets, a failed handler or a Stop,
+            // does not change it.
+            loadFault = outcome != PlayOutcome::Played || refused;
             if (refused) {
                 outcome = PlayOutcome::Aborted;
             } else {
@@ -186,18 +191,20 @@ std::int32_t CMacro::Play(IScriptDataLayer* dataLayer, IScriptWindow* window,
                 }
             }
             player->SetStop(true);
+            // Only a play that made its player is done with the folder; one that stopped
+            // before keeps it for the next name set.
+            m_scriptFolder.clear();
             std::lock_guard lock(m_lock);
             m_player.reset();
             m_variables.reset();
         }
     }
-    m_scriptFolder.clear();
     m_playing = false;
     if (window != nullptr && window->IsWindow()) {
         window->PostNotice(MACRO_NOTICE_PLAY_ENDED);
     }
     m_lastOutcome = outcome;
-    m_lastPlayResult = outcome == PlayOutcome::Played ? 1 : 0;
+    m_lastPlayResult = loadFault ? 0 : 1;
     return result;
 }
 

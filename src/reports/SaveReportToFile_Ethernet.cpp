@@ -118,7 +118,7 @@ std::string LayerLine(BYTE layer) {
     return Padded("   Layer:", kLabelWidth) + text;
 }
 
-// Layers 1 and 2 as the sections know them; any other value reads as layer 0.
+// Layers 1 and 2 as the rates know them; any other value reads as layer 0.
 BYTE KnownLayer(BYTE layer) {
     return layer <= 2 ? layer : 0;
 }
@@ -206,7 +206,9 @@ void WriteTitles(report_sections::SectionFile& file, const char* title, const ch
 // The result rows of the throughput and burst sections: one row per frame size up to the first
 // empty entry (only the first for a single size), each with the first direction's value, the
 // second's in dual test sets, and the link state; then the unit and layer lines that close the
-// section. `value` (entry, frame size, second direction) gives a direction's text.
+// section. `value` (entry, frame size, second direction) gives a direction's text. `layer` is the
+// stored layer code as it is: the rates read an unknown code as layer 0, but its line names
+// "Layer 3" for every code other than 0 and 1.
 template <typename Value>
 void WriteRateRows(report_sections::SectionFile& file, const Entries& entries,
                    const RecordBytes& perform, bool dual, BYTE unit, bool bytesPerBurst, BYTE layer,
@@ -317,7 +319,7 @@ void SaveReportToFile::WriteThroughputSection(DWORD) {
     file.Write("Throughput Result");
     file.Write("");
     file.Write(eth::Heading(dual));
-    eth::WriteRateRows(file, entries, perform, dual, unit, false, layer,
+    eth::WriteRateRows(file, entries, perform, dual, unit, false, m_nThroughputLayer,
                        [&](const eth::RecordBytes& entry, DWORD size, bool second) {
                            const std::size_t valid = second ? 37 : 28;
                            if (entry.Byte(valid) != 1) {
@@ -389,7 +391,7 @@ void SaveReportToFile::WriteBurstSection(DWORD) {
     file.Write("");
     file.Write(eth::Heading(dual));
     // Direction 2 keeps the integer part where direction 1 rounds.
-    eth::WriteRateRows(file, entries, perform, dual, unit, true, layer,
+    eth::WriteRateRows(file, entries, perform, dual, unit, true, m_nBackToBackLayer,
                        [&](const eth::RecordBytes& entry, DWORD size, bool second) {
                            const std::size_t valid = second ? 53 : 28;
                            if (entry.Byte(valid) != 1) {

@@ -31,7 +31,7 @@ constexpr ui::ControlTemplate kControls[] = {
      {148, 24, 56, 20}},
     {D::IDC_INDICATOR, Ctl::TvkButton, "", 0, false, {208, 26, 16, 16}},
     {D::IDC_WATCH_LABEL, Ctl::TvkLabel, "Watch", 0, false, {230, 28, 30, 12}},
-    {D::IDC_WATCH, Ctl::Combo, "", 0, false, {262, 26, 96, 14}},
+    {D::IDC_WATCH, Ctl::Combo, "", ui::style::kComboDropDown, false, {262, 26, 96, 14}},
     {D::IDC_WATCH_VALUE, Ctl::Edit, "", ui::style::kEditReadOnly, false, {362, 26, 81, 14}},
     {D::IDC_SPEED_LABEL, Ctl::TvkLabel, "Speed", 0, true, {4, 4, 1, 1}},
     {D::IDC_SLOWER, Ctl::TvkButton, "-", 0, true, {6, 4, 1, 1}},
@@ -103,10 +103,23 @@ BOOL CMacroStateDlg::OnInitDialog() {
     MapClick(IDC_PAUSE, [this] { OnPause(); });
     MapClick(IDC_AUTO_PAUSE, [this] { OnAutoPause(); });
     MapCommand(IDC_WATCH, CBN_SELCHANGE, [this] { ShowWatchedValue(); });
+    MapCommand(IDC_WATCH, CBN_EDITCHANGE, [this] { ShowWatchedValue(); });
     if (m_notify) {
         m_notify(0);
     }
     return TRUE;
+}
+
+// The watched value is brought up to date when the user takes the dialog to move it and when
+// the dialog is let go.
+bool CMacroStateDlg::BeginBodyDrag() {
+    const bool drags = CDialog::BeginBodyDrag();
+    ShowWatchedValue();
+    return drags;
+}
+
+void CMacroStateDlg::EndBodyDrag() {
+    ShowWatchedValue();
 }
 
 void CMacroStateDlg::FillWatchList() {

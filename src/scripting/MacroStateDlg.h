@@ -50,6 +50,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override {}
+    bool BeginBodyDrag() override;
+    void EndBodyDrag() override;
 
 private:
     void OnStop();

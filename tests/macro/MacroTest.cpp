@@ -140,6 +140,21 @@ TEST_F(MacroPlayTest, EmptyScriptAndEmptyPath) {
     EXPECT_EQ(macro.GetPlayResult(), 1);
 }
 
+// A play that stops before it makes its player keeps the script folder: the next name set
+// without a folder still resolves against it.
+TEST_F(MacroPlayTest, APlayThatMadeNoPlayerKeepsTheScriptFolder) {
+    CMacro macro(nullptr, Dictionary(), &sink);
+    ASSERT_TRUE(macro.SetFile("C:\\scripts\\missing.scp", ""));
+    EXPECT_EQ(macro.Play(&data, nullptr, nullptr), 0);
+    EXPECT_EQ(macro.GetPlayResult(), 0);
+    EXPECT_EQ(macro.GetScriptFolder(), "C:\\scripts\\");
+    ASSERT_TRUE(macro.SetFile("next.scp", ""));
+    EXPECT_EQ(macro.GetScriptPath(), "C:\\scripts\\next.scp");
+    // Without a data layer no player is made either.
+    EXPECT_EQ(macro.Play(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(macro.GetScriptFolder(), "C:\\scripts\\");
+}
+
 TEST_F(MacroPlayTest, ABadLineIsReportedWithItsNumberAndTheOthersRun) {
     CMacro macro(nullptr, Dictionary(), &sink);
     macro.SetFile(Script("; comment\n"

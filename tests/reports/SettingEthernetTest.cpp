@@ -118,16 +118,20 @@ TEST_F(EthernetSectionsTest, ThroughputValuesByLayerUnitAndTag) {
         DWORD rate;
         DWORD lineRate;
         const char* expected;
+        const char* layerText;
     };
     const Case cases[] = {
-        {"layer 1: the nearest integer to R x 64 / 84", 0, 0, 1, 1000000, 1000, "761905"},
-        {"layer 2 without a tag: R x 46 / 84", 0, 0, 2, 1000000, 1000, "547619"},
-        {"layer 2 with a tag: R x 42 / 84", 1, 0, 2, 1000000, 1000, "500000"},
-        {"Mbps at layer 1", 0, 2, 1, 1000000, 1000, "1"},
-        {"% utilisation", 0, 6, 0, 500000000, 1000, "50"},
-        {"% utilisation of a line rate 0", 0, 6, 0, 500000000, 0, "n/a"},
-        {"frames per second", 0, 7, 0, 1000000, 1000, "1488"},
-        {"a layer the sections do not know reads as layer 0", 0, 0, 9, 1000000, 1000, "1000000"},
+        {"layer 1: the nearest integer to R x 64 / 84", 0, 0, 1, 1000000, 1000, "761905",
+         "Layer 2 & 3"},
+        {"layer 2 without a tag: R x 46 / 84", 0, 0, 2, 1000000, 1000, "547619", "Layer 3"},
+        {"layer 2 with a tag: R x 42 / 84", 1, 0, 2, 1000000, 1000, "500000", "Layer 3"},
+        {"Mbps at layer 1", 0, 2, 1, 1000000, 1000, "1", "Layer 2 & 3"},
+        {"% utilisation", 0, 6, 0, 500000000, 1000, "50", "Layer 1, 2 & 3"},
+        {"% utilisation of a line rate 0", 0, 6, 0, 500000000, 0, "n/a", "Layer 1, 2 & 3"},
+        {"frames per second", 0, 7, 0, 1000000, 1000, "1488", "Layer 1, 2 & 3"},
+        // An unknown layer code: its rate is the line's, its line names layer 3.
+        {"a layer the sections do not know reads as layer 0", 0, 0, 9, 1000000, 1000, "1000000",
+         "Layer 3"},
     };
     Perform({{26, 0}});
     for (const Case& c : cases) {
@@ -138,6 +142,10 @@ TEST_F(EthernetSectionsTest, ThroughputValuesByLayerUnitAndTag) {
         writer.m_nThroughputLayer = c.layer;
         writer.WriteThroughputSection(1);
         EXPECT_EQ(Rows(Heading(false)), (TextLines{Row(64, c.expected, "", " ")})) << c.name;
+        const TextLines lines = Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), Pad("   Layer:", 19) + c.layerText),
+                  lines.end())
+            << c.name;
     }
 }
 

@@ -431,11 +431,12 @@ void CChartDlg::RedrawChart() {
             const auto e =
                 chart_dlg::Cached<FRAME_LOSS_LINK_RESULT>(m_data->GetFrameLossLinkResultEntry(0));
             lineRate = e.LineRate;
-            // A granularity of 0 (a division) or above 100 is not taken.
+            // A granularity of 0 is not given (and would divide by zero); any other step is
+            // taken, one above 100 leaving the chart without load steps.
             for (const auto& [valid, granularity] :
                  {std::pair{e.DirectionValid, e.LossGranularity},
                   std::pair{e.DirectionValidB, e.LossGranularityB}}) {
-                if (valid != 0 && granularity >= 1 && granularity <= 100) {
+                if (valid != 0 && granularity != 0) {
                     m_granularity = granularity;
                 }
             }

@@ -423,6 +423,21 @@ TEST_F(LinkChartTest, FrameLossChartsOneLinePerSizeOverTheLoadSteps) {
         {"granularity 10", 10, 10, "100"},
         {"granularity 1", 1, 100, "100"},
         {"granularity 3", 3, 33, "99"},
+        // A step above 100 is still the result's own: the chart has no load step to draw.
+        {"granularity 150", 150, 0, ""},
+    };
+    // The chart reads the step from the result itself, even when the result dialog still
+    // shows an older one (the cache changed without a notice).
+    struct Later {
+        const char* what;
+        BYTE shown;
+        BYTE stored;
+        int rows;
+    };
+    const Later later[] = {
+        {"150 over 10", 10, 150, 0},
+        {"5 over 10", 10, 5, 20},
+        {"0 keeps the dialog's", 10, 0, 10},
     };
     for (const Case& c : cases) {
         Open();
@@ -448,8 +463,10 @@ TEST_F(LinkChartTest, FrameLossChartsOneLinePerSizeOverTheLoadSteps) {
         CChartDlg& chart = *result.Chart();
         const ChartModel& model = chart.Chart().Model();
         ASSERT_EQ(model.rows, c.rows) << c.what;
-        EXPECT_EQ(model.rowLabels[0], std::to_string(c.granularity)) << c.what;
-        EXPECT_EQ(model.rowLabels.back(), c.lastLabel) << c.what;
+        if (c.rows > 0) {
+            EXPECT_EQ(model.rowLabels[0], std::to_string(c.granularity)) << c.what;
+            EXPECT_EQ(model.rowLabels.back(), c.lastLabel) << c.what;
+        }
         EXPECT_EQ(model.columnLabels, (std::vector<std::string>{"64", "128"})) << c.what;
         EXPECT_EQ(model.axisTitles[0], "Offered Load (%)") << c.what;
         EXPECT_EQ(model.axisTitles[2], "Packet Size") << c.what;
@@ -466,6 +483,29 @@ TEST_F(LinkChartTest, FrameLossChartsOneLinePerSizeOverTheLoadSteps) {
         // The result dialog goes with its chart open: the chart is unregistered with it.
         page.reset();
         EXPECT_FALSE(window.Holds(248)) << c.what;
+    }
+    for (const Later& c : later) {
+        Open();
+        LINK_PERFORM link = Panel().LinkPerform();
+        link.FrameSizeMode = 2;
+        link.UserFrameSizes[0] = 64;
+        link.UserFrameSizes[1] = 0;
+        link.TestDirection[0] = 0;
+        Store(link);
+        FRAME_LOSS_LINK_RESULT entry{};
+        entry.size = 236;
+        entry.FrameSize = 64;
+        entry.DirectionValid = 1;
+        entry.LossGranularity = c.shown;
+        uds.StoreFrameLossLinkResult(entry, 0x30);
+        CLinkResultDlgBase& result = Results(3);
+        entry.LossGranularity = c.stored;
+        uds.StoreFrameLossLinkResult(entry, 0x30);
+        ASSERT_TRUE(test_support::ClickOnScreen(result, CLinkResultDlgBase::IDC_GRAPH));
+        const ChartModel& model = result.Chart()->Chart().Model();
+        EXPECT_EQ(model.rows, c.rows) << c.what;
+        EXPECT_EQ(model.rowLabels.size(), static_cast<std::size_t>(c.rows)) << c.what;
+        page.reset();
     }
 }
 

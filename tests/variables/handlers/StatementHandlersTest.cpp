@@ -269,8 +269,20 @@ TEST_F(StatementPlayTest, WhileOnAnUndefinedVariableLoopsUntilStopped) {
     EXPECT_TRUE(sui::test::Eventually([&] { return macro->GetMacroVariables() != nullptr; }));
     EXPECT_TRUE(macro->Stop());
     play.join();
-    // Stopped before its end: the play counts as aborted.
+    // Stopped before its end: the play counts as aborted, but the last play result tells only
+    // of faults found while loading, and there was none.
     EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::Aborted);
+    EXPECT_EQ(macro->GetPlayResult(), 1);
+}
+
+// A line whose handler fails at run time leaves the last play result at 1; a line that fails
+// to load makes it 0.
+TEST_F(StatementPlayTest, TheLastPlayResultTellsOfLoadingFaultsOnly) {
+    Play("advancedfeature.jump.goto=nowhere\n");
+    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::LineFailed);
+    EXPECT_EQ(macro->GetPlayResult(), 1);
+    Play("no.such.variable=1\n");
+    EXPECT_EQ(macro->GetPlayOutcome(), PlayOutcome::LineFailed);
     EXPECT_EQ(macro->GetPlayResult(), 0);
 }
 
