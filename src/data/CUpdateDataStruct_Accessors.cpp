@@ -252,17 +252,26 @@ BYTE uds::FacadeRules::SetRecord(const uds::AccessorRow& row, const Target& targ
     if (!target || source == nullptr) {
         return opstatus::kNotRegistered;
     }
-    m_uds.m_cache->CopyIn(target, source);
-    if (m_uds.IsConnected()) {
+    const bool connected = m_uds.IsConnected();
+    const auto* given = static_cast<const BYTE*>(source);
+    {
+        // Stored and awaited together, so no echo of an earlier Set slips in between.
+        std::lock_guard<std::mutex> guard(*target.lock);
+        std::memcpy(target.cache, given, target.size);
+        if (connected) {
+            m_uds.m_cache->AwaitEcho(target, given);
+        }
+    }
+    if (connected) {
         // The send takes its own copy of the caller's record, not of the cache: a record the unit
         // pushes on the receive thread may land in the cache right after the copy in, and the
         // set would then carry that one instead of the caller's change.
-        const auto* given = static_cast<const BYTE*>(source);
         std::vector<BYTE> scratch(given, given + target.size);
         call.record = scratch.data();
         call.size = static_cast<DWORD>(scratch.size());
         const BYTE status = m_uds.Ask(row.request, call);
         if (status != 1) {
+            m_uds.m_cache->ForgetLatestEcho(target);
             m_uds.TraceFailure(row.request, status);
         }
         return status;

@@ -180,6 +180,11 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
             return static_cast<BYTE*>(nullptr);
         }
         std::lock_guard<std::mutex> guard(*target.lock);
+        if (m_uds.m_cache->OvertakenEcho(target, record, std::min(full, length))) {
+            // Pages are told what the cache holds, the later Set's record.
+            notifyRecord = target.cache;
+            return target.cache;
+        }
         if (compare) {
             changed = uds::RecordCache::CompareAndStore(target.cache, full, record, length, size) ||
                       changed;

@@ -1,6 +1,7 @@
 #include "src/data/UdsRecordCache.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace uds_record_cache {
@@ -186,6 +187,7 @@ void RecordCache::InitDefaults() {
             }
         }
     }
+    ForgetEchoes();
 }
 
 void RecordCache::InvalidateAll() {
@@ -193,6 +195,7 @@ void RecordCache::InvalidateAll() {
         std::lock_guard<std::mutex> guard(channel.lock);
         channel.valid = 0;
     }
+    ForgetEchoes();
 }
 
 void RecordCache::ClearWord(Place place, DWORD offset) {
@@ -212,6 +215,51 @@ void RecordCache::SetTargetPolled(WORD structId) {
     std::lock_guard<std::mutex> guard(m_channels[structId].lock);
     m_channels[structId].targetPushed = 0;
     m_allPushed.store(0);
+}
+
+void RecordCache::AwaitEcho(const CacheTarget& target, const BYTE* sent) {
+    if (!target || sent == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> guard(m_echoLock);
+    std::deque<std::vector<BYTE>>& awaited = m_echoes[target.cache];
+    awaited.emplace_back(sent, sent + target.size);
+    while (awaited.size() > kAwaitedEchoes) {
+        awaited.pop_front();
+    }
+}
+
+void RecordCache::ForgetLatestEcho(const CacheTarget& target) {
+    std::lock_guard<std::mutex> guard(m_echoLock);
+    const auto found = m_echoes.find(target.cache);
+    if (found != m_echoes.end() && !found->second.empty()) {
+        found->second.pop_back();
+    }
+}
+
+bool RecordCache::OvertakenEcho(const CacheTarget& target, const BYTE* record, DWORD length) {
+    std::lock_guard<std::mutex> guard(m_echoLock);
+    const auto found = m_echoes.find(target.cache);
+    if (found == m_echoes.end() || found->second.empty() || record == nullptr) {
+        return false;
+    }
+    std::deque<std::vector<BYTE>>& awaited = found->second;
+    for (std::size_t i = 0; i < awaited.size(); ++i) {
+        const std::vector<BYTE>& sent = awaited[i];
+        const std::size_t n = std::min<std::size_t>(sent.size(), length);
+        if (n != 0 && std::memcmp(sent.data(), record, n) == 0) {
+            const bool overtaken = i + 1 < awaited.size();
+            awaited.erase(awaited.begin(), awaited.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return overtaken;
+        }
+    }
+    awaited.clear();
+    return false;
+}
+
+void RecordCache::ForgetEchoes() {
+    std::lock_guard<std::mutex> guard(m_echoLock);
+    m_echoes.clear();
 }
 
 } // namespace uds

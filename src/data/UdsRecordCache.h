@@ -10,6 +10,8 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -63,6 +65,21 @@ public:
     // Zeroes a 4-byte word at `offset` in every slot of a place.
     void ClearWord(Place place, DWORD offset);
     void SetTargetPolled(WORD structId);
+
+    // The unit pushes a stored record back after answering its Set, so the echo of one Set can
+    // land after the next Set of the same record was stored here; taken then, it would put the
+    // earlier record back in the cache and the next Set built from the cache would undo the
+    // user's later change. The records sent are kept, oldest first, until their echo comes.
+    // Called with the slot's lock held.
+    void AwaitEcho(const CacheTarget& target, const BYTE* sent);
+    // The newest record sent for the slot went nowhere (its Set failed).
+    void ForgetLatestEcho(const CacheTarget& target);
+    // True when a record pushed for the slot is the echo of a Set a later one has overtaken: it
+    // is not stored, the later Set's record stays. Anything else the unit pushes (the latest
+    // echo, or a record of its own) is stored and ends the wait. Called with the slot's lock
+    // held.
+    bool OvertakenEcho(const CacheTarget& target, const BYTE* record, DWORD length);
+    void ForgetEchoes();
     BYTE AllPushed() const { return m_allPushed.load(); }
 
 private:
@@ -78,6 +95,11 @@ private:
     std::array<WORD, kChannelCount> m_lockOwner{};
     mutable std::mutex m_freeLock;
     std::atomic<BYTE> m_allPushed{1};
+    // At most this many Sets of one slot wait for their echo: a record the unit never echoes
+    // keeps no more.
+    static constexpr std::size_t kAwaitedEchoes = 8;
+    std::mutex m_echoLock;
+    std::map<const BYTE*, std::deque<std::vector<BYTE>>> m_echoes; // by cached slot
 };
 
 } // namespace uds

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace uds_accessor_rules_test {
 
@@ -127,6 +128,51 @@ TEST_F(UdsAccessorRulesTest, SetterNotifiesOnlyOffline) {
     DS1_GENERATOR_CONFIG cached{};
     uds.ReadCache(1, 0, &cached, sizeof cached);
     EXPECT_EQ(cached.framing, 1);
+}
+
+// The unit pushes each stored record back after answering its Set, and that echo can come after
+// the page's next Set of the record: the earlier record must not return to the cache, or the next
+// Set a page builds from the cache undoes the later change.
+TEST_F(UdsAccessorRulesTest, TheEchoOfAnOvertakenSetLeavesTheLaterSetInTheCache) {
+    struct Case {
+        const char* name;
+        bool secondFails;         // the unit refuses the later Set
+        std::vector<BYTE> pushed; // framing of each record pushed after both Sets, in order
+        BYTE cached;              // framing the cache holds then
+    };
+    // Set 1 carries framing 1, set 2 framing 2; framing 5 is a record of the unit's own.
+    const Case cases[] = {
+        {"the earlier echo alone", false, {1}, 2},
+        {"both echoes, earlier first", false, {1, 2}, 2},
+        {"only the later echo", false, {2}, 2},
+        {"the earlier echo after the later one: the unit's own again", false, {2, 1}, 1},
+        {"a record of the unit's own", false, {5}, 5},
+        {"the unit's own, then the earlier echo", false, {5, 1}, 1},
+        {"the later Set refused: the earlier echo is the unit's record", true, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uds.InitRecordDefaults();
+        requests.Script(Request::SendToTargetDS1GeneratorConfigAPI, 1);
+        DS1_GENERATOR_CONFIG first{};
+        first.size = sizeof first;
+        first.framing = 1;
+        DS1_GENERATOR_CONFIG second = first;
+        second.framing = 2;
+        ASSERT_EQ(uds.SetDS1GeneratorConfig(first), 1);
+        if (c.secondFails) {
+            requests.FailNext(Request::SendToTargetDS1GeneratorConfigAPI, 1, 8);
+        }
+        ASSERT_EQ(uds.SetDS1GeneratorConfig(second), c.secondFails ? 8 : 1);
+        for (BYTE framing : c.pushed) {
+            DS1_GENERATOR_CONFIG record = first;
+            record.framing = framing;
+            CUpdateDataStruct::UpdateCallback(nullptr, &uds, 1, &record, sizeof record);
+        }
+        DS1_GENERATOR_CONFIG cached{};
+        uds.ReadCache(1, 0, &cached, sizeof cached);
+        EXPECT_EQ(cached.framing, c.cached);
+    }
 }
 
 // The unit pushes its record on the receive thread while a page sets the same record: the set
