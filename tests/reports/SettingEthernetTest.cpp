@@ -203,6 +203,15 @@ TEST_F(EthernetSectionsTest, BurstDirectionTwoCutsWhereDirectionOneRounds) {
         EXPECT_EQ(lines[7],
                   Pad("   Nb of trials to average:", 30) + "Average result over 25 trials");
     }
+    // A back-to-back layer code the rates do not know counts as layer 0, while its line names
+    // layer 3.
+    Clear();
+    writer.m_nBackToBackUnit = 0;
+    writer.m_nBackToBackLayer = 9;
+    writer.WriteBurstSection(1);
+    const TextLines lines = Lines();
+    EXPECT_EQ(Rows(Heading(true)), (TextLines{Row(64, "672001", "672000", "Failed: Aborting")}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Pad("   Layer:", 19) + "Layer 3"), lines.end());
 }
 
 class FrameLossTest : public EthernetSectionsTest {
