@@ -181,8 +181,9 @@ void uds::FacadeRules::HandleUpdate(WORD id, BYTE* record, DWORD length, bool& c
         }
         std::lock_guard<std::mutex> guard(*target.lock);
         if (m_uds.m_cache->OvertakenEcho(target, record, std::min(full, length))) {
-            // Pages are told what the cache holds, the later Set's record.
-            notifyRecord = target.cache;
+            // Pages are told what the cache holds, the later Set's record, as a copy taken under
+            // the lock: the cache itself may be written by the next Set while a page reads it.
+            std::memcpy(record, target.cache, std::min(full, length));
             return target.cache;
         }
         if (compare) {

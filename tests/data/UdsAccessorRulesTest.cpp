@@ -175,6 +175,43 @@ TEST_F(UdsAccessorRulesTest, TheEchoOfAnOvertakenSetLeavesTheLaterSetInTheCache)
     }
 }
 
+// The page told about an overtaken echo gets the later Set's record as a record of its own: a
+// Set that lands while the page still reads it (on the page's thread) must not change it under
+// the page's hands, as the live cache would.
+TEST_F(UdsAccessorRulesTest, ThePageToldOfAnOvertakenEchoReadsARecordNoLaterSetChanges) {
+    struct Page {
+        CUpdateDataStruct* uds = nullptr;
+        int told = 0;
+        BYTE framingRead = 0;
+        static int Callback(void* userData, DWORD structId, void* record) {
+            auto* page = static_cast<Page*>(userData);
+            if (structId != 1 || record == nullptr || page->told++ != 0) {
+                return 1;
+            }
+            DS1_GENERATOR_CONFIG third{};
+            third.size = sizeof third;
+            third.framing = 3;
+            page->uds->SetDS1GeneratorConfig(third);
+            page->framingRead = static_cast<const DS1_GENERATOR_CONFIG*>(record)->framing;
+            return 1;
+        }
+    } page;
+    page.uds = &uds;
+    uds.SetUpdateCallback(&Page::Callback, &page);
+    requests.Script(Request::SendToTargetDS1GeneratorConfigAPI, 1);
+    DS1_GENERATOR_CONFIG first{};
+    first.size = sizeof first;
+    first.framing = 1;
+    DS1_GENERATOR_CONFIG second = first;
+    second.framing = 2;
+    ASSERT_EQ(uds.SetDS1GeneratorConfig(first), 1);
+    ASSERT_EQ(uds.SetDS1GeneratorConfig(second), 1);
+    DS1_GENERATOR_CONFIG echo = first;
+    CUpdateDataStruct::UpdateCallback(nullptr, &uds, 1, &echo, sizeof echo);
+    ASSERT_EQ(page.told, 1);
+    EXPECT_EQ(page.framingRead, 2);
+}
+
 // The unit pushes its record on the receive thread while a page sets the same record: the set
 // goes out as the page gave it, never as the record that came in meanwhile.
 TEST_F(UdsAccessorRulesTest, SetSendsTheGivenRecordWhilePushedOnesArrive) {
