@@ -204,10 +204,6 @@ BOOL CzvtE3Generator::OnInitDialog() {
     for (int n = 1; n <= 50; ++n) {
         amount.AddString(std::to_string(n));
     }
-    if (!HasTest()) {
-        // Nobody's generator: nothing here may be sent.
-        SetDataControlsEnabled(false);
-    }
     return TRUE;
 }
 
@@ -253,8 +249,6 @@ void CzvtE3Generator::OnTargetEvent(DWORD itemId, void* data) {
     (void)data;
     if (itemId == kRecordItem) {
         RefreshFromRecord();
-    } else if (itemId == kRoundTripDelayItem) {
-        ApplyRoundTripDelayLock();
     }
 }
 
@@ -314,7 +308,7 @@ void CzvtE3Generator::RefreshFromRecord(const E3_GENERATOR_CONFIG& record) {
 void CzvtE3Generator::ApplyUserPatternRule() {
     using namespace e3_generator;
     const bool user = m_config.testPattern == e3_generator_dlg::kUserPattern;
-    const bool enabled = IsPanelEnabled() && HasTest();
+    const bool enabled = IsPanelEnabled();
     for (int id : {IDC_WORD, IDC_HEX, IDC_BINARY}) {
         EnableControl(id, user && enabled);
     }
@@ -336,7 +330,7 @@ void CzvtE3Generator::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtE3Generator::Send(std::uint32_t mask) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     m_config.changeWord = mask;
@@ -345,7 +339,6 @@ void CzvtE3Generator::Send(std::uint32_t mask) {
 
 void CzvtE3Generator::OnShown() {
     RefreshFromRecord();
-    ApplyRoundTripDelayLock();
 }
 
 void CzvtE3Generator::CommitUserPattern() {
@@ -439,7 +432,7 @@ void CzvtE3Generator::OnSendError() {
 }
 
 void CzvtE3Generator::OnDefault() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->RestoreDefaultE3GeneratorConfig(); });
     }
 }

@@ -1,6 +1,6 @@
 // The E3 generator page on an offline data layer: the injection lists by test and framing, the
 // change word of every action, the corrections of a framing change and of a refresh, user pattern
-// entry, the rate picker's limits, the round-trip-delay lock, captions, help and the layout of
+// entry, the rate picker's limits, a page without a test, captions, help and the layout of
 // both halves.
 
 #include "src/panels/ecarrier/E3Generator.h"
@@ -365,38 +365,47 @@ TEST_F(E3GeneratorPageTest, ARateChosenWhileOffWaitsAndTheCvLimitHolds) {
     EXPECT_EQ(highest, "9.9x10E-2");
 }
 
-TEST_F(E3GeneratorPageTest, TheRoundTripDelayLocksEveryControl) {
+// The page handles only its own record: a round-trip delay measurement on its test neither greys
+// it nor stops its refresh.
+TEST_F(E3GeneratorPageTest, ARoundTripDelayLeavesThePageUsable) {
     SetTestCase(0, kPlainE3, 1);
-    auto page = Make();
     SetRoundTripDelay(0, 1);
+    auto page = Make();
     page->OnTargetEvent(202, nullptr);
     for (int id :
          {IDC_FRAMING, IDC_PATTERN, IDC_ERROR_TYPE, IDC_AMOUNT, IDC_RATE_TYPE, IDC_ALARM, IDC_RATE,
           IDC_SEND_ERROR, IDC_RATE_ON, IDC_ALARM_ON, IDC_INVERT_TX, IDC_DEFAULT}) {
-        EXPECT_FALSE(Enabled(*page, id)) << id;
+        EXPECT_TRUE(Enabled(*page, id)) << id;
     }
     log.sets.clear();
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_SEND_ERROR));
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_ALARM_ON));
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_SEND_ERROR));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].changeWord, kSendErrorBits);
     Store([](E3_GENERATOR_CONFIG& g) { g.framing = 1; });
     page->OnTargetEvent(CzvtE3Generator::kRecordItem, nullptr);
-    EXPECT_NE(Selected(*page, IDC_FRAMING), "Framed");
-    EXPECT_TRUE(log.sets.empty());
-    SetRoundTripDelay(0, 0);
-    page->OnTargetEvent(202, nullptr);
-    EXPECT_TRUE(Enabled(*page, IDC_SEND_ERROR));
     EXPECT_EQ(Selected(*page, IDC_FRAMING), "Framed");
 }
 
-TEST_F(E3GeneratorPageTest, WithoutATestNothingIsSent) {
+// A page whose E3 no test owns still sets the generator: only its refresh waits for an owner.
+TEST_F(E3GeneratorPageTest, WithoutATestEveryControlActsAndSends) {
     SetTestCase(-1, 0, 0);
     auto page = Make();
-    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_FRAMING, IDC_DEFAULT}) {
-        EXPECT_FALSE(Enabled(*page, id)) << id;
+    for (int id :
+         {IDC_SEND_ERROR, IDC_RATE_ON, IDC_FRAMING, IDC_ALARM_ON, IDC_INVERT_TX, IDC_DEFAULT}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
     }
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_SEND_ERROR));
-    page->SendEvent(IDC_SEND_ERROR, DISPID_CLICK);
-    EXPECT_TRUE(log.sets.empty());
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_SEND_ERROR));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].manualError, 1);
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_ALARM_ON));
+    ASSERT_EQ(log.sets.size(), 2u);
+    EXPECT_EQ(log.sets[1].alarmOn, 1);
+    Store([](E3_GENERATOR_CONFIG& g) {
+        g.alarmOn = 1;
+        g.framing = 1;
+    });
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_DEFAULT));
+    EXPECT_EQ(Cached().alarmOn, 0);
     EXPECT_EQ(page->TestPart(), 2);
 }
 
