@@ -236,9 +236,6 @@ BOOL CzvtE3Analyzer::OnInitDialog() {
     m_config.framing = 0xFF;
     m_config.testPattern = 0xFF;
     m_config.receiveLive = 0xFF;
-    if (!HasTest()) {
-        SetDataControlsEnabled(false);
-    }
     SubscribeChannels();
     return TRUE;
 }
@@ -284,7 +281,7 @@ void CzvtE3Analyzer::ApplyRows() {
         }
     }
     const bool pattern = m_config.receiveLive == 0;
-    EnableControl(IDC_INVERT_RX, pattern && IsPanelEnabled() && HasTest());
+    EnableControl(IDC_INVERT_RX, pattern && IsPanelEnabled());
     if (pattern) {
         // The last values read, as the pattern rows come back.
         RefreshStatus();
@@ -418,7 +415,7 @@ void CzvtE3Analyzer::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtE3Analyzer::Send(std::uint32_t mask) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     m_config.changeWord = mask;

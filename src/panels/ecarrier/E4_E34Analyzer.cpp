@@ -343,8 +343,6 @@ BOOL CzvtE4_E34Analyzer::OnInitDialog() {
     UpdateCaptions();
     if (HasTest()) {
         ShowRunningState(panels::StartedFlag(TestCaseCopy(), TestIndex()) != 0);
-    } else {
-        SetDataControlsEnabled(false);
     }
     SubscribeChannels();
     return TRUE;
@@ -572,7 +570,7 @@ void CzvtE4_E34Analyzer::OnStartedFlagChanged(std::uint8_t started) {
 
 void CzvtE4_E34Analyzer::ApplySettingStates() {
     using namespace e4_analyzer;
-    const bool unlocked = IsPanelEnabled() && HasTest();
+    const bool unlocked = IsPanelEnabled();
     EnableControl(IDC_FRAMING, unlocked && Usable(0));
     EnableControl(IDC_PATTERN, unlocked && Usable(1));
     EnableControl(IDC_RECEIVE_LIVE, unlocked && Usable(13));
@@ -667,7 +665,7 @@ void CzvtE4_E34Analyzer::SetDataControlsEnabled(bool enable) {
         GetDlgItem(id)->EnableWindow(enable);
     }
     for (int id : {IDC_HISTORY_RESET, IDC_RESET, IDC_AUTO_DETECTION}) {
-        EnableControl(id, enable && HasTest());
+        EnableControl(id, enable);
     }
     if (enable) {
         ApplySettingStates();
@@ -679,7 +677,7 @@ void CzvtE4_E34Analyzer::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtE4_E34Analyzer::Send(std::uint32_t mask) {
-    if (!HasTest() || !IsPanelEnabled() || m_pUDS == nullptr) {
+    if (!IsPanelEnabled() || m_pUDS == nullptr) {
         return;
     }
     m_settings.changeWord = mask;

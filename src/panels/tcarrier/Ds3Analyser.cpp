@@ -535,10 +535,9 @@ void CzvtDS3Analyser::OnHistoryReset() {
     }
 }
 
-// Without a test nothing is started: a detection needs the test it scans for.
 void CzvtDS3Analyser::OnAutoDetection() {
     using namespace ds3_analyser;
-    if (m_pUDS != nullptr && HasTest()) {
+    if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->StartAutoDetection(kInterfaceWord, 0, TestIndex()); });
     }
 }

@@ -312,14 +312,23 @@ TEST_F(E3AnalyzerPageTest, WithoutATestTheResultsStillRefreshWhileShown) {
     EXPECT_EQ(page->GetDlgItemText(1261), "9");
 }
 
-// Without an owner test the settings are not sent, but "Auto Detection" still asks for the
-// detection, as its button always does.
-TEST_F(E3AnalyzerPageTest, WithoutATestNothingIsSentButTheDetectionIsAskedFor) {
+// A page whose E3 no test owns still sets the receiver and takes its buttons.
+TEST_F(E3AnalyzerPageTest, WithoutATestTheReceiverIsSetAndItsButtonsTakeClicks) {
     SetTestCase(-1, 0, 0);
     auto page = Make();
-    page->SendEvent(IDC_RECEIVE_LIVE, DISPID_CLICK);
-    EXPECT_TRUE(log.sets.empty());
-    page->SendEvent(IDC_AUTO_DETECTION, DISPID_CLICK);
+    for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_RECEIVE_LIVE, IDC_INVERT_RX, IDC_RESET,
+                   IDC_HISTORY_RESET, IDC_AUTO_DETECTION}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+    }
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_INVERT_RX));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].invertReceive, 1);
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_RECEIVE_LIVE));
+    ASSERT_EQ(log.sets.size(), 2u);
+    EXPECT_EQ(log.sets[1].receiveLive, 1);
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_RESET));
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_HISTORY_RESET));
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_AUTO_DETECTION));
     AUTOMATIC_DETECTION_RESULT result{};
     uds.GetAutoDetectionResult(result, 0);
     EXPECT_EQ(result.result, 1);

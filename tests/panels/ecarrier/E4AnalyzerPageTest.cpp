@@ -400,12 +400,27 @@ TEST_F(E4AnalyzerPageTest, TheRoundTripDelayLocksFieldsCombosAndCommands) {
     EXPECT_EQ(Subscription(185, page.get()), 1);
 }
 
-TEST_F(E4AnalyzerPageTest, WithoutATestNothingIsSentOrDetected) {
+// A page whose E4 no test owns still sets the receiver and takes its commands.
+TEST_F(E4AnalyzerPageTest, WithoutATestTheReceiverIsSetAndItsButtonsTakeClicks) {
     SetTestCase(-1, 0, 0);
+    StoreSettings([](E4_GENERATOR_CONFIG&) {});
     auto page = Make();
-    EXPECT_FALSE(ClickAtPlace(*page, IDC_AUTO_DETECTION));
-    page->SendEvent(IDC_RECEIVE_LIVE, DISPID_CLICK);
-    EXPECT_TRUE(log.sets.empty());
+    for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_RECEIVE_LIVE, IDC_INVERT_RX, IDC_RESET,
+                   IDC_HISTORY_RESET, IDC_AUTO_DETECTION}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+    }
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_INVERT_RX));
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].invertReceive, 1);
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_RECEIVE_LIVE));
+    ASSERT_EQ(log.sets.size(), 2u);
+    EXPECT_EQ(log.sets[1].receiveLive, 1);
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_RESET));
+    EXPECT_TRUE(ClickAtPlace(*page, IDC_HISTORY_RESET));
+    ASSERT_TRUE(ClickAtPlace(*page, IDC_AUTO_DETECTION));
+    AUTOMATIC_DETECTION_RESULT result{};
+    uds.GetAutoDetectionResult(result, 0);
+    EXPECT_EQ(result.result, 1);
 }
 
 TEST_F(E4AnalyzerPageTest, BothHalvesInBothWordingsAndLanguagesAreTidy) {

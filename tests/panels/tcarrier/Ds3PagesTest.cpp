@@ -245,4 +245,17 @@ TEST_F(Ds3PagesTest, AnalyzerFramingLayoutSkipFlagAndFrequency) {
     }
 }
 
+// A page whose DS3 no test owns still asks for the detection, naming no test (255).
+TEST_F(Ds3PagesTest, AnalyzerWithoutATestStillStartsTheDetection) {
+    using namespace ds3_analyser;
+    SetTestCase(-1, 0, 0);
+    auto page = Make<CzvtDS3Analyser>();
+    ASSERT_TRUE(ClickAtPoint(*page, IDC_AUTO_DETECTION));
+    AUTOMATIC_DETECTION_RESULT result{};
+    uds.GetAutoDetectionResult(result, 0);
+    EXPECT_EQ(result.result, 1);
+    EXPECT_EQ(result.mode, 1024u);
+    EXPECT_EQ(result.test, 255u);
+}
+
 } // namespace ds3_pages_test
