@@ -569,7 +569,14 @@ template <class C, class K> void CzvtChannelGeneratorBase<C, K>::OnPattern() {
         return;
     }
     m_carrier.testPattern = static_cast<BYTE>(pattern);
-    ApplyPatternRule(true);
+    // Only the user pattern controls follow the choice; the combo just used keeps its state.
+    const bool user = m_carrier.testPattern == m_profile.userPatternCode;
+    for (int id : m_profile.userWindows) {
+        EnableControl(id, user);
+    }
+    for (int id : m_profile.userLabels) {
+        EnableControl(id, user, true);
+    }
     SendPattern(kCarrierPatternBit);
 }
 

@@ -404,6 +404,39 @@ TEST_F(Ds0PagesTest, GeneratorRepairsAndPatternActions) {
     EXPECT_EQ(page->Control<CCustomComboBox>(IDC_CHANNEL).GetCurSel(), 0);
 }
 
+// Without a DS1 owner no refresh runs: a pattern choice toggles only the user pattern controls
+// and leaves the combo just used, "Invert TX" and its label as they were.
+TEST_F(Ds0PagesTest, GeneratorWithoutATestAPatternChoiceTogglesOnlyTheUserControls) {
+    using namespace ds0_generator;
+    SetTestCase(-1, 0, 0);
+    Fractional(kEsf, 0);
+    auto page = Make<CzvtDS0Generator>();
+    ASSERT_TRUE(Enabled(*page, IDC_PATTERN));
+    auto& patterns = page->Control<CCustomComboBox>(IDC_PATTERN);
+    int user = -1;
+    for (int item = 0; item < patterns.GetCount(); ++item) {
+        if (patterns.GetItemData(item) == 11) {
+            user = item;
+        }
+    }
+    ASSERT_GE(user, 0);
+    ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_PATTERN, user));
+    EXPECT_EQ(Ds1().testPattern, 11);
+    EXPECT_EQ(Ds1().changedMask, kPatternBit);
+    for (int id : {IDC_PATTERN, IDC_INVERT, IDC_NUMBER, IDC_HEX, IDC_BINARY}) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+    }
+    for (int id : {IDC_PATTERN_LABEL, IDC_NUMBER_LABEL, IDC_HEX_LABEL, IDC_BINARY_LABEL}) {
+        EXPECT_TRUE(Look(*page, id)) << id;
+    }
+    ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_PATTERN, user == 0 ? 1 : 0));
+    EXPECT_TRUE(Enabled(*page, IDC_PATTERN));
+    EXPECT_TRUE(Enabled(*page, IDC_INVERT));
+    for (int id : {IDC_NUMBER, IDC_HEX, IDC_BINARY}) {
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    }
+}
+
 TEST_F(Ds0PagesTest, GeneratorLockAndItsEnd) {
     using namespace ds0_generator;
     Own(0, kDs1Line, 1);
