@@ -477,11 +477,13 @@ void CzvtE1Generator::OnFraming() {
     }
     m_config.framing = static_cast<BYTE>(code);
     EnableControl(IDC_FRACTIONAL, code != 0);
+    std::uint32_t mask = kFramingBit;
     if (code == 0) {
         Control<CTvkBttn>(IDC_FRACTIONAL).SetValue(0);
         OnFractional();
+        // The fractional send's own bits stay in the word the framing's send adds to.
+        mask |= m_config.changeWord;
     }
-    std::uint32_t mask = kFramingBit;
     FillAlarmList();
     const bool alarmFound =
         Control<CCustomComboBox>(IDC_ALARM).SelectByItemData(m_config.alarm) == 1;

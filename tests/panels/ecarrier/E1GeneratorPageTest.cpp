@@ -377,7 +377,7 @@ TEST_F(E1GeneratorPageTest, FramingToUnframedSendsFractionalThenFraming) {
     EXPECT_EQ(log.sets[0].changeWord, 0x4000u);
     EXPECT_EQ(log.sets[0].framing, 0);
     EXPECT_EQ(log.sets[0].fractional2M, 0);
-    EXPECT_EQ(log.sets[1].changeWord, 0x2u);
+    EXPECT_EQ(log.sets[1].changeWord, 0x4002u);
     EXPECT_FALSE(Enabled(*page, IDC_FRACTIONAL));
 }
 
