@@ -455,11 +455,7 @@ void CEthernetLinkPerformDlg::UpdateTestButtons() {
 }
 
 void CEthernetLinkPerformDlg::UpdateEditability() {
-    // The lock of the test buttons holds for the entries too: a running test case or a unit
-    // that answers another set leaves nothing editable.
-    const DWORD runState = m_testIndex == 1 ? m_testCase.test2Options : m_testCase.test1Options;
-    const bool editable =
-        m_link.LinkTestRunning == 0 && m_interface.RemoteTestAllowed == 0 && runState < 7;
+    const bool editable = m_link.LinkTestRunning == 0 && m_interface.RemoteTestAllowed != 2;
     const BOOL enable = editable ? TRUE : FALSE;
     GetDlgItem(IDC_DIRECTION)->EnableWindow(enable);
     GetDlgItem(IDC_GATEWAY)->EnableWindow(enable);

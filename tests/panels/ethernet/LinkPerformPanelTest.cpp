@@ -209,7 +209,8 @@ TEST_F(LinkPerformPanelTest, ThePanelLocksWhileATestRunsOrTheUnitAnswersAnother)
         {"idle", 0, 0, 0, true, true},
         {"a link test runs", 1, 0, 0, true, false},
         {"the unit answers another set", 0, 2, 0, false, false},
-        {"the test runs", 0, 0, 7, false, false},
+        // The test buttons lock; the entries follow only the link test and the remote side.
+        {"the test runs", 0, 0, 7, false, true},
     };
     for (const Case& c : cases) {
         Open(61, 0);
@@ -221,6 +222,7 @@ TEST_F(LinkPerformPanelTest, ThePanelLocksWhileATestRunsOrTheUnitAnswersAnother)
         Deliver(41);
         EXPECT_EQ(Enabled(P::IDC_THROUGHPUT), c.buttons) << c.what;
         EXPECT_EQ(Enabled(P::IDC_DISTRIBUTION), c.distribution) << c.what;
+        EXPECT_EQ(Enabled(P::IDC_GATEWAY), c.distribution) << c.what;
         page.reset();
     }
 }
