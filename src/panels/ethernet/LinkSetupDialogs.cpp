@@ -600,14 +600,17 @@ BOOL CEthernetLatencyDlg::OnInitDialog() {
     CLinkSetupDlgBase::OnInitDialog();
     link_setup_dialogs::FillInline(*this, IDC_BURST_TIME, link_setup_dialogs::kLatencyBursts);
     link_setup_dialogs::FillInline(*this, IDC_TRIALS, link_setup_dialogs::kLatencyTrials);
-    // Three characters: a load of 0 to 100, or "n/a" for a slot the sizes do not use. No digit
-    // mask with '0' placeholders: fitting a set text to it would pad a load of 50 to "500" and
-    // turn "n/a" into a number that the change handler would store as the slot's load.
+    // Three digits: a load of 0 to 100, or "n/a" set for a slot the sizes do not use. Typing
+    // takes digits only; no '0' placeholders: fitting a set text to them would pad a load of 50
+    // to "500" and turn "n/a" into a number that the change handler would store as the load.
     const QFont font = ui::MakeFont("Ms Sans Serif", -11);
     for (int id : IDC_LOADS) {
         GetDlgItem(id)->SetFont(font);
         if (auto* edit = dynamic_cast<QLineEdit*>(GetDlgItem(id)->Widget())) {
             edit->setMaxLength(3);
+        }
+        if (auto* field = dynamic_cast<CEdit*>(GetDlgItem(id))) {
+            field->SetDigitsOnly(true);
         }
     }
     return TRUE;

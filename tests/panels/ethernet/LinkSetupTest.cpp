@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/panels/ethernet/LinkPerformDlg.h"
@@ -181,6 +182,30 @@ TEST_F(LinkSetupTest, LatencyLoadsAcceptZeroTo100AndCopyTakesTheThroughput) {
     dialog.CopyThroughputResults();
     EXPECT_EQ(Panel().LinkPerform().LatencyUtilization[0], 65u);
     EXPECT_EQ(Panel().LinkPerform().LatencyUtilization[1], 0u);
+}
+
+// The load fields take digits only: a typed letter changes neither the field nor the load.
+TEST_F(LinkSetupTest, LatencyLoadsTakeTypedDigitsOnly) {
+    Open();
+    LINK_PERFORM link = Panel().LinkPerform();
+    link.FrameSizeMode = 1;
+    Store(link);
+    auto& dialog = Setup<CEthernetLatencyDlg>(3);
+    dialog.SetAllUtilization(50);
+    const int field = CEthernetLatencyDlg::IDC_LOADS[0];
+    auto* edit = dynamic_cast<CEdit*>(dialog.GetDlgItem(field));
+    ASSERT_NE(edit, nullptr);
+    edit->SetFocus();
+    for (const char* typed : {"x", "a", "-"}) {
+        edit->SetSel(0, -1);
+        ASSERT_TRUE(ui::test::TypeText(dialog, field, typed));
+        EXPECT_EQ(dialog.GetDlgItemText(field), "50") << typed;
+        EXPECT_EQ(Panel().LinkPerform().LatencyUtilization[0], 50u) << typed;
+    }
+    edit->SetSel(0, -1);
+    ASSERT_TRUE(ui::test::TypeText(dialog, field, "75"));
+    EXPECT_EQ(dialog.GetDlgItemText(field), "75");
+    EXPECT_EQ(Panel().LinkPerform().LatencyUtilization[0], 75u);
 }
 
 // A user list of three sizes: the other size fields read "n/a" and their load fields keep what
