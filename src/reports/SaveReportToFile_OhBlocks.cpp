@@ -206,7 +206,7 @@ void SaveReportToFile::WriteOhInjectBlock(std::ostream& stream, BYTE, DWORD test
                   {"    RFI-V:   %3s", "    TU-RFI:   %3s", 29, f.lom},
                   {"    RDI-V:   %3s", "    TU-RDI:   %3s", 25, true}});
 
-    Line(stream, "   Error Generation");
+    Line(stream, "   " + report_sections::ValueText(g_strInjectCaptions, 8));
     const BYTE errorType = inject.Byte(35);
     if (inject.Byte(36) != 1) {
         Line(stream, "     Error Type: None                       Error Rate: None");

@@ -5,10 +5,12 @@
 #include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
+#include "src/text/TextTable.h"
 #include "tests/reports/SettingReportFixture.h"
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace analyzer_summary_test {
 
@@ -520,6 +522,22 @@ TEST_F(OhBlocksTest, InjectErrorLines) {
         ASSERT_NE(at, lines.end());
         ASSERT_NE(at + 1, lines.end());
         EXPECT_EQ(*(at + 1), c.line) << int(c.errorType);
+    }
+}
+
+// The error heading follows the language, as the layer headings do.
+TEST_F(OhBlocksTest, InjectErrorHeadingFollowsTheLanguage) {
+    SetTestTypes(13, 0);
+    Put(kInject, Of<SONET_OVERHEAD_INJECT_STRUCT>());
+    for (const auto& [language, heading] :
+         {std::pair{0, "   Error Generation"}, std::pair{1, "   Generation d'Erreur"}}) {
+        g_nLanguage = language;
+        const TextLines lines = Inject();
+        g_nLanguage = 0;
+        const auto at = std::find(lines.begin(), lines.end(), heading);
+        ASSERT_NE(at, lines.end()) << language;
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(*(at + 1), "     Error Type: None                       Error Rate: None");
     }
 }
 
