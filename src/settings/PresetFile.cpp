@@ -385,9 +385,8 @@ bool PresetFile::Save(const std::string& path, int saveAll) {
 
 bool PresetFile::Written(const std::string& path, const platform::FileWriteResult& result) {
     if (!result) {
-        // The old file is still there as it was; the operator learns why the new one is not.
-        RokentaMessageBox(nullptr,
-                          platform::SaveFailedText("The settings file " + path, result) + ".", "",
+        // The old file is still there as it was.
+        RokentaMessageBox(nullptr, "Cannot open file: " + path, "",
                           settings::preset_file::kStopIcon);
     }
     return static_cast<bool>(result);
@@ -467,9 +466,8 @@ bool PresetFile::Load(const std::string& path) {
         m_notApplied.emplace_back(settings::preset_file::kTestCase);
         m_stopped = true;
         m_unitLost = m_services != nullptr;
-    } else if (Sent(settings::preset_file::kTestCase, m_services->SetTestCaseConfig(tc)) != 1) {
-        // The records belong to the test case: none is sent for one the unit does not run.
-        m_stopped = true;
+    } else {
+        Sent(settings::preset_file::kTestCase, m_services->SetTestCaseConfig(tc));
     }
     m_lines = &file;
     if (tc.test1Type != 0) {
@@ -793,12 +791,13 @@ void PresetFile::ReadEnvAlarm(const settings::SettingsLines& lines) {
         }
         if (number == 0 || number > 4) {
             m_notApplied.push_back(name);
-            continue;
+        } else {
+            Sent(name, m_services->SetOutputRelay(record));
         }
-        if (Sent(name, m_services->SetOutputRelay(record)) != 1) {
-            continue;
+        if (m_stopped) {
+            continue; // the link went with the relay
         }
-        // The severity goes by the relay's position in the file, after its relay was taken.
+        // The severity goes by the relay's position in the file, whatever its number line held.
         Sent(name, m_services->SetOutputRelaySeverity(static_cast<BYTE>(r + 1), record[8]));
     }
     for (int c = 0; c < 4; ++c) {

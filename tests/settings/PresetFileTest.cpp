@@ -600,17 +600,18 @@ TEST_F(PresetFileTest, RefusedTestCaseAndRelayNumbersAreListed) {
     CUpdateDataStruct data;
     data.InitRecordDefaults();
     {
-        // A test case the unit refuses (no power for it): nothing of its setup is sent.
+        // A test case the unit refuses (no power for it): the load goes on with the sections.
         FakeServices refusing;
         refusing.testCaseStatus = 15;
         PresetFile preset(&data, &refusing);
         ASSERT_TRUE(preset.Load(path));
         EXPECT_EQ(preset.NotApplied(),
-                  (std::vector<std::string>{"TEST_CASE_CONFIG", "[ENV_ALARM_CONFIG]"}));
+                  (std::vector<std::string>{"TEST_CASE_CONFIG", "[ENV_ALARM_CONFIG] relay 2",
+                                            "[ENV_ALARM_CONFIG] contact 3"}));
         EXPECT_FALSE(preset.UnitLost());
-        EXPECT_TRUE(refusing.sentRelays.empty());
-        EXPECT_TRUE(refusing.severities.empty());
-        EXPECT_TRUE(refusing.sentContacts.empty());
+        EXPECT_EQ(refusing.sentRelays.size(), 3u);
+        EXPECT_EQ(refusing.severities.size(), 4u);
+        EXPECT_EQ(refusing.sentContacts.size(), 3u);
     }
     FakeServices services;
     // As the options tab sees it.
@@ -619,18 +620,20 @@ TEST_F(PresetFileTest, RefusedTestCaseAndRelayNumbersAreListed) {
     ASSERT_TRUE(preset.Load(path));
     EXPECT_EQ(preset.NotApplied(), (std::vector<std::string>{"[ENV_ALARM_CONFIG] relay 2",
                                                              "[ENV_ALARM_CONFIG] contact 3"}));
-    // Relay 7 is not sent, nor its severity; the others' go by position.
+    // Relay 7 is not sent; every severity goes by position, the second one's too.
     EXPECT_EQ(services.sentRelays.size(), 3u);
-    ASSERT_EQ(services.severities.size(), 3u);
+    ASSERT_EQ(services.severities.size(), 4u);
     EXPECT_EQ(services.severities[0], std::make_pair(BYTE{1}, BYTE{20}));
-    EXPECT_EQ(services.severities[1], std::make_pair(BYTE{3}, BYTE{22}));
+    EXPECT_EQ(services.severities[1], std::make_pair(BYTE{2}, BYTE{21}));
+    EXPECT_EQ(services.severities[2], std::make_pair(BYTE{3}, BYTE{22}));
     ASSERT_EQ(services.sentContacts.size(), 3u);
     EXPECT_EQ(services.sentContacts[0][7], 0); // a blank name loads as an empty text
     EXPECT_EQ(services.sentContacts[0][31] | (services.sentContacts[0][32] << 8), 500);
 }
 
-// A relay's severity goes only after the unit took the relay, and counts as the relay does.
-TEST_F(PresetFileTest, ARelaySeverityIsSentOnlyForATakenRelayAndItsStatusCounts) {
+// A relay's severity goes by its position whether or not the unit took the relay, and its
+// status counts as the relay's does.
+TEST_F(PresetFileTest, ARelaySeverityIsSentForEveryPositionAndItsStatusCounts) {
     const std::string path = PathOf("severity.set");
     std::string env = "[ENV_ALARM_CONFIG]\r\n";
     for (int r = 0; r < 4; ++r) {
@@ -652,7 +655,7 @@ TEST_F(PresetFileTest, ARelaySeverityIsSentOnlyForATakenRelayAndItsStatusCounts)
         std::vector<std::string> notApplied;
     } cases[] = {
         {"relays and severities taken", 1, 1, 4, {}},
-        {"every relay refused", 8, 1, 0, everyRelay},
+        {"every relay refused", 8, 1, 4, everyRelay},
         {"every severity refused", 1, 8, 4, everyRelay},
     };
     for (const auto& c : cases) {
@@ -937,8 +940,7 @@ TEST_F(PresetFileTest, AtomicSaves) {
     EXPECT_EQ(Slurp(path), "old bytes\r\n");
     EXPECT_EQ(files(), before);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text,
-              "The settings file " + path + " could not be saved: Input/output error.");
+    EXPECT_EQ(boxes[0].text, "Cannot open file: " + path);
     EXPECT_EQ(boxes[0].style, 16u);
 
     SetWriteFault(nullptr);

@@ -585,8 +585,8 @@ TEST_F(SettingsFilesTest, ARealSettingsFileSavesAndLoadsTheLayout) {
 }
 
 // Writing stops part-way (a full disk or a quota): the settings file saved over keeps its old
-// bytes, no temporary file stays, and the operator is told why.
-TEST_F(SettingsFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+// bytes, no temporary file stays, and the operator is told.
+TEST_F(SettingsFilesTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     window.configurationFolder = home.Path();
     CTabOptions& options = Options();
     SetUpTest1();
@@ -613,7 +613,7 @@ TEST_F(SettingsFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     ui::SetMessageBoxAnswerer(nullptr);
     EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The settings file " + path + " could not be saved: File too large.");
+    EXPECT_EQ(boxes[0].text, "Cannot open file: " + path);
     EXPECT_EQ(boxes[0].style, 16u);
     EXPECT_EQ(Slurp(path), old);
     EXPECT_EQ(files(), before);
@@ -647,8 +647,7 @@ TEST_F(SettingsFilesTest, AFailedSaveToANewNameLeavesNoFileUnderIt) {
         EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
         const std::string path = home.Path() + "/" + name;
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text,
-                  "The settings file " + path + " could not be saved: File too large.");
+        EXPECT_EQ(boxes[0].text, "Cannot open file: " + path);
         EXPECT_EQ(std::filesystem::exists(path), existed);
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
