@@ -357,9 +357,13 @@ void CTabToolsVersions::CloseChildDialogs() {
     DestroyPackageDialog();
 }
 
-void CTabToolsVersions::OnOK() {
-    // Enter hands the focus to the tools page.
+bool CTabToolsVersions::PreTranslateKey(int virtualKey) {
+    if (virtualKey != VK_RETURN) {
+        return false;
+    }
+    // Enter hands the focus to the tools page and goes no further.
     m_page.SetFocus();
+    return true;
 }
 
 void CTabToolsVersions::OnShowWindow(BOOL show) {

@@ -76,8 +76,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
+    void OnOK() override {}
     void OnCancel() override {}
+    bool PreTranslateKey(int virtualKey) override;
     void OnShowWindow(BOOL show) override;
     void OnHelp(POINT cursor) override;
 

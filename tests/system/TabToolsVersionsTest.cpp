@@ -164,6 +164,24 @@ TEST_F(VersionsTest, HiddenUnderTheKeyboardTheToolsPageTakesTheFocus) {
     ui::SetKeyboardBackend(nullptr);
 }
 
+// Reaches the tab's OK command, which no key of the platform calls once Enter is taken first.
+struct OkCommand : CTabToolsVersions {
+    static void Run(CTabToolsVersions& tab) { (tab.*(&OkCommand::OnOK))(); }
+};
+
+// Enter gives the focus to the tools page and goes no further; the OK command does nothing.
+TEST_F(VersionsTest, EnterGivesTheFocusToTheToolsPageAndOkDoesNothing) {
+    V* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(ui::test::FocusControl(*tab, V::IDC_PACKAGES));
+    OkCommand::Run(*tab);
+    EXPECT_FALSE(page->HasFocus());
+    EXPECT_TRUE(tab->IsWindowVisible());
+    ui::test::PressKey(*tab, VK_RETURN, V::IDC_PACKAGES);
+    EXPECT_TRUE(page->HasFocus());
+    EXPECT_TRUE(tab->IsWindowVisible());
+}
+
 // Package versions come from the unit's inventory: PKG1 to PKG4, short or long by -VERSION, a
 // package the unit does not report left out.
 TEST_F(VersionsTest, PackageVersionsAreShortOrLongByTheSwitch) {
