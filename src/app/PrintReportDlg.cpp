@@ -3,6 +3,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/PrintReportControls.h"
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
@@ -167,15 +168,18 @@ void CPrintReportDlg::OnOkClick() {
     if (!record_text::AcceptForRecord(this, GetDlgItemText(IDC_USER_FIELD))) {
         return;
     }
-    EndDialog(IDOK);
-    if (m_data != nullptr) {
-        PROFILE_INFO profile{};
-        std::memcpy(&profile, m_profile.data(), sizeof profile);
-        std::memset(profile.profileText6, 0, print_report_dlg::kUserFieldSize);
-        // The target's code page, at most 69 bytes and the terminator.
-        platform::Utf8ToCp1252Field(GetDlgItemText(IDC_USER_FIELD), profile.profileText6,
-                                    print_report_dlg::kUserFieldSize);
-        m_data->SetProfileInfo(profile);
+    {
+        ui::CWaitCursor wait;
+        EndDialog(IDOK);
+        if (m_data != nullptr) {
+            PROFILE_INFO profile{};
+            std::memcpy(&profile, m_profile.data(), sizeof profile);
+            std::memset(profile.profileText6, 0, print_report_dlg::kUserFieldSize);
+            // The target's code page, at most 69 bytes and the terminator.
+            platform::Utf8ToCp1252Field(GetDlgItemText(IDC_USER_FIELD), profile.profileText6,
+                                        print_report_dlg::kUserFieldSize);
+            m_data->SetProfileInfo(profile);
+        }
     }
     CTabLogger* page = m_page;
     if (page == nullptr) {

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/PrintReportControls.h"
 #include "src/app/PrintReportDlg.h"
 #include "src/app/ReportPrinting.h"
@@ -928,6 +929,30 @@ TEST_F(TabLoggerTest, TheUserFieldGoesToTheProfileAtMost69Bytes) {
     PROFILE_INFO profile{};
     data.GetProfileInfo(profile, 0);
     EXPECT_EQ(std::string(profile.profileText6), std::string(69, 'u'));
+}
+
+// The dialog ends and the user field reaches the profile under the wait cursor.
+TEST_F(TabLoggerTest, OkStoresTheUserFieldUnderTheWaitCursor) {
+    test_support::SendTestCase(data, 1, "One", 0);
+    MakePage();
+    page->OpenPrintDialog(1);
+    CPrintReportDlg& dialog = *page->PrintDialog();
+    struct Depths {
+        static int Callback(void* self, DWORD structId, void*) {
+            if (structId == 112) {
+                static_cast<Depths*>(self)->seen.push_back(ui::WaitCursorDepth());
+            }
+            return 1;
+        }
+        std::vector<int> seen;
+    } depths;
+    data.SetUpdateCallback(&Depths::Callback, &depths);
+    ui::test::OnNextModal([&](CDialog& modal) { modal.EndDialog(IDCANCEL); });
+    ASSERT_TRUE(sui::test::ClickOnScreen(dialog, print_report::IDC_OK));
+    data.SetUpdateCallback(nullptr, nullptr);
+    ASSERT_FALSE(depths.seen.empty());
+    EXPECT_GT(depths.seen.front(), 0);
+    EXPECT_EQ(ui::WaitCursorDepth(), 0);
 }
 
 // The user field as typed: one the unit's code page cannot hold is refused with a message and
