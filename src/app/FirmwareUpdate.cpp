@@ -93,10 +93,7 @@ void CzvtFirmwareUpdate::DownloadThread(CzvtFirmwareUpdate* dialog) {
         }
         dialog->m_closing.Wait(1000);
     }
-    if (dialog->m_nResult == kSucceeded) {
-        dialog->Report(100, "Firmware Upgrade Complete",
-                       "Operation Successful! Press Close button.");
-    }
+    // "Close" shows first, then the success report (the GUI thread does both, in that order).
     dialog->m_finished = true;
     dialog->PostMessage(firmware_update::kFinishedMessage);
 }
@@ -153,6 +150,16 @@ LRESULT CzvtFirmwareUpdate::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     if (message == firmware_update::kFinishedMessage) {
         GetDlgItem(IDC_CLOSE)->ShowWindow(SW_SHOW);
         GetDlgItem(IDC_CLOSE)->EnableWindow(TRUE);
+        if (m_nResult == kSucceeded) {
+            {
+                std::lock_guard guard(m_lock);
+                m_strState = "Firmware Upgrade Complete";
+                m_strDetail = "Operation Successful! Press Close button.";
+                m_strPercent = "100";
+                m_nPosition = 100;
+            }
+            ShowReport();
+        }
         return 0;
     }
     return CDialog::OnMessage(message, wParam, lParam);

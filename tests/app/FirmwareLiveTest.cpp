@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -109,6 +113,40 @@ TEST_F(FirmwareLiveTest, ASmallImageLandsInTheTargetsFlash) {
     std::optional<DWORD> stored;
     WithFlash([&](sim::SimFlash& target) { stored = target.TypeAt(target.base + 0x100000); });
     EXPECT_EQ(stored, 4u) << "the FPGA image's application is in the target's flash";
+}
+
+// "Close" shows before the success report: the detail it finds is the download's last one.
+TEST_F(FirmwareLiveTest, CloseShowsBeforeTheSuccessReport) {
+    CzvtFirmwareUpdate dialog(nullptr);
+    dialog.m_nMinRange = 0;
+    dialog.m_nMaxRange = 100;
+    dialog.SetFirmwareFile(folder);
+    dialog.SetDownloadType(1);
+    dialog.SetUpdateDataStruct(data.get());
+    struct ShowProbe : QObject {
+        CzvtFirmwareUpdate* dialog = nullptr;
+        std::vector<std::string> details;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                details.push_back(dialog->GetDlgItemText(CzvtFirmwareUpdate::IDC_DETAIL));
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    } probe;
+    probe.dialog = &dialog;
+    std::string detail;
+    ui::test::OnNextModal([&](CDialog&) {
+        dialog.GetDlgItem(CzvtFirmwareUpdate::IDC_CLOSE)->Widget()->installEventFilter(&probe);
+        ASSERT_TRUE(ui::test::PumpUntil([&] {
+            return dialog.GetDlgItem(CzvtFirmwareUpdate::IDC_CLOSE)->IsWindowVisible() != 0;
+        }));
+        detail = dialog.GetDlgItemText(CzvtFirmwareUpdate::IDC_DETAIL);
+        EXPECT_TRUE(test_support::ClickOnScreen(dialog, CzvtFirmwareUpdate::IDC_CLOSE));
+    });
+    EXPECT_EQ(dialog.DoModal(), 1);
+    ASSERT_EQ(probe.details.size(), 1u);
+    EXPECT_NE(probe.details[0], "Operation Successful! Press Close button.");
+    EXPECT_EQ(detail, "Operation Successful! Press Close button.");
 }
 
 TEST_F(FirmwareLiveTest, AFlashThatRefusesToBeProgrammedAnswersThree) {
