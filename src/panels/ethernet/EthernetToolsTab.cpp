@@ -16,10 +16,13 @@
 #include "src/ethernet/KeyboardRule.h"
 #include "src/panel_base/PdhControls.h"
 #include "src/panels/ethernet/DatacomPage.h"
+#include "src/panels/ethernet/LinkStatus.h"
 #include "src/setup/ConnectDlg.h"
 #include "src/text/EthernetPageTexts.h"
 
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -112,6 +115,24 @@ bool ParseGroups(const std::string& text, DWORD& address) {
     }
     address = value;
     return true;
+}
+
+// The tab's colours: edits and statics on the field colour, the dialog, buttons, lists and
+// sliders on the page colour; the maker's controls and the list views paint themselves.
+ethernet_link::CtlColour TabCtlColor(ethernet_link::ControlKind kind) {
+    using ethernet_link::ControlKind;
+    switch (kind) {
+    case ControlKind::Static:
+    case ControlKind::Edit:
+        return {false, ethernet_link::kFieldFace, true};
+    case ControlKind::Dialog:
+    case ControlKind::Button:
+    case ControlKind::ListBox:
+    case ControlKind::Slider:
+        return {false, ethernet_link::kDialogFace, false};
+    default:
+        return {};
+    }
 }
 
 } // namespace ethernet_tools_tab
@@ -272,6 +293,7 @@ CTabEthernetTools::~CTabEthernetTools() {
 BOOL CTabEthernetTools::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowContextHelpId(IDD);
+    ApplyCtlColours(*this, &ethernet_tools_tab::TabCtlColor);
     m_list = std::make_unique<CCustomList>(GetDlgItem(IDC_DESTINATIONS)->Widget());
     m_list->SetMinColumnWidth(250);
     m_testIndex = ethernet_page::EthernetTestOwner(m_data, 61, 63, &m_testCase);
@@ -280,9 +302,19 @@ BOOL CTabEthernetTools::OnInitDialog() {
     }
     m_shown = 0;
     auto& results = Control<CListCtrl>(IDC_RESULTS);
+    // No background of its own: black text on the page colour, whole rows, grid lines.
+    if (QWidget* widget = results.Widget()) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+            palette.setColor(role, ui::ToQColor(ethernet_link::kDialogFace));
+        }
+        palette.setColor(QPalette::Text, Qt::black);
+        widget->setPalette(palette);
+    }
+    results.SetGridLines(true);
     for (int column = 0; column < 7; ++column) {
         results.InsertColumn(column, g_strPingResultColumns.Text(static_cast<std::size_t>(column)),
-                             90);
+                             90, CListCtrl::kColumnCentre);
     }
     for (int row = 0; row < kEntries; ++row) {
         results.InsertItem(row, "");

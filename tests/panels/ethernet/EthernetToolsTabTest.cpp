@@ -4,6 +4,7 @@
 
 #include "src/panels/ethernet/EthernetToolsTab.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/Views.h"
@@ -12,6 +13,10 @@
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 #include <array>
 #include <cstring>
@@ -194,6 +199,24 @@ TEST_F(EthernetToolsTabTest, TheStatisticsRows) {
         EXPECT_EQ(Cell(1, column), "") << column;
         EXPECT_EQ(Cell(3, column), "") << column;
     }
+}
+
+// The results list: black text on the page colour, grid lines, seven centred columns of 90
+// pixels; the tab's own static (the timer) sits on the field colour.
+TEST_F(EthernetToolsTabTest, TheResultsListAndTheTabTakeTheirColours) {
+    Open(61);
+    auto& results = Tools().Control<CListCtrl>(T::IDC_RESULTS);
+    EXPECT_TRUE(results.GetGridLines());
+    const QPalette palette = results.Widget()->palette();
+    EXPECT_EQ(palette.color(QPalette::Base), ui::ToQColor(0xDAC9BE));
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::black));
+    ASSERT_EQ(results.GetColumnCount(), 7);
+    for (int column = 0; column < 7; ++column) {
+        EXPECT_EQ(results.GetColumnFormat(column), CListCtrl::kColumnCentre) << column;
+    }
+    const QWidget* timer = Tools().GetDlgItem(T::IDC_TIMER)->Widget();
+    EXPECT_TRUE(timer->autoFillBackground());
+    EXPECT_EQ(timer->palette().color(QPalette::Window), ui::ToQColor(0xFAFAFA));
 }
 
 TEST_F(EthernetToolsTabTest, StartStopByTheTestCase) {

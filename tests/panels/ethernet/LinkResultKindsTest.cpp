@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
+#include <QWidget>
 
 #include <string>
 
@@ -164,6 +166,17 @@ TEST_F(LinkResultKindsTest, LatencyModeAndIterationLabelsInBothLanguages) {
         EXPECT_EQ(result.GetDlgItemText(2418), c.iteration) << c.language;
     }
     g_nLanguage = 0;
+}
+
+// The unit and mode lists write in the values' bold font (the dialog's own).
+TEST_F(LinkResultKindsTest, LatencyListsTakeTheValuesFont) {
+    Open(62);
+    CLinkResultDlgBase& result = Results(4);
+    const QFont values = result.GetDlgItem(4226)->Widget()->font();
+    EXPECT_TRUE(values.bold());
+    for (int id : {2199, 2200}) { // the unit and mode lists
+        EXPECT_EQ(result.GetDlgItem(id)->Widget()->font(), values) << id;
+    }
 }
 
 TEST_F(LinkResultKindsTest, LatencyRowsInTheChosenUnitAndMode) {
