@@ -40,6 +40,14 @@ using sui::test::Eventually;
 constexpr DWORD kTestcaseOpcode = 13;
 constexpr DWORD kLoggerOpcode = 21;
 
+// The program's report writer for one test's lifetime.
+struct ScopedReportWriter {
+    ScopedReportWriter() { SetReportWriterFactory(&MakeSaveReportToFile); }
+    ~ScopedReportWriter() { SetReportWriterFactory(nullptr); }
+    ScopedReportWriter(const ScopedReportWriter&) = delete;
+    ScopedReportWriter& operator=(const ScopedReportWriter&) = delete;
+};
+
 class ConnectSimulatorTest : public sui::test::TempHomeTest {
 protected:
     static int OnItem(void* self, DWORD id, void*) {
@@ -218,7 +226,7 @@ TEST_F(ConnectSimulatorTest, TheUnitsTestClockRunsAndThePageShowsIt) {
 // in another zone shows the host's time of the start in the zone chosen, on the page and in the
 // report: the unit's zone ("Test-Gear") and UTC.
 TEST_F(ConnectSimulatorTest, AStartTimeShowsTheHostsTimeInTheZoneChosen) {
-    SetReportWriterFactory(&MakeSaveReportToFile);
+    const ScopedReportWriter writer;
     uds.InitRecordDefaults();
     // 2026-12-29 17:55:58 UTC on the host's clock, at the start-up and at the start.
     constexpr std::int64_t kHostTime = 1798566958;
@@ -283,7 +291,6 @@ TEST_F(ConnectSimulatorTest, AStartTimeShowsTheHostsTimeInTheZoneChosen) {
         EXPECT_EQ(p.GetDlgItemText(CConnectDlg::IDC_START_TIME1), c.shown);
         EXPECT_EQ(reportStart(), c.shown);
     }
-    SetReportWriterFactory(nullptr);
 }
 
 // A unit names its tests from the start: the page and the status line show the names it holds.
