@@ -3,6 +3,7 @@
 #include "src/app/MainWindow.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/WallClock.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
@@ -310,8 +311,11 @@ void CTravik200Dlg::SetTargetClock() {
     std::int16_t zone = 0;
     std::memcpy(&zone, realTime.data() + 10, 2);
     const BYTE daylight = realTime[12];
-    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int64_t seconds = now - 60 * (static_cast<std::int64_t>(zone) + daylight);
+    // The unit's clock counts UTC seconds and stamps its tests and events with them; this host's
+    // clock is UTC too, so its time is sent as it is. Taking the unit's zone and daylight
+    // offsets off it set the unit's clock hours wrong for a unit outside UTC, and every start
+    // time and event it stamped showed hours off.
+    const std::int64_t seconds = platform::WallClockSeconds();
     // The time alone: the unit keeps its own zone and daylight saving, also when they could not
     // be read here.
     const BYTE status = m_data->SetTargetTime(static_cast<DWORD>(seconds), zone, daylight, 1);

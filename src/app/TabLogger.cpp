@@ -21,6 +21,7 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/LoggerRecords.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
@@ -410,6 +411,12 @@ void CTabLogger::OnShowWindow(BOOL show) {
         return;
     }
     SetFocus();
+    // Absolute times are formatted from the clock record as last read; it is read here, when the
+    // page refreshes, since a cell's text is made inside paints and waits.
+    if (m_pUDS != nullptr && m_pUDS->GetLoggerTimeStampMode() != tab_logger::kRelativeTimes) {
+        REAL_TIME clock{};
+        m_pUDS->GetRealTime(clock, 0);
+    }
     RefreshLoggerList(0);
     RefreshLoggerList(1);
     ShowTestNames();

@@ -206,6 +206,10 @@ const char* TimeStampValue::FormatZonedTextAs(int form, std::int64_t seconds, ch
 }
 
 const char* TimeStampValue::FormatText(std::int64_t seconds, char* destination) {
+    // The unit stamps its records with its clock's UTC seconds (test start times, logger events,
+    // connector activity), so the stamp is moved into the chosen zone; moving it back by the
+    // unit's own offsets first, as if it were the unit's local time, showed every start time and
+    // event hours off for a unit outside UTC.
     std::int64_t moment = 0;
     if (seconds != 0) {
         RealTimeOffsets target;
@@ -213,14 +217,14 @@ const char* TimeStampValue::FormatText(std::int64_t seconds, char* destination) 
             // Only the offsets are used; the status does not matter here.
             m_owner->GetRealTime(target, 0);
         }
-        const std::int64_t utc =
-            seconds - (static_cast<std::int64_t>(target.zoneOffset) + target.dstOffset) * 60;
         if (m_zoneOffset == 0) {
-            moment = utc;
-        } else if (m_zoneOffset != target.zoneOffset) {
-            moment = utc + (static_cast<std::int64_t>(m_zoneOffset) + m_dstOffset) * 60;
-        } else {
             moment = seconds;
+        } else if (m_zoneOffset != target.zoneOffset) {
+            moment = seconds + (static_cast<std::int64_t>(m_zoneOffset) + m_dstOffset) * 60;
+        } else {
+            // The unit's own zone: its local time as its clock record gives it.
+            moment =
+                seconds + (static_cast<std::int64_t>(target.zoneOffset) + target.dstOffset) * 60;
         }
     }
     return FormatSeconds(m_defaultForm, 0, 0, moment, destination);

@@ -19,9 +19,9 @@ struct RealTimeOffsets {
 class RealTimeSource {
 public:
     virtual ~RealTimeSource() = default;
-    // Copies the cached target clock record, reading it from the target first when needed or when
-    // `force` is 1. Answers 1, 12 when not connected, or the request's failure code; the record is
-    // filled in every case.
+    // Copies the target clock record as last read. A time is formatted inside paints and waits, so
+    // this never asks the unit: pages and reports read the record when they refresh. Answers 1,
+    // or 12 when not connected; the record is filled in every case.
     virtual BYTE GetRealTime(RealTimeOffsets& record, BYTE force) = 0;
 };
 
@@ -73,8 +73,8 @@ public:
     // With the default form and the object's own offsets.
     const char* FormatZonedText(std::int64_t seconds, char* destination);
     const char* FormatZonedTextAs(int form, std::int64_t seconds, char* destination);
-    // A reading of the target's clock (target local time) in the default form, moved to this
-    // object's zone.
+    // A time stamp of the unit (UTC seconds of its clock) in the default form, in this object's
+    // zone: UTC with zone 0, the unit's local time when the zone is the unit's own.
     const char* FormatText(std::int64_t seconds, char* destination);
     // The duration form of the seconds.
     const char* GetText(std::int64_t seconds, char* destination);

@@ -82,12 +82,14 @@ CUpdateDataStruct::CUpdateDataStruct(DWORD constructionWord)
       // Offline the target clock reads in the connected form (date and time, no zone), so that
       // the test case's start times show offline as a unit's do.
       m_connectionService(
-          std::make_unique<uds::ConnectionService>([this](RealTimeOffsets& offsets, BYTE force) {
+          // The clock formats times inside paints and waits: it takes the clock record as last
+          // read and never asks the unit (pages and reports read the record when they refresh).
+          std::make_unique<uds::ConnectionService>([this](RealTimeOffsets& offsets, BYTE) {
               REAL_TIME record{};
-              const BYTE status = GetRealTime(record, force);
+              m_cache->Read(176, 0, &record, sizeof record);
               offsets.zoneOffset = static_cast<std::int16_t>(record.zoneOffset);
               offsets.dstOffset = record.dstOffset;
-              return status;
+              return IsConnected() ? BYTE{1} : opstatus::kNotConnected;
           })),
       m_inventoryService(std::make_unique<uds::InventoryService>()),
       m_firmwareService(std::make_unique<uds::FirmwareService>(uds::FirmwareService::Needs{

@@ -3,6 +3,7 @@
 #include "platform/base/CodePage.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/ReportSectionSupport.h"
 
@@ -111,6 +112,12 @@ bool SaveReportToFile::Write(ReportRequest request, bool replace) {
         return false;
     }
     RefreshProfile();
+    if (m_pData != nullptr) {
+        // The report's times are formatted from the clock record as last read: read once here,
+        // not for each time it writes.
+        REAL_TIME clock{};
+        m_pData->GetRealTime(clock, 0);
+    }
     m_reportText.clear();
     m_bSectionWritten = false;
     m_bCollecting = true;

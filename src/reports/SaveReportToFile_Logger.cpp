@@ -1,6 +1,7 @@
 // The logger report and the report headers.
 
 #include "platform/base/CodePage.h"
+#include "platform/base/WallClock.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/Logger.h"
@@ -87,7 +88,7 @@ RkString MissingText(DWORD first, DWORD last) {
 }
 
 std::tm LocalNow() {
-    const std::time_t now = std::time(nullptr);
+    const auto now = static_cast<std::time_t>(platform::WallClockSeconds());
     std::tm local{};
     localtime_r(&now, &local);
     return local;

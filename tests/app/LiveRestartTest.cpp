@@ -167,16 +167,13 @@ TEST_F(LiveRestartTest, AQuickRestartWithoutItsTestSetsTheUnitsClockAndShowsNoBo
         bool sawWindow = true;
         ASSERT_GT(BackToWork(window, sawWindow, restartedAt, kQuickBound), 0);
         EXPECT_TRUE(boxes.Texts().empty());
-        // The unit's clock reads the host's time again (in the unit's zone), not the default
-        // it restarted with.
+        // The unit's clock reads the host's time again (UTC, as the host's clock counts), not
+        // the default it restarted with.
         std::array<BYTE, 32> realTime{};
         ASSERT_EQ(uds->GetRealTime(reinterpret_cast<REAL_TIME&>(realTime), 1), 1);
         DWORD seconds = 0;
-        std::int16_t zone = 0;
         std::memcpy(&seconds, realTime.data() + 6, 4);
-        std::memcpy(&zone, realTime.data() + 10, 2);
-        const std::int64_t expected = static_cast<std::int64_t>(std::time(nullptr)) -
-                                      60 * (static_cast<std::int64_t>(zone) + realTime[12]);
+        const auto expected = static_cast<std::int64_t>(std::time(nullptr));
         EXPECT_LT(std::llabs(static_cast<std::int64_t>(seconds) - expected), 60);
         Finish(window, IDOK);
     });

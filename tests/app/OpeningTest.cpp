@@ -2,6 +2,7 @@
 // account, the login, the version check and the target clock.
 
 #include "platform/base/RegistryStore.h"
+#include "platform/base/WallClock.h"
 #include "src/app/AppSettings.h"
 #include "src/controls/UserIdentification.h"
 #include "src/link/RkConnection.h"
@@ -314,7 +315,9 @@ TEST_F(OpeningTest, TheTargetClockIsSetOnlyOnALocalUnitOfPlatformKindZero) {
     std::memcpy(realTime.data() + 10, &zone, 2);
     realTime[12] = 1;
     records[176] = realTime;
-    const std::int64_t before = std::time(nullptr);
+    // 2026-12-29 17:55:58 UTC on the host's clock.
+    constexpr std::int64_t kHostTime = 1798566958;
+    const platform::ScopedWallClock hostClock([] { return kHostTime; });
     int sets = -1;
     DWORD seconds = 0;
     WORD flags = 0;
@@ -324,12 +327,11 @@ TEST_F(OpeningTest, TheTargetClockIsSetOnlyOnALocalUnitOfPlatformKindZero) {
         flags = fake->clockFlags;
         Finish(window, IDOK);
     });
-    const std::int64_t after = std::time(nullptr);
     EXPECT_EQ(sets, 1);
-    // The time alone: the unit keeps its zone and daylight saving.
+    // The time alone: the unit keeps its zone and daylight saving. The unit's clock counts UTC,
+    // as the host's does: the host's time is sent as it is, whatever the unit's zone.
     EXPECT_EQ(flags, 1);
-    EXPECT_GE(static_cast<std::int64_t>(seconds), before - 60 * (-300 + 1));
-    EXPECT_LE(static_cast<std::int64_t>(seconds), after - 60 * (-300 + 1));
+    EXPECT_EQ(static_cast<std::int64_t>(seconds), kHostTime);
     for (const char* line : {"", "-IP 127.0.0.1 -REMOTE"}) {
         Run(line, [&](CTravik200Dlg& window) {
             sets = fake->clockSets;

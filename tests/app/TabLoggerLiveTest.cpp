@@ -15,6 +15,7 @@
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
 #include "src/controls/PopupFileDialog.h"
+#include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
 #include "src/opcodes/records/LoggerRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
@@ -221,6 +222,41 @@ TEST_F(TabLoggerLiveTest, TheListShowsTheTextsOfTheEntriesTheUnitLogs) {
         }
     }
     ui::test::SaveShot(page.Widget(), "logger-page-live-texts");
+}
+
+// The list's absolute times are formatted from the clock record as last read: the page's refresh
+// reads the record, and a repaint asks the unit nothing, also when that record is not trusted.
+TEST_F(TabLoggerLiveTest, ARepaintOfTheListInAbsoluteTimesNeverAsksTheUnitForItsClock) {
+    ASSERT_TRUE(StartTest(1));
+    uds.SetLoggerTimeStampMode(0);
+    ASSERT_TRUE(UnitLogs({Entry(0, 0, 0, 1700000000), Entry(1, 1, 0, 1700000061)}));
+    auto clockReads = [&] {
+        std::size_t reads = 0;
+        target.WithModel<sim::RtsModel>(CRTSOpcode::kOpcode, [&](sim::RtsModel& model) {
+            reads = model.fieldWordsSeen.size();
+        });
+        return reads;
+    };
+    uds.InvalidateAllRecords();
+    const std::size_t before = clockReads();
+    CTabLogger page(nullptr, host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    LogChanged(page);
+    EXPECT_GT(clockReads(), before) << "the page's refresh reads the clock record";
+
+    uds.InvalidateAllRecords();
+    const std::size_t refreshed = clockReads();
+    CCustomListCtrl& list = page.List(0);
+    ASSERT_EQ(list.GetItemCount(), 2);
+    for (int i = 0; i < 3; ++i) {
+        ListView(list)->viewport()->repaint();
+        page.Widget()->grab();
+    }
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_NE(list.CellText(row, 3), "") << row;
+    }
+    EXPECT_EQ(clockReads(), refreshed) << "no request from a paint or a cell's text";
 }
 
 TEST_F(TabLoggerLiveTest, AutomaticPrintingWritesOnePdfPerPiece) {

@@ -201,36 +201,47 @@ TEST(TimeStampValue, ConstructorsAndTheLatestMoment) {
     EXPECT_STREQ(invalid.FormatZonedText(1704067200, text), "2024-01-01 00:00:00");
 }
 
-TEST(TimeStampValue, FormatTextMovesTargetLocalTimeIntoTheOwnZone) {
+// A unit stamps its tests and events with its clock's UTC seconds; the stamp shows in the zone
+// chosen: UTC, another zone, or the unit's own (its local time).
+TEST(TimeStampValue, FormatTextShowsAUnitsUtcStampInTheZoneChosen) {
     FakeRealTime target;
-    target.offsets = {-300, 60}; // target clock: UTC-5 with daylight saving
-    // 2024-06-01 08:00:00 target local time = 12:00:00 UTC.
-    const std::int64_t targetLocal = 1717243200 - 4 * 3600;
+    target.offsets = {-300, 60}; // the unit's clock: UTC-5 with daylight saving
+    // 2024-06-01 12:00:00 UTC, 08:00:00 on the unit's local clock.
+    const std::int64_t stamp = 1717243200;
     char text[TimeStampValue::kTextSize];
-
-    TimeStampValue utc(&target, 0, 0, 0);
-    EXPECT_STREQ(utc.FormatText(targetLocal, text), "2024-06-01 12:00:00");
+    struct Case {
+        int zone;
+        int dst;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 0, "2024-06-01 12:00:00"},     // UTC (GMT)
+        {60, 60, "2024-06-01 14:00:00"},   // another zone, with its daylight saving
+        {330, 0, "2024-06-01 17:30:00"},   // a zone of half hours
+        {-300, 60, "2024-06-01 08:00:00"}, // the unit's own zone: its local time
+        // The unit's zone: its local time as its clock record gives it.
+        {-300, 0, "2024-06-01 08:00:00"},
+    };
+    for (const Case& c : cases) {
+        TimeStampValue clock(&target, c.zone, c.dst, 0);
+        EXPECT_STREQ(clock.FormatText(stamp, text), c.shown) << c.zone << " " << c.dst;
+    }
     EXPECT_EQ(target.lastForce, 0);
-
-    TimeStampValue paris(&target, 60, 60, 0);
-    EXPECT_STREQ(paris.FormatText(targetLocal, text), "2024-06-01 14:00:00");
-
-    // Same zone as the target: shown as read.
-    TimeStampValue sameZone(&target, -300, 0, 0);
-    EXPECT_STREQ(sameZone.FormatText(targetLocal, text), "2024-06-01 08:00:00");
 
     // The status of the read does not matter, only the offsets.
     target.status = 12;
-    EXPECT_STREQ(utc.FormatText(targetLocal, text), "2024-06-01 12:00:00");
+    TimeStampValue utc(&target, 0, 0, 0);
+    EXPECT_STREQ(utc.FormatText(stamp, text), "2024-06-01 12:00:00");
 
     // Zero is the zero text, and the owner is not asked.
     const int calls = target.calls;
+    TimeStampValue paris(&target, 60, 60, 0);
     EXPECT_STREQ(paris.FormatText(0, text), "0000-00-00 00:00:00");
     EXPECT_EQ(target.calls, calls);
 
-    // Without an owner the reading is taken as UTC.
+    // Without an owner the stamp is still UTC.
     TimeStampValue orphan(nullptr, 60, 0, 1);
-    EXPECT_STREQ(orphan.FormatText(1717243200, text), "24-06-01 13:00:00");
+    EXPECT_STREQ(orphan.FormatText(stamp, text), "24-06-01 13:00:00");
 }
 
 TEST(TimeStampValue, IndependentOfTheHostTimeZone) {

@@ -20,6 +20,7 @@
 #include "src/link/RkConnection.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "src/objects/ObjectClasses.h"
+#include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -197,7 +198,7 @@ TEST_F(UdsOpeningOverUdpTest, OpensBindsListsTheObjectsAndClosesAgainstTheSimula
     EXPECT_TRUE(Eventually([&] { return !simulator.HasSession(); }));
 }
 
-TEST_F(UdsOpeningOverUdpTest, TheTargetClockFormatsTheUnitsReadingsWithTheUnitsOwnOffsets) {
+TEST_F(UdsOpeningOverUdpTest, TheTargetClockShowsTheUnitsStampsInTheUnitsOwnZone) {
     Attach();
     ASSERT_EQ(uds.OpenConnection(), 1);
     REAL_TIME record{};
@@ -207,14 +208,44 @@ TEST_F(UdsOpeningOverUdpTest, TheTargetClockFormatsTheUnitsReadingsWithTheUnitsO
     TimeStampValue* clock = uds.GetTargetClock();
     ASSERT_NE(clock, nullptr);
     ASSERT_EQ(clock->GetZoneOffset(), zone);
-    // A reading of the unit's clock, formatted in the unit's own zone, is shown as the unit
-    // read it.
-    const std::int64_t reading = 1700000000;
+    // A stamp of the unit (UTC seconds of its clock), shown in the unit's own zone, is the
+    // unit's local time.
+    const std::int64_t stamp = 1700000000;
     char shown[25] = {};
-    clock->FormatText(reading, shown);
-    char plain[25] = {};
-    TimeStampValue(nullptr).FormatSeconds(clock->GetDefaultForm(), 0, 0, reading, plain);
-    EXPECT_STREQ(shown, plain);
+    clock->FormatText(stamp, shown);
+    char local[25] = {};
+    TimeStampValue(nullptr).FormatSeconds(clock->GetDefaultForm(), 0, 0,
+                                          stamp + (zone + record.dstOffset) * 60, local);
+    EXPECT_STREQ(shown, local);
+    EXPECT_TRUE(uds.CloseConnection());
+}
+
+// A time is formatted inside paints and waits: it is formatted from the clock record as last
+// read and never asks the unit, also when that record is not trusted; a refresh's read of the
+// record does ask.
+TEST_F(UdsOpeningOverUdpTest, FormattingTimesNeverAsksTheUnitForItsClock) {
+    Attach();
+    ASSERT_EQ(uds.OpenConnection(), 1);
+    auto clockReads = [&] {
+        std::size_t reads = 0;
+        target.WithModel<sim::RtsModel>(CRTSOpcode::kOpcode, [&](sim::RtsModel& model) {
+            reads = model.fieldWordsSeen.size();
+        });
+        return reads;
+    };
+    // Not trusted any more: the next read through the data layer asks the unit.
+    uds.InvalidateAllRecords();
+    const std::size_t before = clockReads();
+    TimeStampValue* clock = uds.GetTargetClock();
+    ASSERT_NE(clock, nullptr);
+    char text[25] = {};
+    for (int i = 0; i < 16; ++i) {
+        clock->FormatText(1700000000 + i, text);
+    }
+    EXPECT_EQ(clockReads(), before) << "no request for a formatted time";
+    REAL_TIME record{};
+    EXPECT_EQ(uds.GetRealTime(record, 0), 1);
+    EXPECT_EQ(clockReads(), before + 1) << "the refresh's read asks the unit";
     EXPECT_TRUE(uds.CloseConnection());
 }
 

@@ -1,26 +1,34 @@
 // The Connection page on a data layer connected to the target simulator over UDP on loopback.
 
 #include "platform/base/Clock.h"
+#include "platform/base/WallClock.h"
 #include "tests/setup/ConnectPageTestSupport.h"
 
 #include "sim/FamilyModels.h"
 #include "sim/OpcodeTarget.h"
+#include "sim/SystemModels.h"
 #include "sim/TargetSimulator.h"
 #include "sim/TransportFamilyModels.h"
 #include "sim/UnitTarget.h"
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUDSDispatcher.h"
+#include "src/data/ReportWriterHook.h"
 #include "src/data/UdsConnectionLink.h"
 #include "src/link/RkConnection.h"
+#include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
+#include "src/reports/SaveReportToFile.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/TempHome.h"
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <string>
 
 namespace connect_simulator_test {
 
@@ -31,6 +39,14 @@ using sui::test::Eventually;
 
 constexpr DWORD kTestcaseOpcode = 13;
 constexpr DWORD kLoggerOpcode = 21;
+
+// The program's report writer for one test's lifetime.
+struct ScopedReportWriter {
+    ScopedReportWriter() { SetReportWriterFactory(&MakeSaveReportToFile); }
+    ~ScopedReportWriter() { SetReportWriterFactory(nullptr); }
+    ScopedReportWriter(const ScopedReportWriter&) = delete;
+    ScopedReportWriter& operator=(const ScopedReportWriter&) = delete;
+};
 
 class ConnectSimulatorTest : public sui::test::TempHomeTest {
 protected:
@@ -204,6 +220,77 @@ TEST_F(ConnectSimulatorTest, TheUnitsTestClockRunsAndThePageShowsIt) {
     std::memcpy(&elapsed, stopped.data() + 8, 8);
     EXPECT_EQ(elapsed, 65000u);
     EXPECT_EQ(std::memcmp(stopped.data() + 48, &startTime, 4), 0);
+}
+
+// The host's clock sets the unit's (it counts UTC, as the host's does); a test started on a unit
+// in another zone shows the host's time of the start in the zone chosen, on the page and in the
+// report: the unit's zone ("Test-Gear") and UTC.
+TEST_F(ConnectSimulatorTest, AStartTimeShowsTheHostsTimeInTheZoneChosen) {
+    const ScopedReportWriter writer;
+    uds.InitRecordDefaults();
+    // 2026-12-29 17:55:58 UTC on the host's clock, at the start-up and at the start.
+    constexpr std::int64_t kHostTime = 1798566958;
+    const platform::ScopedWallClock hostClock([] { return kHostTime; });
+    // The unit's clock stands still, so the start is stamped at the time it was set to.
+    target.WithModel<sim::RtsModel>(CRTSOpcode::kOpcode, [](sim::RtsModel& model) {
+        model.SetClock([] { return std::uint64_t{0}; });
+    });
+    REAL_TIME unitClock{};
+    ASSERT_EQ(uds.GetRealTime(unitClock, 1), 1);
+    const auto zone = static_cast<std::int16_t>(unitClock.zoneOffset);
+    ASSERT_EQ(zone + unitClock.dstOffset, -240) << "the practice unit keeps New York's summer time";
+    // As the program's start-up sets it: the time alone.
+    ASSERT_EQ(uds.SetTargetTime(static_cast<DWORD>(platform::WallClockSeconds()), zone,
+                                unitClock.dstOffset, 1),
+              1);
+
+    SetSimulatorTestCase(MakeTestCase(1, 0));
+    CConnectDlg& p = MakePage();
+    p.Button(CConnectDlg::IDC_START1).SetValue(1); // the click's flip
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    ASSERT_EQ(SimulatorTestCase()[16], 1);
+
+    const std::string report = m_home.Path() + "/start-time.prn";
+    auto reportStart = [&] {
+        ReportRequest request;
+        request.test = 1;
+        request.kind = ReportKind::Logger;
+        request.path = report.c_str();
+        EXPECT_EQ(uds.SaveReport(request), 1);
+        std::ifstream file(report);
+        std::string line;
+        while (std::getline(file, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+                line.pop_back();
+            }
+            // The label, then the time (17 characters) at the end of the line.
+            if (line.find("Test Started at:") != std::string::npos && line.size() >= 17) {
+                return line.substr(line.size() - 17);
+            }
+        }
+        return std::string("no start line");
+    };
+    TimeStampValue* clock = uds.GetTargetClock();
+    ASSERT_NE(clock, nullptr);
+    struct Case {
+        const char* zone;
+        int zoneOffset;
+        int dstOffset;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // "Test-Gear": the unit's zone and daylight saving, as the unit's clock record gives them.
+        {"Test-Gear", zone, unitClock.dstOffset, "26-12-29 13:55:58"},
+        {"UTC (GMT)", 0, 0, "26-12-29 17:55:58"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ASSERT_TRUE(clock->SetZoneOffset(c.zoneOffset));
+        ASSERT_TRUE(clock->SetDstOffset(c.dstOffset));
+        p.OnTargetEvent(38, nullptr);
+        EXPECT_EQ(p.GetDlgItemText(CConnectDlg::IDC_START_TIME1), c.shown);
+        EXPECT_EQ(reportStart(), c.shown);
+    }
 }
 
 // A unit names its tests from the start: the page and the status line show the names it holds.

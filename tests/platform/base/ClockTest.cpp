@@ -3,6 +3,7 @@
 #include "platform/base/Process.h"
 #include "platform/base/Sync.h"
 #include "platform/base/UdpSocket.h"
+#include "platform/base/WallClock.h"
 #include "tests/support/ManualTime.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -255,6 +257,25 @@ TEST(Clock, AClockPutBackStaysReadableForWhoeverHoldsIt) {
     }
     EXPECT_FALSE(watch.expired());
     EXPECT_EQ(held->NowMs(), 1234u);
+}
+
+// The host's calendar clock: the system's UTC time, or the time a test fixes for as long as it
+// is installed; nested ones come back in turn.
+TEST(WallClock, ReadsTheSystemsTimeOrTheOneATestFixes) {
+    const auto before = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t read = platform::WallClockSeconds();
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, static_cast<std::int64_t>(std::time(nullptr)));
+    {
+        const platform::ScopedWallClock outer([] { return std::int64_t{1798566958}; });
+        EXPECT_EQ(platform::WallClockSeconds(), 1798566958);
+        {
+            const platform::ScopedWallClock inner([] { return std::int64_t{86400}; });
+            EXPECT_EQ(platform::WallClockSeconds(), 86400);
+        }
+        EXPECT_EQ(platform::WallClockSeconds(), 1798566958);
+    }
+    EXPECT_GE(platform::WallClockSeconds(), before);
 }
 
 } // namespace clock_test
