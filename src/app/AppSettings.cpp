@@ -98,6 +98,12 @@ AppSettings LoadAppSettings(platform::RegistryStore& registry) {
     settings.installerArgument = ReadText(key, "InstallerArgument", "");
     settings.printTarget = ReadText(key, "PrintTarget", "");
     settings.printFolder = ReadText(key, "PrintFolder", "");
+    std::stringstream tasks(ReadText(key, "ScriptTasks", ""));
+    for (std::string task; std::getline(tasks, task, ';');) {
+        if (!task.empty() && task.front() == '/') {
+            settings.scriptTasks.push_back(task);
+        }
+    }
     std::string naming = ReadText(key, "NamingMode", "SONET");
     for (auto& c : naming) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -51,6 +51,9 @@ struct AppSettings {
     // else PDF. "PrintFolder" empty: the report folder's "Printed".
     std::string printTarget;
     std::string printFolder;
+    // The programs a script's RunTask may start: absolute paths separated by ";"
+    // ("ScriptTasks"). Empty by default: a script starts no program.
+    std::vector<std::string> scriptTasks;
 };
 
 // The registry key under HKEY_CURRENT_USER that holds the values below.

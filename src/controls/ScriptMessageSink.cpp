@@ -32,7 +32,3 @@ bool ScriptMessageSink::ShowFault(std::string_view text, std::string_view title)
     request.style = MB_YESNO | MB_ICONEXCLAMATION;
     return Ask(request) == IDYES;
 }
-
-bool ScriptMessageSink::ShowLineFault(std::string_view text, int line) {
-    return ShowFault(LineFaultText(text, line), "");
-}

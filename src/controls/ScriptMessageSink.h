@@ -11,8 +11,6 @@ public:
     void Show(std::string_view text, std::string_view title) override;
     // The fault with the question whether to stop the play: Yes stops it.
     bool ShowFault(std::string_view text, std::string_view title) override;
-    // The failure with its line number and the same question.
-    bool ShowLineFault(std::string_view text, int line) override;
 
 private:
     // Shows the box on the GUI thread (waiting there from another thread); the button pressed.

@@ -281,6 +281,9 @@ constexpr uds::HostDefault kDefaults[] = {
     // capability and the enable mask): the one overhead function the offline imitation plays.
     {Place::SonetOverhead, 0, 297, DefaultKind::U32, 1024, nullptr, 4},
     {Place::SonetOverhead, 0, 301, DefaultKind::U32, 1024, nullptr, 4},
+    // The overhead sequencer takes its whole table of 16 lines until the unit tells its own
+    // greatest number.
+    {Place::OhEngineConfig, kAll, 58, DefaultKind::U8, 16, nullptr, 1},
     // The transmit offset range the frequency page allows until the unit tells its own, in ppm.
     {Place::FreqOffsetStats, kAll, 18, DefaultKind::F64, -99.0, nullptr, 8},
     {Place::FreqOffsetStats, kAll, 26, DefaultKind::F64, 99.0, nullptr, 8},

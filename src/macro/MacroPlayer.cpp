@@ -158,12 +158,10 @@ bool CMacroPlayer::Run(std::int32_t begin, std::int32_t end, std::int32_t count)
                 const MacroLine current = line;
                 static const CVariableEntry kNoEntry;
                 const CVariableEntry& entry = current.entry != nullptr ? *current.entry : kNoEntry;
-                m_context.m_nScriptLine = current.sourceLine + 1;
                 const std::uint8_t answer = current.handler != nullptr
                                                 ? current.handler(m_context, current.text, entry)
                                                 : std::uint8_t{0};
-                m_context.m_nScriptLine = 0;
-                // Stop in a failure box ends the play after this line.
+                // A handler that set the stop flag ends the play after this line.
                 if (m_context.m_bStop) {
                     m_stop = true;
                 }

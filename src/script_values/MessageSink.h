@@ -16,17 +16,4 @@ public:
         Show(text, title);
         return false;
     }
-    // A script line's handler failed (a wrong value): the text, and in a box the line number
-    // (counted from 1) with the choice to stop the play; true when the user chose to stop. A
-    // sink that offers no choice shows the text and the play goes on.
-    virtual bool ShowLineFault(std::string_view text, int line) {
-        (void)line;
-        Show(text, "");
-        return false;
-    }
 };
-
-// The text of a line fault's box: the failure and the script line it came from.
-inline std::string LineFaultText(std::string_view text, int line) {
-    return std::string(text) + " on script line number " + std::to_string(line);
-}

@@ -8,6 +8,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/AppSettings.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/BytesEdit.h"
 #include "src/controls/ChangeRateDlg.h"
@@ -231,11 +232,12 @@ CTabScript::CTabScript(CWnd* parent, CMacro* macro, CUpdateDataStruct* data)
       m_window(std::make_unique<TabScriptWindow>(*this)) {
     SetPlayThreadStarter(nullptr);
     SetScriptRecordTarget(macro, m_dataLayer.get());
-    // Scripts reach files only inside the data folder (Scripts, PrintOut); RunTask stays off.
+    // Scripts reach files only inside the data folder (Scripts, PrintOut); RunTask starts only
+    // the programs the operator allowed (a script is outside input).
     if (macro != nullptr && macro->Environment().dataRoot.empty()) {
         ScriptEnvironment environment = macro->Environment();
         environment.dataRoot = platform::FolderPath(platform::Folder::Data);
-        environment.allowedTasks.clear();
+        environment.allowedTasks = app::LoadAppSettings().scriptTasks;
         macro->SetEnvironment(environment);
     }
     Create(parent);

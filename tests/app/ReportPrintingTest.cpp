@@ -360,8 +360,13 @@ TEST_F(ReportPrintingTest, TheSettingReportKeepsTheDelayTitleAndTheWholeUserFiel
     const auto heading = std::find(lines.begin(), lines.end(), "n/a");
     ASSERT_NE(heading, lines.end()) << text;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "n/a"), 1) << text;
-    ASSERT_LT(heading + 1, lines.end());
-    EXPECT_EQ(*(heading + 1), "Enable Off") << text;
+    // Its first line follows, on the next page when the page ends after the title (where the page
+    // ends depends on the host's font metrics).
+    const auto next = std::find_if(heading + 1, lines.end(), [](const std::string& line) {
+        return !line.empty() && line.rfind("Page ", 0) != 0;
+    });
+    ASSERT_NE(next, lines.end()) << text;
+    EXPECT_EQ(*next, "Enable Off") << text;
     // The user field: its first line and its continuation, cut after the 85th character.
     const auto field = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("User Field:", 0) == 0;

@@ -57,13 +57,6 @@ TEST_F(ScriptMessageSinkTest, AFaultBoxOffersToStopThePlay) {
     EXPECT_EQ(shown[0].style & 0x0F, MB_YESNO);
     answer = IDNO;
     EXPECT_FALSE(sink.ShowFault("Wrong Value For <<a=b>>", ""));
-    // A wrong value of a script line: its line number, and the same question.
-    answer = IDYES;
-    EXPECT_TRUE(sink.ShowLineFault("wrong value for <<a.lbo=banana>>", 7));
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[2].text,
-              "wrong value for <<a.lbo=banana>> on script line number 7\n\nStop the play?");
-    EXPECT_EQ(shown[2].style & 0x0F, MB_YESNO);
     ui::SetMessageBoxAnswerer(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/Views.h"
+#include "src/app/AppSettings.h"
 #include "src/controls/BytesEdit.h"
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/PopupFileDialog.h"
@@ -27,6 +28,7 @@
 #include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/Registration.h"
+#include "src/variables/core/ScriptEnvironment.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
@@ -136,9 +138,6 @@ public:
     bool ShowFault(std::string_view text, std::string_view title) override {
         Show(text, title);
         return stopAtFault;
-    }
-    bool ShowLineFault(std::string_view text, int line) override {
-        return ShowFault(LineFaultText(text, line), "");
     }
     std::atomic<bool> stopAtFault{false};
     void Clear() {
@@ -349,10 +348,10 @@ TEST_F(TabScriptTest, ASyntaxErrorAtLoadAsksNothingAndTheOtherLinesPlay) {
     EXPECT_TRUE(tab->GetDlgItem(CTabScript::IDC_PLAY)->IsWindowEnabled());
 }
 
-// A play ends after its last line whatever that line's result: a wrong value on the last line is
-// told with its line number in a box that offers to stop, and the tab is back to editing. Stop
-// in that box ends the play there. A line that is no script line is quoted as translated.
-TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
+// A play ends after its last line whatever that line's result: a wrong value is told in a plain
+// box with the handler's own text and the play goes on with the next line; the tab is back to
+// editing at the end. A line that is no script line is quoted as translated.
+TEST_F(TabScriptTest, AWrongValueIsToldInAPlainBoxAndThePlayGoesOn) {
     struct Case {
         const char* name;
         std::string text;
@@ -365,15 +364,16 @@ TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
         {"wrong value on the last line",
          "page.text=1\r\npage.interfaceconfiguration.lbo=banana\r\n",
          false,
-         {"wrong value for <<page.interfaceconfiguration.lbo=banana>> on script line number 2"},
+         {"wrong value for <<page.interfaceconfiguration.lbo=banana>>"},
          {"page.text=1"},
          PlayOutcome::LineFailed},
-        {"Stop in the wrong value's box",
+        // The wrong value's box is a plain message: it offers no stop, the play goes on.
+        {"a wrong value, then a line",
          "page.interfaceconfiguration.lbo=banana\r\npage.text=2\r\n",
          true,
-         {"wrong value for <<page.interfaceconfiguration.lbo=banana>> on script line number 1"},
-         {},
-         PlayOutcome::Aborted},
+         {"wrong value for <<page.interfaceconfiguration.lbo=banana>>"},
+         {"page.text=2"},
+         PlayOutcome::LineFailed},
         {"a line that is no script line, last",
          "page.text=1\r\nthis is not a script line\r\n",
          false,
@@ -405,19 +405,47 @@ TEST_F(TabScriptTest, AWrongValueIsToldByLineAndThePlayEndsAfterTheLastLine) {
     }
 }
 
-// The line number of a wrong value counts the file's lines as the editor shows them: comments,
-// blank lines and defines before it included.
-TEST_F(TabScriptTest, AWrongValueAfterCommentsAndBlankLinesNamesItsFileLine) {
-    WriteScript("numbered.scp", "; a comment\r\n\r\n-define %n 1\r\npage.text=1\r\n"
-                                "page.interfaceconfiguration.lbo=banana\r\n");
-    Load("numbered.scp");
+// The program's own message sink: a refused value is told in an OK box with the handler's text
+// alone, and the play goes on with the next line whatever is answered.
+TEST_F(TabScriptTest, ARefusedValueShowsAnOkBoxAndThePlayGoesOn) {
+    std::vector<ui::MessageBoxRequest> boxes;
+    ui::SetMessageBoxAnswerer([&boxes](const ui::MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return IDYES;
+    });
+    tab.reset();
+    ScriptMessageSink programSink;
+    macro = std::make_unique<CMacro>(nullptr, nullptr, &programSink);
+    tab = std::make_unique<CTabScript>(nullptr, macro.get(), &data);
+    tab->ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    WriteScript("refused.scp", "page.interfaceconfiguration.lbo=banana\r\npage.text=2\r\n");
+    Load("refused.scp");
     ReleasePlayTips();
     Click(CTabScript::IDC_PLAY);
     WaitForEnd();
-    EXPECT_EQ(sink.Shown(), (std::vector<std::string>{
-                                "wrong value for <<page.interfaceconfiguration.lbo=banana>> on "
-                                "script line number 5"}));
-    EXPECT_EQ(tab->RowText(4), "page.interfaceconfiguration.lbo=banana");
+    ui::SetMessageBoxAnswerer(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "wrong value for <<page.interfaceconfiguration.lbo=banana>>");
+    EXPECT_EQ(boxes[0].style & 0x0F, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(Applied(), (std::vector<std::string>{"page.text=2"}));
+    tab.reset();
+}
+
+// A script played from the tab starts the programs the operator allowed in the "ScriptTasks"
+// setting (absolute paths only) and no other.
+TEST_F(TabScriptTest, RunTaskStartsTheProgramsOfTheScriptTasksSetting) {
+    EXPECT_TRUE(macro->Environment().allowedTasks.empty());
+    tab.reset();
+    std::string error;
+    ASSERT_TRUE(app::WriteAppSetting("ScriptTasks", "/bin/sh;relative/tool;/usr/bin/env", error))
+        << error;
+    macro = std::make_unique<CMacro>(nullptr, nullptr, &sink);
+    tab = std::make_unique<CTabScript>(nullptr, macro.get(), &data);
+    EXPECT_EQ(macro->Environment().allowedTasks,
+              (std::vector<std::string>{"/bin/sh", "/usr/bin/env"}));
+    EXPECT_TRUE(IsAllowedTask(macro->Environment(), "/bin/sh"));
+    EXPECT_FALSE(IsAllowedTask(macro->Environment(), "/bin/ls"));
 }
 
 // A file that is not a script (binary bytes) is refused at load with one message; the tab keeps
@@ -1077,7 +1105,7 @@ TEST_F(TabScriptTest, AStopPressedAsThePlayEndsDoesNotEndTheNextPlay) {
 
 // Stop pressed just before a wrong value's box: the Stop's end comes while the box, further down
 // the GUI thread, waits for its answer. The window does not wait there for the play (which waits
-// for the box): the box is answered, and the play ends after that line.
+// for the box): the box is answered, and the Stop ends the play after that line.
 TEST_F(TabScriptTest, AStopDueWhileAFaultBoxWaitsDoesNotFreezeTheWindow) {
     auto clock = std::make_shared<platform::ManualClock>(1000);
     platform::ScopedClock scopedClock(clock);
@@ -1114,8 +1142,7 @@ TEST_F(TabScriptTest, AStopDueWhileAFaultBoxWaitsDoesNotFreezeTheWindow) {
     ui::SetMessageBoxAnswerer(nullptr);
     EXPECT_TRUE(ended);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "wrong value for <<page.interfaceconfiguration.lbo=banana>> on script "
-                        "line number 1\n\nStop the play?");
+    EXPECT_EQ(asked[0], "wrong value for <<page.interfaceconfiguration.lbo=banana>>");
     EXPECT_TRUE(Applied().empty()) << "Stop ends the play after the wrong line";
     tab.reset();
     macro.reset();

@@ -131,16 +131,12 @@ void CFunctionCaller::Show(std::string_view text) const {
 }
 
 void CFunctionCaller::ShowFailure(std::string_view text) const {
+    // A refused line is told in a plain box; the play goes on with the next line whatever the
+    // answer.
     if (m_bShowMessages == 0) {
         return;
     }
-    if (m_nScriptLine <= 0 || m_pMessages == nullptr) {
-        Show(text);
-        return;
-    }
-    if (m_pMessages->ShowLineFault(text, m_nScriptLine)) {
-        m_bStop = true;
-    }
+    Show(text);
 }
 
 std::uint32_t ParseUnsignedPrefix(std::string_view text, int base) {

@@ -63,8 +63,6 @@ public:
 
     // The play's flags, as other threads see them (a failure box may set the stop flag).
     mutable std::atomic<bool> m_bStop{false};
-    // The script line (counted from 1) whose handler runs; 0 outside a play.
-    std::int32_t m_nScriptLine = 0;
     std::uint8_t m_bHandlerByte = 0;
     std::uint8_t m_bShowMessages = 1;
     std::uint8_t m_bEcho = 0;

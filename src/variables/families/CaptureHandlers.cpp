@@ -130,8 +130,8 @@ std::uint8_t CaptureHandler(CFunctionCaller& context, const std::string& line,
 
 // The sequencer's line list: Add, Edit, Insert and Delete of line k. Edit writes line k whatever
 // the count; Insert past the last line only raises the count and writes line k, Delete at or past
-// it only drops the last line. False when the count would pass the 16 lines or fall below 0, or
-// lines must move and the byte kind is unknown.
+// it only drops the last line. False when the count would pass the 16 lines or the unit's
+// greatest number of lines, or fall below 0, or lines must move and the byte kind is unknown.
 enum class LineEdit : std::uint8_t { Add, Edit, Insert, Delete };
 
 bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t k,
@@ -140,6 +140,7 @@ bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t
     if (n > kLines) {
         return false;
     }
+    const std::size_t most = std::min<std::size_t>(kLines, record.entryCapacity);
     const auto write = [&](std::size_t line) {
         record.entryValues[kLineBytes * line] = pair.first;
         record.entryValues[kLineBytes * line + 1] = pair.second;
@@ -158,7 +159,7 @@ bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t
     };
     switch (edit) {
     case LineEdit::Add:
-        if (n >= kLines) {
+        if (n >= most) {
             return false;
         }
         write(n);
@@ -172,7 +173,7 @@ bool EditLines(SONET_OH_ENGINE_CONFIG_STRUCT& record, LineEdit edit, std::size_t
         return true;
     case LineEdit::Insert: {
         const std::size_t b = width();
-        if (n >= kLines || k >= kLines || (k < n && b == 0)) {
+        if (n >= most || k >= kLines || (k < n && b == 0)) {
             return false;
         }
         for (std::size_t i = n; i-- > k;) {

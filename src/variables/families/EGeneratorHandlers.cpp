@@ -97,6 +97,7 @@ constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::
             rows,
             handler_frame::DataLayerMessage::WhileShowing,
             nullptr,
+            true,
             true};
 }
 

@@ -686,6 +686,23 @@ std::uint8_t RunTable(CFunctionCaller& context, const std::string& line,
     if (table.lookup == Lookup::First && listed && !lookUp()) {
         return failure.Fail(context);
     }
+    if (row != nullptr && row->shape == Shape::ListCodeMonitor && context.m_strValue == "mon") {
+        context.m_strValue = "monitor";
+    }
+    if (table.decodeBeforeRead && row != nullptr &&
+        (TakesMacroVariable(row->shape) || LooksUpValue(table, *row))) {
+        std::int64_t early = -1;
+        if (!TakesMacroVariable(row->shape) ||
+            !handler_frame::MacroVariableInteger(context, context.m_strLine, early)) {
+            early = handler_frame::ValueCode(entry, context.m_strValue);
+        }
+        if (early == -1) {
+            if (row->prefix != nullptr && !oneStage) {
+                failure.Compose(context, row->prefix);
+            }
+            return failure.Fail(context);
+        }
+    }
     uds::Args get;
     get.record = record;
     data->RunAccessor(table.get, get);
@@ -697,9 +714,6 @@ std::uint8_t RunTable(CFunctionCaller& context, const std::string& line,
             failure.Compose(context, table.unservedPrefix);
         }
         return failure.Fail(context);
-    }
-    if (row->shape == Shape::ListCodeMonitor && context.m_strValue == "mon") {
-        context.m_strValue = "monitor";
     }
     if (row->prefix != nullptr && !oneStage) {
         failure.Compose(context, row->prefix);

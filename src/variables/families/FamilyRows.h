@@ -136,6 +136,9 @@ struct HandlerTable {
     const char* echoText = nullptr;
     // The echo box is closed before the record is sent; otherwise it follows the send.
     bool echoFirst = false;
+    // A served row's value (its macro variable or list code) is decoded, and a refused one
+    // refused, before the record is read.
+    bool decodeBeforeRead = false;
 };
 
 // Every table-driven handler, in the order of the dump.

@@ -133,7 +133,10 @@ constexpr HandlerTable Table(HandlerId id, const char* name, A get, A set, std::
             handler_frame::kPrefixCase,
             echo,
             family_rows::Lookup::InCase,
-            rows};
+            rows,
+            handler_frame::DataLayerMessage::WhileShowing,
+            nullptr,
+            true}; // the echo box is closed before the record goes to the unit
 }
 
 constexpr auto k192 = static_cast<std::uint16_t>(sizeof(OC192_MUX_CONFIG));

@@ -130,7 +130,8 @@ constexpr HandlerTable Table(const char* group, HandlerId id, const char* name, 
             family_rows::Lookup::InCase,
             rows,
             handler_frame::DataLayerMessage::WhileShowing,
-            echoText};
+            echoText,
+            true}; // the echo box is closed before the record goes to the unit
 }
 
 constexpr auto kPdh = static_cast<std::uint16_t>(sizeof(PDH_MUX_CONFIG));

@@ -112,6 +112,9 @@ struct Group {
     std::uint8_t firstBlock = 0;
     std::uint8_t blockCount = 5;
     bool concatenated = false;
+    // The E3 path's own blocks read three metrics under other bits: G.821 ESR 0x800 and SESR
+    // 0x1000, G.826 in-service FE_EFS 0x800. The E1 blocks and the E3s inside an STM do not.
+    bool e3PathBits = false;
 };
 
 constexpr std::uint32_t kDs1 = 0x1, kE1 = 0x2, kDs3 = 0x4, kE3 = 0x8, kSts1Path = 0x100000,
@@ -212,15 +215,13 @@ std::vector<Getter> SonetGetters() {
 }
 
 std::vector<Getter> SdhGetters() {
+    Group e3Path{5858, Kind::Tributary, kE3, 0};
+    e3Path.e3PathBits = true;
     const std::uint32_t stm4[] = {0x100000};
     const std::uint32_t stm16[] = {0x100000, 0x200000};
     const std::uint32_t stm64[] = {0x100000, 0x200000, 0x400000};
     return {
-        {5678,
-         5993,
-         {{5678, Kind::Tributary, kE1, 0},
-          {5858, Kind::Tributary, kE3, 0},
-          {5926, Kind::Tributary, kE1, 0}}},
+        {5678, 5993, {{5678, Kind::Tributary, kE1, 0}, e3Path, {5926, Kind::Tributary, kE1, 0}}},
         {6627, 7426, StmGroups(6627, 0x2, 0x80, 6723, {})},
         {6188,
          6551,
@@ -243,6 +244,19 @@ const std::vector<Getter>& Sonet() {
 const std::vector<Getter>& Sdh() {
     static const std::vector<Getter> getters = SdhGetters();
     return getters;
+}
+
+std::uint32_t E3PathValidity(std::uint32_t standard, const MetricRow& metric) {
+    if (standard == kG821Code && &metric == &kMetrics[ESR]) {
+        return 0x800;
+    }
+    if (standard == kG821Code && &metric == &kMetrics[SESR]) {
+        return 0x1000;
+    }
+    if (standard == kG826Ism && &metric == &kMetrics[FE_EFS]) {
+        return 0x800;
+    }
+    return metric.validity;
 }
 
 std::optional<PmRead> Decode(const std::vector<Getter>& getters, int block, std::int32_t id) {
@@ -274,6 +288,9 @@ std::optional<PmRead> Decode(const std::vector<Getter>& getters, int block, std:
                             metric.field,
                             metric.kind,
                             metric.name};
+                if (group.e3PathBits) {
+                    read.validity = E3PathValidity(found.standard, metric);
+                }
                 if (m2101 && group.concatenated) {
                     read.signalLow = kSts1Path;
                     read.signalHigh = 0;

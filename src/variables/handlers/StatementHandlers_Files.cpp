@@ -1,5 +1,6 @@
 #include "src/variables/handlers/StatementHandlers.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Process.h"
 #include "platform/base/SafeFile.h"
@@ -71,22 +72,32 @@ std::int32_t RunSubScript(CFunctionCaller& context, bool& played) {
         statement_support::Refuse(context);
         return 0;
     }
-    if (outcome == ISubScriptRunner::Outcome::Stopped) {
-        played = true;
-        return 0;
-    }
-    if (outcome == ISubScriptRunner::Outcome::Failed) {
-        TraceMsg("Sub-script failed: %s", path.c_str());
-        return 0;
-    }
-    played = true;
-    if (context.m_pStringToStringDictionary != nullptr) {
+    // The sub-script's Extern variables go back to the caller once its play has ended, also when
+    // it was stopped.
+    const auto copyExternsBack = [&] {
+        if (context.m_pStringToStringDictionary == nullptr) {
+            return;
+        }
         for (const auto& [name, value] : variables.Snapshot()) {
             if (value.GetScope() == 2) {
                 context.m_pStringToStringDictionary->Insert(name, value);
             }
         }
+    };
+    if (outcome == ISubScriptRunner::Outcome::Stopped) {
+        copyExternsBack();
+        played = true;
+        // The stopped sub-script's player is given a quarter second before the caller goes on.
+        platform::SleepMs(250);
+        return 0;
     }
+    if (outcome == ISubScriptRunner::Outcome::Failed) {
+        TraceMsg("Sub-script failed: %s", path.c_str());
+        copyExternsBack();
+        return 0;
+    }
+    played = true;
+    copyExternsBack();
     return static_cast<std::int32_t>(result & 0xFFFFFFFF);
 }
 

@@ -15,11 +15,12 @@ constexpr WORD kEngine = 152;
 
 class CaptureHandlersTest : public family_fixture::FamilyFixture {
 protected:
-    // A sequence of `count` lines with byte ID `byteId`: line i holds 0x10 + i, 0x20 + i and
-    // the frame count 100 + i.
-    void Lines(BYTE count, BYTE byteId = 8) {
+    // A sequence of `count` lines with byte ID `byteId` on a unit that takes `capacity` lines:
+    // line i holds 0x10 + i, 0x20 + i and the frame count 100 + i.
+    void Lines(BYTE count, BYTE byteId = 8, BYTE capacity = 16) {
         Put<BYTE>(kEngine, 34, byteId);
         Put<BYTE>(kEngine, 57, count);
+        Put<BYTE>(kEngine, 58, capacity);
         for (BYTE i = 0; i < 16; ++i) {
             Put<BYTE>(kEngine, 59 + 10 * i, static_cast<BYTE>(0x10 + i));
             Put<BYTE>(kEngine, 60 + 10 * i, static_cast<BYTE>(0x20 + i));
@@ -116,6 +117,11 @@ TEST_F(CaptureHandlersTest, LineEditing) {
     EXPECT_EQ(bytes[79], 1);
     EXPECT_EQ(bytes[80], 2);
     EXPECT_EQ(At<WORD>(bytes, 223), 10);
+    // Below the unit's greatest number a line is still added.
+    Lines(7, 8, 8);
+    bytes = SentRecord(e + "add=01-02", kEngine);
+    EXPECT_EQ(bytes[57], 8);
+    EXPECT_EQ(bytes[129], 1);
 }
 
 // Past the last line: Edit writes the line and keeps the count, Insert raises the count and
@@ -158,13 +164,21 @@ TEST_F(CaptureHandlersTest, LineEditsBeyondTheTableAreRefused) {
         std::string line;
         BYTE count;
         BYTE byteId;
+        BYTE capacity = 16;
     } cases[] = {
-        {e + "add=1-2", 16, 8},          {e + "insert.line1=1-2", 16, 8},
-        {e + "delete.line1=on", 0, 8},   {e + "insert.line1=1-2", 3, 28},
-        {e + "delete.line1=on", 3, 200}, {e + "edit.line1=1-2", 17, 8},
+        {e + "add=1-2", 16, 8},
+        {e + "insert.line1=1-2", 16, 8},
+        {e + "delete.line1=on", 0, 8},
+        {e + "insert.line1=1-2", 3, 28},
+        {e + "delete.line1=on", 3, 200},
+        {e + "edit.line1=1-2", 17, 8},
+        // A unit that takes fewer than 16 lines: no line past its greatest number.
+        {e + "add=1-2", 8, 8, 8},
+        {e + "insert.line1=1-2", 8, 8, 8},
+        {e + "insert.line9=1-2", 8, 8, 8},
     };
     for (const auto& c : cases) {
-        Lines(c.count, c.byteId);
+        Lines(c.count, c.byteId, c.capacity);
         EXPECT_TRUE(PlayOne(c.line).empty()) << c.line;
         EXPECT_EQ(Shown().size(), 1u) << c.line;
     }

@@ -2,6 +2,7 @@
 // user patterns, and the error and alarm generation of the E4, E3, E1 and E1-in-E3 generators,
 // with their refused values.
 
+#include "src/opcodes/records/IntlPdhRecords.h"
 #include "tests/variables/families/FamilyFixture.h"
 #include "tests/variables/families/PdhFixture.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,44 @@ TEST_F(EGeneratorHandlersTest, RefusedValuesSendNothing) {
                          "connection1.telecom.e1.generator.fractionnale1=on"),
               0);
     EXPECT_TRUE(written.empty());
+}
+
+// The framing, line-coding, test-pattern and switch handlers refuse a value before they read the
+// generator record: the working copy stays as it was (the user-pattern handlers read first).
+TEST_F(EGeneratorHandlersTest, ARefusedSettingIsRefusedBeforeTheRecordIsRead) {
+    const struct {
+        HandlerId id;
+        std::int32_t slot;
+        const char* line;
+        bool read;
+    } cases[] = {
+        {handler_ids::kE1GeneratorFramingVariable, 5597,
+         "connection1.telecom.e1.generator.framing=x", false},
+        {handler_ids::kE1GeneratorLineCodingVariable, 5602,
+         "connection1.telecom.e1.generator.linecoding=x", false},
+        {handler_ids::kE1GeneratorTestPatternVariable, 5598,
+         "connection1.telecom.e1.generator.testpattern=x", false},
+        {handler_ids::kE1Variable, 5603, "connection1.telecom.e1.generator.x=maybe", false},
+        {handler_ids::kE1GeneratorUserPatternVariable, 5601,
+         "connection1.telecom.e1.generator.userpattern=0", true},
+    };
+    for (const auto& c : cases) {
+        CFunctionCaller context(&layer, nullptr);
+        context.m_pMessages = &sink;
+        auto& copy = context.WorkingCopy<E1_GENERATOR_CONFIG>();
+        std::memset(&copy, 0xEE, sizeof(copy));
+        CVariableEntry entry;
+        entry.SetSlot(c.slot);
+        const auto bindings = FamilyHandlerBindings();
+        const auto binding = std::find_if(bindings.begin(), bindings.end(),
+                                          [&](const HandlerBinding& b) { return b.id == c.id; });
+        ASSERT_NE(binding, bindings.end()) << c.line;
+        EXPECT_EQ(binding->handler(context, c.line, entry), 0) << c.line;
+        const auto* bytes = reinterpret_cast<const BYTE*>(&copy);
+        EXPECT_EQ(std::all_of(bytes, bytes + sizeof(copy), [](BYTE b) { return b == 0xEE; }),
+                  !c.read)
+            << c.line;
+    }
 }
 
 TEST_F(EGeneratorHandlersTest, ErrorAndAlarmGeneration) {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace oc_mux_handlers_test {
@@ -103,6 +105,36 @@ TEST_F(OcMuxHandlersTest, Refusals) {
     for (const auto& c : cases) {
         EXPECT_TRUE(PlayOne(c.line).empty()) << c.line;
         EXPECT_EQ(Shown(), (std::vector<std::string>{c.prefix + std::string(c.line) + ">>"}));
+    }
+}
+
+// With echo on, the OC-N multiplex lines show their echo before their record goes to the unit.
+TEST_F(OcMuxHandlersTest, TheEchoComesBeforeTheSet) {
+    std::vector<std::size_t> shownAtWrite;
+    offline.SetWriteObserver(
+        [&](std::string_view member, WORD structId, std::span<const BYTE> bytes) {
+            shownAtWrite.push_back(sink.Shown().size());
+            written.push_back({std::string(member), structId, {bytes.begin(), bytes.end()}});
+        });
+    const struct {
+        HandlerId id;
+        std::int32_t slot;
+        const char* line;
+    } cases[] = {
+        {handler_ids::kOC192MuxInterfaceConfigurationSTS12CVariable, 3398,
+         "connection1.telecom.oc192.muxinterfaceconfiguration.sts12c.setalloff=on"},
+        {handler_ids::kOC12MuxInterfaceConfigurationSTS3CVariable, 1890,
+         "connection1.telecom.oc12.muxinterfaceconfiguration.sts3c.setalloff=on"},
+        {handler_ids::kOC3MuxInterfaceConfigurationVariable, 1289,
+         "connection1.telecom.oc3.muxinterfaceconfiguration.enabletcm=off"},
+    };
+    for (const auto& c : cases) {
+        shownAtWrite.clear();
+        const std::size_t before = sink.Shown().size();
+        EXPECT_EQ(CallDirect(c.id, c.slot, c.line, true), 1) << c.line;
+        ASSERT_EQ(shownAtWrite.size(), 1u) << c.line;
+        EXPECT_EQ(shownAtWrite[0], before + 1) << c.line << ": the echo is shown first";
+        EXPECT_EQ(sink.Shown().size(), before + 1) << c.line;
     }
 }
 

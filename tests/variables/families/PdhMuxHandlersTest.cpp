@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pdh_mux_handlers_test {
@@ -137,6 +139,43 @@ TEST_F(PdhMuxHandlersTest, EchoTextsAndDefault) {
     EXPECT_TRUE(Shown().empty());
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].member, "RestoreDefaultVT2MuxConfig");
+}
+
+// With echo on, every low-order and PDH multiplex line shows its echo before its record goes to
+// the unit, so the unit carries the change only once the box is closed.
+TEST_F(PdhMuxHandlersTest, TheEchoComesBeforeTheSet) {
+    std::vector<std::size_t> shownAtWrite;
+    offline.SetWriteObserver(
+        [&](std::string_view member, WORD structId, std::span<const BYTE> bytes) {
+            shownAtWrite.push_back(sink.Shown().size());
+            written.push_back({std::string(member), structId, {bytes.begin(), bytes.end()}});
+        });
+    const struct {
+        HandlerId id;
+        std::int32_t slot;
+        const char* line;
+    } cases[] = {
+        {handler_ids::kVC12MuxInterfaceConfigurationVariable, 10673,
+         "connection1.telecom.vc12.muxinterfaceconfiguration.setalloff=on"},
+        {handler_ids::kVT15MuxInterfaceConfigurationVariable, 202,
+         "connection1.telecom.vt15.muxinterfaceconfiguration.setalloff=on"},
+        {handler_ids::kE13MuxInterfaceConfigurationVariable, 6002,
+         "connection1.telecom.e13.muxinterfaceconfiguration.setalloff=on"},
+        {handler_ids::kE34MuxInterfaceConfigurationVariable, 6041,
+         "connection1.telecom.e34.muxinterfaceconfiguration.setalloff=on"},
+        {handler_ids::kM13MuxInterfaceConfigurationVariable, 117,
+         "connection1.telecom.m13.muxinterfaceconfiguration.setalloff=on"},
+        {handler_ids::kM13SDHMuxInterfaceConfigurationVariable, 159,
+         "connection1.telecom.m13sdh.muxinterfaceconfiguration.setalloff=on"},
+    };
+    for (const auto& c : cases) {
+        shownAtWrite.clear();
+        const std::size_t before = sink.Shown().size();
+        EXPECT_EQ(CallDirect(c.id, c.slot, c.line, true), 1) << c.line;
+        ASSERT_EQ(shownAtWrite.size(), 1u) << c.line;
+        EXPECT_EQ(shownAtWrite[0], before + 1) << c.line << ": the echo is shown first";
+        EXPECT_EQ(sink.Shown().size(), before + 1) << c.line;
+    }
 }
 
 } // namespace pdh_mux_handlers_test

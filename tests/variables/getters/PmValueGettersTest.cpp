@@ -234,10 +234,10 @@ TEST_F(PmReadTest, MissingValidityAndFailedReads) {
     EXPECT_EQ(Read(734).GetInt64(), 777); // the same metric under Ds3.Ds1 keeps its value
 }
 
-// The E3 path's G.821 ESR and SESR and its G.826 in-service FE_EFS are read under the bit of their
-// own metric, as every other figure: 0x200, 0x400 and 0x80, not the far-end ratios' 0x800 and
-// 0x1000.
-TEST_F(PmReadTest, TheE3PathsEsrSesrAndFarEndEfsAreAvailableUnderTheirOwnBitsOnly) {
+// The E3 path's own blocks read G.821 ESR and SESR under 0x800 and 0x1000 and G.826 in-service
+// FE_EFS under 0x800, not under their metric's usual bits; the same metrics of the E1-in-E3
+// blocks keep the usual 0x200, 0x400 and 0x80.
+TEST_F(PmReadTest, TheE3PathsEsrSesrAndFarEndEfsAreAvailableUnderTheE3PathsBits) {
     Value<double>(81, 0.25);        // ESR
     Value<double>(89, 0.125);       // SESR
     Value<std::uint32_t>(73, 4321); // FE_EFS
@@ -245,30 +245,35 @@ TEST_F(PmReadTest, TheE3PathsEsrSesrAndFarEndEfsAreAvailableUnderTheirOwnBitsOnl
     Value<double>(149, 0.75);       // FE_SESR
     struct Case {
         std::int32_t id;
+        std::uint32_t signal;
         std::uint32_t standard;
         std::uint32_t ownBit;
     };
     const Case cases[] = {
-        {5864, 0x1, 0x200}, // E3.G821.ESR
-        {5865, 0x1, 0x400}, // E3.G821.SESR
-        {5881, 0x2, 0x80},  // E3.G826ISM.FE_EFS
+        {5864, 0x8, 0x1, 0x800},  // E3.G821.ESR
+        {5865, 0x8, 0x1, 0x1000}, // E3.G821.SESR
+        {5881, 0x8, 0x2, 0x800},  // E3.G826ISM.FE_EFS
+        {5932, 0x2, 0x1, 0x200},  // E3.E1.G821.ESR
+        {5933, 0x2, 0x1, 0x400},  // E3.E1.G821.SESR
+        {5949, 0x2, 0x2, 0x80},   // E3.E1.G826ISM.FE_EFS
     };
     for (const Case& c : cases) {
         for (const std::uint32_t bit : {0x80u, 0x200u, 0x400u, 0x800u, 0x1000u}) {
             SCOPED_TRACE(::testing::Message() << c.id << " with bit 0x" << std::hex << bit);
             target.validity = bit;
             const CMacroValue value = Read(c.id, true);
-            EXPECT_EQ(Word(target.requests.back(), 10), 0x8u) << "the E3 signal";
+            EXPECT_EQ(Word(target.requests.back(), 10), c.signal);
             EXPECT_EQ(Word(target.requests.back(), 37), c.standard);
             if (bit != c.ownBit) {
                 EXPECT_EQ(value.GetKind(), MVK_INT64);
                 EXPECT_EQ(value.GetInt64(), 777) << "not available: the value stays";
-            } else if (c.id == 5881) {
+            } else if (c.id == 5881 || c.id == 5949) {
                 EXPECT_EQ(value.GetKind(), MVK_INT64);
                 EXPECT_EQ(value.GetInt64(), 4321);
             } else {
                 EXPECT_EQ(value.GetKind(), MVK_LONG_DOUBLE);
-                EXPECT_DOUBLE_EQ(value.GetLongDouble(), c.id == 5864 ? 0.25 : 0.125);
+                EXPECT_DOUBLE_EQ(value.GetLongDouble(),
+                                 c.id == 5864 || c.id == 5932 ? 0.25 : 0.125);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 namespace statement_handlers_test {
@@ -319,6 +320,25 @@ TEST_F(StatementPlayTest, ExternVariablesGoBothWaysAndGlobalsOneWay) {
          "advancedfeature.procedure=sub.scp\n");
     EXPECT_EQ(Int64Of(*variables, "[e]"), 5);
     EXPECT_EQ(Int64Of(*variables, "[g]"), 0);
+}
+
+// A sub-script stopped while it runs still hands its Extern variables back to the caller.
+TEST_F(StatementPlayTest, AStoppedSubScriptHandsItsExternVariablesBack) {
+    Write("sub.scp", "advancedfeature.[e].increment=5\n"
+                     "advancedfeature.fileoperation.selectfiletoappendstring=mark.txt\n"
+                     "advancedfeature.fileoperation.appendstring=in\n"
+                     "advancedfeature.while.begin.[variable].equalto=x\n"
+                     "advancedfeature.while.end=x\n");
+    Write("main.scp", "advancedfeature.variabledefine.extern=e\n"
+                      "advancedfeature.procedure=sub.scp\n");
+    macro = std::make_unique<CMacro>(nullptr, script_play_fixture::SharedDictionary(), &sink);
+    macro->SetEnvironment(environment);
+    macro->SetFile(root + "/main.scp", std::string());
+    std::thread play([&] { macro->Play(&data, nullptr, variables); });
+    EXPECT_TRUE(sui::test::Eventually([&] { return std::filesystem::exists(root + "/mark.txt"); }));
+    EXPECT_TRUE(macro->Stop());
+    play.join();
+    EXPECT_EQ(Int64Of(*variables, "[e]"), 5);
 }
 
 TEST_F(StatementPlayTest, ASelfCallingScriptStopsAtTheSeventeenthLevel) {
