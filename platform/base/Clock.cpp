@@ -12,20 +12,18 @@ namespace platform {
 
 namespace clock {
 
-std::shared_ptr<Clock>& ClockSlot() {
-    static std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
-    return clock;
-}
+// The clock in use, its lock, and a copy of its raw pointer, so reading the clock takes no lock.
+// They are made together, once, before any thread can see them: a thread whose first read of the
+// clock comes while another installs one never reads the slot unlocked.
+struct Slot {
+    std::mutex lock;
+    std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
+    std::atomic<Clock*> current{clock.get()};
+};
 
-std::mutex& ClockSlotLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-// A cached raw pointer, so reading the clock takes no lock.
-std::atomic<Clock*>& CurrentPointer() {
-    static std::atomic<Clock*> current{ClockSlot().get()};
-    return current;
+Slot& TheSlot() {
+    static Slot slot;
+    return slot;
 }
 
 // Clocks taken out of use stay alive to the end of the program: a thread that read the clock
@@ -147,21 +145,23 @@ std::chrono::nanoseconds ScaledClock::RealWaitFor(std::uint64_t ms) {
 }
 
 Clock& CurrentClock() {
-    return *clock::CurrentPointer().load(std::memory_order_acquire);
+    return *clock::TheSlot().current.load(std::memory_order_acquire);
 }
 
 ScopedClock::ScopedClock(std::shared_ptr<Clock> clock) {
-    std::lock_guard guard(clock::ClockSlotLock());
-    m_previous = clock::ClockSlot();
-    clock::ClockSlot() = std::move(clock);
-    clock::CurrentPointer().store(clock::ClockSlot().get(), std::memory_order_release);
+    clock::Slot& slot = clock::TheSlot();
+    std::lock_guard guard(slot.lock);
+    m_previous = slot.clock;
+    slot.clock = std::move(clock);
+    slot.current.store(slot.clock.get(), std::memory_order_release);
 }
 
 ScopedClock::~ScopedClock() {
-    std::lock_guard guard(clock::ClockSlotLock());
-    clock::RetiredClocks().push_back(std::move(clock::ClockSlot()));
-    clock::ClockSlot() = std::move(m_previous);
-    clock::CurrentPointer().store(clock::ClockSlot().get(), std::memory_order_release);
+    clock::Slot& slot = clock::TheSlot();
+    std::lock_guard guard(slot.lock);
+    clock::RetiredClocks().push_back(std::move(slot.clock));
+    slot.clock = std::move(m_previous);
+    slot.current.store(slot.clock.get(), std::memory_order_release);
 }
 
 std::uint32_t GetTickCount() {

@@ -95,22 +95,36 @@ bool CBaseNetStack::SetAckLocked() {
     }
     // The flag goes first, so the woken sender sees it without waiting another slice.
     m_acknowledged = true;
-    m_event.Set();
     return true;
 }
 
 bool CBaseNetStack::SetAck() {
-    std::lock_guard guard(m_flagLock);
-    return SetAckLocked();
+    {
+        std::lock_guard guard(m_flagLock);
+        if (!SetAckLocked()) {
+            return false;
+        }
+    }
+    // Woken outside the flag lock, which the sender takes first thing: woken under it, the sender
+    // would only sleep again on the lock (two more thread switches per acknowledged frame). A
+    // wake that comes after that sender has gone only makes the next one look at its flag.
+    m_event.Set();
+    return true;
 }
 
 bool CBaseNetStack::SetAckFor(DWORD token) {
-    std::lock_guard guard(m_flagLock);
-    // A late acknowledgement of an earlier frame must not complete the send now awaited.
-    if (!m_hasToken || m_token != token) {
-        return false;
+    {
+        std::lock_guard guard(m_flagLock);
+        // A late acknowledgement of an earlier frame must not complete the send now awaited.
+        if (!m_hasToken || m_token != token) {
+            return false;
+        }
+        if (!SetAckLocked()) {
+            return false;
+        }
     }
-    return SetAckLocked();
+    m_event.Set(); // outside the flag lock, as in SetAck
+    return true;
 }
 
 bool CBaseNetStack::CloseAckNotification() {

@@ -50,6 +50,13 @@ protected:
         connection->m_silent = 1;
         connection->SetEchoCheck([](const std::string&) { return RkConnection::kEchoOk; });
     }
+    // A test on the settable clock installs it first, then starts the simulator again: the unit's
+    // thread reads that clock from its first wait, as the host's threads do.
+    void RestartOnTheInstalledClock() {
+        simulator.Stop();
+        ASSERT_EQ(simulator.Start(0), 0);
+        NewConnection();
+    }
     void TearDown() override {
         connection.reset();
         simulator.SetLogger(nullptr);
@@ -140,7 +147,7 @@ std::size_t CountOf(const std::vector<BYTE>& commands, BYTE command) {
 TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwentySeconds) {
     auto manual = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clock(manual);
-    NewConnection();
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
     ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
     ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
     auto* commands =
@@ -182,7 +189,7 @@ TEST_F(ConnectionForwardersTest, LockAndUnlockAreTakenByAUnitThatAnswersAfterTwe
 TEST_F(ConnectionForwardersTest, TheUnitsCloseHasEveryTryWhileTheLinkIsUpAndNoneWhileItIsDown) {
     auto manual = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clock(manual);
-    NewConnection();
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
     auto settings = unit.Get();
     settings.answerClose = false;
     unit.Set(settings);

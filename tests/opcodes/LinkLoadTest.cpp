@@ -1,6 +1,7 @@
 // The link under load on a bad network: four threads alternate DS1 Sets carrying unique markers
-// and Gets of their own records, through the simulator's random faults (10 % loss, 5 %
-// duplication, 5 % reordering each way) with clock time sped up, pausing while the link is down.
+// and Gets of their own records, through the simulator's random faults (unless the environment
+// says otherwise 10 % loss, 5 % duplication, 5 % reordering each way) with clock time sped up,
+// pausing while the link is down.
 // Checked against the simulator's
 // journal: no Set applied twice, every Get answers the latest applied value or fails, every
 // pushed event arrives at most once, every request ends within its time bound, nothing hangs.
@@ -16,7 +17,9 @@
 // unset: both modes, one test each),
 // SUI_LOAD_SPEED (clock factor, default 200), SUI_LOAD_WINDOW (1: a fifth thread, marked as the
 // operator's window, also asks once a clock second, Sets and Gets of the first thread's record;
-// unset, the tests with that thread have it and the others do not).
+// unset, the tests with that thread have it and the others do not), SUI_LOAD_LOSS, SUI_LOAD_DUP
+// and SUI_LOAD_REORDER (the share of datagrams lost, duplicated and reordered each way, as
+// fractions: 0.01 is 1 %; default 0.10, 0.05, 0.05; a value that is no such fraction is refused).
 
 #include "platform/base/Clock.h"
 #include "platform/base/InteractiveThread.h"
@@ -44,6 +47,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace link_load_test {
@@ -60,6 +64,46 @@ long EnvNumber(const char* name, long fallback) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     return end != text && *end == '\0' && value >= 0 ? value : fallback;
+}
+
+// The network's fault rates, each way: from the environment, or the defaults.
+struct NetworkRates {
+    double loss = 0.10;
+    double duplicate = 0.05;
+    double reorder = 0.05;
+};
+
+// Reads the rates; a value that is no fraction from 0 to 1, a loss of 1 (nothing would get
+// through) or rates adding up to more than 1 give the reason in `error`.
+NetworkRates RatesFromEnvironment(std::string& error) {
+    NetworkRates rates;
+    const struct {
+        const char* name;
+        double* value;
+    } fields[] = {{"SUI_LOAD_LOSS", &rates.loss},
+                  {"SUI_LOAD_DUP", &rates.duplicate},
+                  {"SUI_LOAD_REORDER", &rates.reorder}};
+    error.clear();
+    for (const auto& field : fields) {
+        const char* text = std::getenv(field.name);
+        if (text == nullptr || *text == '\0') {
+            continue;
+        }
+        char* end = nullptr;
+        const double value = std::strtod(text, &end);
+        if (end == text || *end != '\0' || !(value >= 0.0 && value <= 1.0)) {
+            error = std::string(field.name) + "='" + text +
+                    "' is not a fraction from 0 to 1 (0.01 is 1 %)";
+            return rates;
+        }
+        *field.value = value;
+    }
+    if (rates.loss >= 1.0) {
+        error = "SUI_LOAD_LOSS=1 loses every datagram: nothing would get through";
+    } else if (rates.loss + rates.duplicate + rates.reorder > 1.0) {
+        error = "SUI_LOAD_LOSS, SUI_LOAD_DUP and SUI_LOAD_REORDER add up to more than 1";
+    }
+    return rates;
 }
 
 // Each thread works on a record of its own; the marker sits in a 32-bit place of it.
@@ -280,6 +324,9 @@ protected:
 // The load run; `targetAcks` false: the simulator asks for no acknowledgements.
 void LinkLoadTest::Run(bool targetAcks, bool window) {
     const long total = EnvNumber("SUI_LOAD_REQUESTS", 1000);
+    std::string refused;
+    const NetworkRates network = RatesFromEnvironment(refused);
+    ASSERT_TRUE(refused.empty()) << refused;
     ASSERT_TRUE(OpenWithPower());
     sim::Faults plain = simulator.GetFaults();
     plain.ignoreSessionSettings = !targetAcks;
@@ -288,10 +335,12 @@ void LinkLoadTest::Run(bool targetAcks, bool window) {
     sim::RandomFaults faults;
     faults.seed = static_cast<std::uint32_t>(EnvNumber("SUI_LOAD_SEED", 21));
     for (sim::FaultRates* rates : {&faults.toHost, &faults.fromHost}) {
-        rates->loss = 0.10;
-        rates->duplicate = 0.05;
-        rates->reorder = 0.05;
+        rates->loss = network.loss;
+        rates->duplicate = network.duplicate;
+        rates->reorder = network.reorder;
     }
+    std::printf("load: network each way: %.1f %% lost, %.1f %% duplicated, %.1f %% reordered\n",
+                100.0 * network.loss, 100.0 * network.duplicate, 100.0 * network.reorder);
     simulator.SetRandomFaults(faults);
 
     // A request may wait for the other threads' acknowledged sends before its own (one at a
@@ -629,6 +678,69 @@ TEST_F(LinkLoadTest, TheWindowAsksATargetThatAsksForNoAcknowledgements) {
         GTEST_SKIP() << "SUI_LOAD_WINDOW or SUI_LOAD_TARGET_ACKS chooses";
     }
     Run(false, true);
+}
+
+// The rates come from the environment as fractions; unset or empty, the defaults; anything else
+// is refused with the variable's name, so a mistyped run never measures the wrong network.
+TEST(LinkLoadRates, AreTakenFromTheEnvironmentAndABadValueIsRefused) {
+    const char* names[] = {"SUI_LOAD_LOSS", "SUI_LOAD_DUP", "SUI_LOAD_REORDER"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (value != nullptr) {
+            saved.emplace_back(name, value);
+        }
+    }
+    struct Case {
+        const char* loss;
+        const char* dup;
+        const char* reorder;
+        double wantLoss, wantDup, wantReorder;
+        const char* refusedName; // nullptr: taken
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, 0.10, 0.05, 0.05, nullptr},
+        {"", "", "", 0.10, 0.05, 0.05, nullptr},
+        {"0.01", nullptr, nullptr, 0.01, 0.05, 0.05, nullptr},
+        {"0.03", "0", "0.002", 0.03, 0.0, 0.002, nullptr},
+        {"0", "0", "0", 0.0, 0.0, 0.0, nullptr},
+        {"1%", nullptr, nullptr, 0, 0, 0, "SUI_LOAD_LOSS"},
+        {"ten", nullptr, nullptr, 0, 0, 0, "SUI_LOAD_LOSS"},
+        {"-0.1", nullptr, nullptr, 0, 0, 0, "SUI_LOAD_LOSS"},
+        {nullptr, "1.5", nullptr, 0, 0, 0, "SUI_LOAD_DUP"},
+        {nullptr, nullptr, "0.05x", 0, 0, 0, "SUI_LOAD_REORDER"},
+        {nullptr, nullptr, "nan", 0, 0, 0, "SUI_LOAD_REORDER"},
+        {"1", "0", "0", 0, 0, 0, "SUI_LOAD_LOSS"},
+        {"0.6", "0.3", "0.2", 0, 0, 0, "add up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.loss ? c.loss : "-") + " " + (c.dup ? c.dup : "-") + " " +
+                     (c.reorder ? c.reorder : "-"));
+        const char* values[] = {c.loss, c.dup, c.reorder};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i] != nullptr) {
+                ::setenv(names[i], values[i], 1);
+            } else {
+                ::unsetenv(names[i]);
+            }
+        }
+        std::string error;
+        const NetworkRates rates = RatesFromEnvironment(error);
+        if (c.refusedName == nullptr) {
+            EXPECT_EQ(error, "");
+            EXPECT_DOUBLE_EQ(rates.loss, c.wantLoss);
+            EXPECT_DOUBLE_EQ(rates.duplicate, c.wantDup);
+            EXPECT_DOUBLE_EQ(rates.reorder, c.wantReorder);
+        } else {
+            EXPECT_NE(error.find(c.refusedName), std::string::npos) << error;
+        }
+    }
+    for (const char* name : names) {
+        ::unsetenv(name);
+    }
+    for (const auto& [name, value] : saved) {
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
 }
 
 } // namespace link_load_test

@@ -600,10 +600,17 @@ TEST_F(LoopedAnalysersEndToEndTest, ATestCaseThatChangesTheE4OffersPushesTheGene
     ASSERT_EQ(StartTest(203), 1);
     E4_CONNECTOR_CONFIG connector{};
     ASSERT_EQ(GetFromTargetE4ConnectorConfigAPI(Session(), &connector, 1), 1);
-    std::lock_guard<std::mutex> guard(e4Pushes.lock);
-    ASSERT_EQ(e4Pushes.generators.size(), 1u);
-    EXPECT_EQ(e4Pushes.generators.back().allowedPatterns, 0u);
-    EXPECT_EQ(e4Pushes.generators.back().framing, 1);
+    // The unit sends a reply ahead of the pushes waiting for its lane, so a later Get's answer may
+    // come before the push.
+    std::vector<E4_GENERATOR_CONFIG> pushed;
+    ASSERT_TRUE(sui::test::Eventually([&] {
+        std::lock_guard<std::mutex> guard(e4Pushes.lock);
+        pushed = e4Pushes.generators;
+        return !pushed.empty();
+    })) << "the generator was not pushed";
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed.back().allowedPatterns, 0u);
+    EXPECT_EQ(pushed.back().framing, 1);
 }
 
 } // namespace looped_analysers_end_to_end_test

@@ -278,4 +278,24 @@ TEST(WallClock, ReadsTheSystemsTimeOrTheOneATestFixes) {
     EXPECT_GE(platform::WallClockSeconds(), before);
 }
 
+// A thread's first read of the clock and a clock installed by another thread right after it are
+// not ordered by anything but the clock's own lock: the read must not copy the slot unlocked
+// (the thread sanitizer reports it). Run alone, this case's read is the process's first.
+TEST(Clock, AFirstReadOnOneThreadAndAClockInstalledOnAnotherDoNotRace) {
+    std::atomic<bool> read{false};
+    std::thread reader([&] {
+        (void)CurrentClock().NowMs();
+        read.store(true, std::memory_order_relaxed);
+    });
+    while (!read.load(std::memory_order_relaxed)) {
+        std::this_thread::yield();
+    }
+    auto manual = std::make_shared<ManualClock>(77);
+    {
+        ScopedClock use(manual);
+        EXPECT_EQ(GetTickCount(), 77u);
+    }
+    reader.join();
+}
+
 } // namespace clock_test
