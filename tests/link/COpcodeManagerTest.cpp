@@ -294,14 +294,13 @@ TEST_F(OpcodeManagerTest, TheWindowsRequestKeepsTheExtraTimeItStates) {
     manager.SetTimeoutExtension(nullptr, nullptr);
 }
 
-// What the window's long-wait hook was told, and how many requests had left by then.
+// What the window's long-wait hook was told.
 std::mutex g_longWaitLock;
 std::vector<std::pair<bool, std::size_t>> g_longWaits;
-std::function<std::size_t()> g_sentSoFar;
 
 void RecordLongWait(bool waiting) {
     std::lock_guard<std::mutex> lock(g_longWaitLock);
-    g_longWaits.emplace_back(waiting, g_sentSoFar ? g_sentSoFar() : 0);
+    g_longWaits.emplace_back(waiting, 0);
 }
 
 std::vector<std::pair<bool, std::size_t>> TakeLongWaits() {
@@ -309,27 +308,23 @@ std::vector<std::pair<bool, std::size_t>> TakeLongWaits() {
     return std::exchange(g_longWaits, {});
 }
 
-// A window's request that states it needs extra time shows the wait cursor before it leaves (the
-// window's event loop stands still from then on) and takes it down once answered; a quick one of
-// the window, or any request of another thread, never shows it.
-TEST_F(OpcodeManagerTest, AWindowsRequestThatStatesItNeedsLongShowsTheWaitCursorBeforeItLeaves) {
+// The manager's requests show no wait sign of their own, whoever makes them and whatever extra
+// time they state: the window's waits show the wait cursor where the window is drawn meanwhile.
+TEST_F(OpcodeManagerTest, TheManagersRequestsShowNoWaitSignOfTheirOwn) {
     const struct {
         const char* name;
         bool window;
         DWORD extraMs;
-        std::size_t shown;
     } cases[] = {
-        {"the window's request with 20 s of its own", true, 20000, 2},
-        {"the window's quick request", true, 0, 0},
-        {"another thread's request with 20 s of its own", false, 20000, 0},
+        {"the window's request with 20 s of its own", true, 20000},
+        {"the window's quick request", true, 0},
+        {"another thread's request with 20 s of its own", false, 20000},
     };
     EchoReplies();
     platform::SetLongWaitHook(&RecordLongWait);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TakeLongWaits();
-        const std::size_t before = target.Sent().size();
-        g_sentSoFar = [this] { return target.Sent().size(); };
         std::thread asker([&] {
             if (c.window) {
                 platform::MarkInteractiveThread();
@@ -345,15 +340,7 @@ TEST_F(OpcodeManagerTest, AWindowsRequestThatStatesItNeedsLongShowsTheWaitCursor
             }
         });
         asker.join();
-        g_sentSoFar = nullptr;
-        const std::vector<std::pair<bool, std::size_t>> shown = TakeLongWaits();
-        ASSERT_EQ(shown.size(), c.shown);
-        if (c.shown == 2) {
-            EXPECT_TRUE(shown[0].first);
-            EXPECT_EQ(shown[0].second, before) << "shown before the request left";
-            EXPECT_FALSE(shown[1].first);
-            EXPECT_EQ(shown[1].second, before + 1);
-        }
+        EXPECT_TRUE(TakeLongWaits().empty());
     }
     platform::SetLongWaitHook(nullptr);
 }
