@@ -358,6 +358,31 @@ TEST_F(OpcodeManagerTest, SilentModeAndAddressInMessages) {
     EXPECT_EQ(Counter(COpcodeManager::kSendFailed), 2u);
 }
 
+// A request of a thread that cannot send now (it is inside a send of the connection already: a
+// paint inside the window's wait) fails at once as busy: nothing goes down, no error box, no
+// failed send counted.
+TEST_F(OpcodeManagerTest, ARequestOfAThreadThatCannotSendNowFailsAtOnceAsBusy) {
+    EchoReplies();
+    connection.canSend = false;
+    const std::size_t before = target.Sent().size();
+    BYTE failure = 0;
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {1}), 1, 0, nullptr,
+                                             &failure),
+              nullptr);
+    EXPECT_EQ(failure, COpcodeManager::kBusyStatus);
+    EXPECT_EQ(manager.Send(&target.session, NewRequest(5, {2}), 1, false), 0);
+    EXPECT_EQ(target.Sent().size(), before) << "nothing sent";
+    EXPECT_EQ(Counter(COpcodeManager::kSendFailed), 0u);
+    {
+        std::lock_guard<std::mutex> lock(boxLock);
+        EXPECT_TRUE(boxes.empty());
+    }
+    connection.canSend = true;
+    OpcodeHeader* reply = manager.SendAndWaitForResponse(&target.session, NewRequest(5, {3}), 1, 0);
+    ASSERT_NE(reply, nullptr) << "the thread sends again once it can";
+    ReleaseMessageBuffer(reply);
+}
+
 TEST_F(OpcodeManagerTest, TimeOutIncludesTheConnectionExtension) {
     static DWORD seenBytes = 0;
     manager.SetTimeoutExtension(
