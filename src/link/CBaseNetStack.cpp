@@ -22,9 +22,18 @@ bool CBaseNetStack::IsCancelled() const {
     return m_cancelled;
 }
 
-bool CBaseNetStack::initAckNotification() {
+bool CBaseNetStack::initAckNotification(DWORD lockWaitMs) {
     const std::uint64_t cancels = m_cancels.load();
-    m_ackLock.Enter();
+    if (m_ackLock.HeldOrAwaitedHere()) {
+        TraceMsg("CBaseNetStack::initAckNotification: refused, this thread is in an acknowledged "
+                 "send of this layer already");
+        return false;
+    }
+    if (!m_ackLock.EnterFor(lockWaitMs == kNotSet ? platform::kInfinite : lockWaitMs)) {
+        TraceMsg("CBaseNetStack::initAckNotification: another send held the layer for %u ms",
+                 lockWaitMs);
+        return false;
+    }
     std::lock_guard guard(m_flagLock);
     if (m_open) {
         TraceMsg("CBaseNetStack::initAckNotification, m_event.hAckEvent != NULL");
@@ -34,8 +43,11 @@ bool CBaseNetStack::initAckNotification() {
     m_event.Reset();
     m_open = true;
     m_acknowledged = false;
-    // A sender that waited for the lock while the link was found lost has its wait ended too.
-    m_cancelled = cancels != m_cancels.load();
+    // A sender that waited for the lock while the link was found lost has its wait ended too,
+    // and so has one that comes after the link was found lost (the cancel found no notification
+    // open). Read under the flag lock: a cancel that takes it later finds this notification open.
+    const std::atomic<BYTE>* gate = m_gate.load();
+    m_cancelled = cancels != m_cancels.load() || (gate != nullptr && gate->load() == 0);
     m_hasToken = false;
     return true;
 }
@@ -150,8 +162,10 @@ bool CBaseNetStack::CancelAck() {
         m_cancelled = true;
         m_event.Set();
     }
-    // Returns once the waiting sender has closed its notification.
-    m_ackLock.Enter();
-    m_ackLock.Leave();
+    // Returns once the waiting sender has closed its notification (at once on the thread that
+    // holds it: its own wait sees the flag).
+    if (m_ackLock.Enter()) {
+        m_ackLock.Leave();
+    }
     return true;
 }

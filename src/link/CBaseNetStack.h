@@ -26,8 +26,10 @@ public:
     CBaseNetStack& operator=(const CBaseNetStack&) = delete;
 
     // Takes the lock and keeps it until CloseAckNotification; false (lock given back) when a
-    // notification is already open.
-    bool initAckNotification();
+    // notification is already open. Also false, at once, on a thread that holds the lock or waits
+    // for it already (a send from inside its own wait), and after `lockWaitMs` when another
+    // sender kept the lock that long.
+    bool initAckNotification(DWORD lockWaitMs = kNotSet);
     // Waits in 100-ms slices, at most time-out / 100 of them; true when acknowledged.
     bool WaitForAck();
     // The same, waiting at most `mostMs` of the time-out.
@@ -46,6 +48,11 @@ public:
     // True while a notification is open or a send waits.
     bool IsAckNotificationOpen() const;
     bool IsCancelled() const;
+    // A notification opened while `*up` is 0 starts cancelled (null: no such gate). The
+    // connection gates its session layer on its link-up flag: a sender that passed the link's
+    // check just before the link was found lost, and opens its notification after that cancel
+    // went by, ends at once instead of waiting its tries with the connection's send lock held.
+    void SetLinkGate(const std::atomic<BYTE>* up) { m_gate.store(up); }
 
     std::atomic<DWORD> m_retries;
     std::atomic<DWORD> m_timeoutMs;
@@ -72,4 +79,5 @@ private:
     SendLock m_ackLock;
     // Counts the cancels: a sender that waited for the lock across one starts cancelled.
     std::atomic<std::uint64_t> m_cancels{0};
+    std::atomic<const std::atomic<BYTE>*> m_gate{nullptr};
 };

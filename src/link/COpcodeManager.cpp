@@ -1,7 +1,6 @@
 #include "src/link/COpcodeManager.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/InteractiveThread.h"
 #include "platform/base/Process.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
@@ -187,6 +186,12 @@ bool COpcodeManager::Connected() const {
     return connection != nullptr && connection->IsConnected();
 }
 
+bool COpcodeManager::CanSendNow() const {
+    std::shared_lock lock(m_connectionLock);
+    const OpcodeConnectionView* connection = m_connection.load();
+    return connection == nullptr || connection->CanSendNow();
+}
+
 WORD COpcodeManager::AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header) {
     platform::CriticalSectionLock lock(m_waitLock);
     for (WORD i = 0; i < kWaitSlotCount; ++i) {
@@ -309,6 +314,13 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
         ReleaseMessageBuffer(header);
         return 0;
     }
+    if (!CanSendNow()) {
+        TraceMsg("COpcodeManager::Send : opcode %u (%s) not sent: this thread is inside a send "
+                 "already and cannot send now",
+                 static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+        ReleaseMessageBuffer(header);
+        return 0;
+    }
     if (acknowledgement) {
         header->Ack = 1;
     } else {
@@ -340,6 +352,16 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         ReleaseMessageBuffer(header);
         return nullptr;
     }
+    if (!CanSendNow()) {
+        // A request made from inside the wait of a send of this thread (by what the window's
+        // wait draws) would wait for that send's lock for ever: it fails at once, no error box.
+        TraceMsg("COpcodeManager::SendAndWaitForResponse : opcode %u (%s) not sent: this thread "
+                 "is inside a send already and cannot send now",
+                 static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+        ReleaseMessageBuffer(header);
+        why = kBusyStatus;
+        return nullptr;
+    }
     DWORD total = extraTimeoutMs + DefaultTimeout();
     if (OpcodeTimeoutExtension extension = m_extension.load()) {
         total += extension(m_extensionContext.load(), payloadLength + m_lowerHeaderRoom.load());
@@ -366,11 +388,6 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
     DWORD slice = total / c_opcode_manager::kWaitSlices;
     if (slice == 0) {
         slice = DefaultTimeout();
-    }
-    // What is known to take long shows the wait cursor before the request leaves.
-    platform::ScopedLongWait longWait;
-    if (platform::OnInteractiveThread() && extraTimeoutMs != 0) {
-        longWait.Show();
     }
     const DWORD count = EncipherPayload(header, header->length + payloadLength);
     const bool sent = HandDown(session, header, count, c_opcode_manager::kAckLayerDefault);

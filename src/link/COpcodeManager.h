@@ -32,6 +32,9 @@ class OpcodeConnectionView {
 public:
     virtual ~OpcodeConnectionView() = default;
     virtual bool IsConnected() const = 0;
+    // False on a thread that cannot send now: it is inside a send of this connection already (a
+    // request made from inside the wait of another, by what the window's wait draws).
+    virtual bool CanSendNow() const { return true; }
     // The target's address text, dotted decimal.
     virtual std::string IpAddressText() const = 0;
 };
@@ -45,7 +48,8 @@ public:
     static constexpr DWORD kRegistrySize = kMaxOpcodeNumber + 1;
     static constexpr DWORD kDefaultTimeoutMs = 4000;
     static constexpr DWORD kDefaultLowerHeaderRoom = 24;
-    // Status of a waited request that found all ten wait slots taken.
+    // Status of a waited request that found all ten wait slots taken, or that a thread made from
+    // inside a send of its own (it cannot send now).
     static constexpr BYTE kBusyStatus = 7;
 
     // The statistics counters, in their order.
@@ -119,7 +123,8 @@ public:
 
     // Sending. Every send takes over the message. Send answers 1 when the message was handed
     // down. SendAndWaitForResponse answers the host-order reply (the caller releases it) or null;
-    // `failure` then tells why: kNoResponse, or kBusyStatus when no wait slot was free.
+    // `failure` then tells why: kNoResponse, or kBusyStatus when no wait slot was free or the
+    // calling thread cannot send now (it is inside a send already).
     BYTE Send(SessionHandle* session, OpcodeHeader* header, DWORD payloadLength,
               bool acknowledgement);
     // `replyLength` receives the bytes of the reply's message (header, payload and, when it was
@@ -165,6 +170,8 @@ private:
     // Swaps the header to wire order and hands the message down.
     bool HandDown(SessionHandle* session, OpcodeHeader* header, DWORD byteCount, DWORD flags);
     bool Connected() const;
+    // False when the connection says the calling thread cannot send now.
+    bool CanSendNow() const;
     // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
     const char* NameInTexts(DWORD number) const;
     void Count(Counter counter) { m_counters[counter].fetch_add(1); }

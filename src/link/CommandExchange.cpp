@@ -7,7 +7,14 @@
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
                      void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs) {
-    armed = stack.initAckNotification();
+    // A link check (its own short tries) waits for the layer no longer than its tries would wait
+    // for their answers: a command of another thread that holds the layer through its long tries
+    // must not hold up the check. The check then counts the layer as not asked.
+    DWORD lockWaitMs = CBaseNetStack::kNotSet;
+    if (tryMs != CBaseNetStack::kNotSet && attempts != 0) {
+        lockWaitMs = tryMs * attempts;
+    }
+    armed = stack.initAckNotification(lockWaitMs);
     if (!armed) {
         MessageBufferPool::Release(frame);
         return false;

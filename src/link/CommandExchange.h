@@ -14,7 +14,9 @@ class CBaseNetStack;
 // after the first, `repeatMark` (when not null) is called with the frame to mark it as repeated.
 // `armed` tells whether the notification could be opened at all. The frame is released in every
 // case. True when the reply arrived. `tryMs`, when set, bounds each try's wait below the layer's
-// time-out (a link check's short tries), leaving the layer's settings as they are for the others.
+// time-out (a link check's short tries), leaving the layer's settings as they are for the others;
+// such an exchange also waits for the layer held by another sender at most `attempts` x `tryMs`,
+// and is not armed when it did not come free.
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
                      void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs = 0xFFFFFFFFu);

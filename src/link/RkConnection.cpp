@@ -284,6 +284,9 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kSessionNode:
                 m_sessionLayer = std::make_unique<SessionLayer>();
+                // Every send of data and objects is refused while the link is down; one that
+                // slipped past that check as the link was found lost ends at once.
+                m_sessionLayer->SetLinkGate(&m_linkUp);
                 break;
             case kSessionCommands:
                 m_commands = std::make_unique<SessionCommand>();
@@ -699,6 +702,19 @@ int RkConnection::Close(DWORD mask, bool orderly) {
     return 0;
 }
 
+void RkConnection::RefuseNestedSend(BYTE* data) {
+    // A send made from inside the wait of a send of the same thread (by what the window's wait
+    // draws) would wait for the lock its own thread holds, for ever. It fails at once; the outer
+    // send goes on. No failed send for the watchdog to check: the link is not in question.
+    TraceMsg("Connection: a send from inside a send of the same thread is refused (this thread "
+             "cannot send now)");
+    MessageBufferPool::Release(data);
+}
+
+bool RkConnection::CanSendNow() const {
+    return !m_sendLock.HeldOrAwaitedHere();
+}
+
 bool RkConnection::IsConnected() const {
     return m_session.load() != nullptr && LinkUp();
 }
@@ -721,6 +737,10 @@ bool RkConnection::OnSend(void* context, BYTE* data, DWORD count) {
     }
     // One send at a time, its wait for the acknowledgement and for the link's verdict included.
     SendLockHold hold(self->m_sendLock);
+    if (!hold.Held()) {
+        self->RefuseNestedSend(data);
+        return false;
+    }
     if (!self->LinkUp() || self->m_closing.load()) {
         MessageBufferPool::Release(data);
         return false;
@@ -743,6 +763,10 @@ bool RkConnection::SendObjectMessage(BYTE* data, DWORD count, bool acknowledge) 
         return false;
     }
     SendLockHold hold(m_sendLock);
+    if (!hold.Held()) {
+        RefuseNestedSend(data);
+        return false;
+    }
     if (!LinkUp() || m_closing.load()) {
         MessageBufferPool::Release(data);
         return false;
@@ -855,6 +879,7 @@ WORD RkConnection::GetLinkStatus() {
     if (m_unit->GetSlotStatus(&query, &status) != 0) {
         return 0;
     }
+    m_knownLinkStatus = status.word0;
     return status.word0;
 }
 

@@ -82,6 +82,9 @@ public:
         // the link check is left to the session's keep-alive.
         kEchoNotPermitted = 6,
     };
+    // The unit check's answer when the unit-command layer was held by another command through
+    // the check's tries: the unit was not asked, which tells nothing either way.
+    static constexpr int kUnitNotAsked = 7;
     // Checks reachability of the target by echo: (connection, address text) -> an answer above.
     using EchoCheck = std::function<int(const std::string& address)>;
     // Opens a socket as socket(2) does (-1 and errno on failure).
@@ -141,6 +144,9 @@ public:
 
     // Forwarders.
     WORD GetLinkStatus();
+    // The word the last answered status query gave (0 before any), asking the unit nothing: the
+    // module's status does not change while its link stays open.
+    WORD KnownLinkStatus() const { return m_knownLinkStatus.load(); }
     bool SendSessionSettings(BYTE ackDefault, DWORD retries, DWORD timeoutMs);
     // The session commands' text commands 7 and 9; false without the session-command layer.
     bool SendCommand7(const char* text1, const char* text2);
@@ -148,6 +154,11 @@ public:
 
     // OpcodeConnectionView.
     bool IsConnected() const override;
+    // False on a thread that is inside a send of this connection already (the send lock is its
+    // own or awaited by it): a send it made now would be refused.
+    bool CanSendNow() const override;
+    // How many senders wait for the send lock now.
+    std::size_t SendersWaiting() const { return m_sendLock.WaitingCount(); }
     std::string IpAddressText() const override;
 
     SessionHandle* GetSessionHandle() const { return m_session.load(); }
@@ -173,8 +184,9 @@ public:
     int CheckUnit();
     int CheckLink(DWORD kind);
     // The session's keep-alive with one try and a one-second time-out: true when the target
-    // answered for the session the host holds.
-    bool SessionAnswers();
+    // answered for the session the host holds. `asked` (when given) is false when another
+    // command held the session-command layer through that try, so that nothing was sent.
+    bool SessionAnswers(bool* asked = nullptr);
     bool RecordOutage(int operation);
     void SetEchoCheck(EchoCheck check);
     // The ICMP echo of the real link check (an unprivileged datagram socket where the system
@@ -224,6 +236,8 @@ private:
     void Destroy(DWORD mask);
     // Gives back the references of one open of the link and/or the session.
     void GiveBack(bool link, bool session);
+    // Releases the message of a send refused because its thread is in a send already, traced.
+    static void RefuseNestedSend(BYTE* data);
     void UnbindLink(std::size_t index);
     void* ContextOf(DWORD bit) const;
     CCallback* TableOf(DWORD bit) const;
@@ -275,6 +289,7 @@ private:
 
     std::atomic<SessionHandle*> m_session{nullptr};
     std::atomic<BYTE> m_connectReply{0};
+    std::atomic<WORD> m_knownLinkStatus{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;
     WORD m_localPort = 0;

@@ -267,10 +267,20 @@ int RkConnection::CheckLink(DWORD kind) {
         constexpr DWORD kTryMs = rk_connection_watchdog::kCheckTryMs;
         BYTE grant = 0;
         BYTE state = 0;
-        if (m_unit->SendBridgeCommand19(&grant, kTries, kTryMs) != 0) {
+        // A command of another thread that holds the layer through the check's tries keeps the
+        // query from going: the check does not wait behind it, and the unit counts as not asked.
+        const int first = m_unit->SendBridgeCommand19(&grant, kTries, kTryMs);
+        if (first == UDPBridgeCommand::kArmFailed) {
+            return kUnitNotAsked;
+        }
+        if (first != 0) {
             return 1;
         }
-        if (m_unit->SendBridgeCommand21(&state, kTries, kTryMs) != 0) {
+        const int second = m_unit->SendBridgeCommand21(&state, kTries, kTryMs);
+        if (second == UDPBridgeCommand::kArmFailed) {
+            return kUnitNotAsked;
+        }
+        if (second != 0) {
             return 2;
         }
         return state != 1 ? 6 : 0;
@@ -370,12 +380,15 @@ bool RkConnection::Stopping() const {
     return m_watchdog.StopRequested();
 }
 
-bool RkConnection::SessionAnswers() {
+bool RkConnection::SessionAnswers(bool* asked) {
+    if (asked != nullptr) {
+        *asked = true;
+    }
     if (!m_commands) {
         return false;
     }
     return m_commands->KeepAlive(rk_connection_watchdog::kCheckTries,
-                                 rk_connection_watchdog::kCheckTryMs);
+                                 rk_connection_watchdog::kCheckTryMs, asked);
 }
 
 bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {
@@ -457,8 +470,25 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
         case 0: {
             const int transport = CheckTransport();
             const int unit = CheckUnit();
-            if (transport == 0 && unit == 0 && SessionAnswers()) {
+            const bool unitFailed = unit != 0 && unit != kUnitNotAsked;
+            bool sessionAsked = true;
+            const bool sessionAnswered =
+                transport == 0 && !unitFailed && SessionAnswers(&sessionAsked);
+            if (transport == 0 && !unitFailed && !sessionAsked && unit == kUnitNotAsked) {
+                // Other commands hold both layers the checks go through: nothing could be asked,
+                // so nothing is decided; the next tick asks again.
+                TraceMsg("Connection watchdog: the unit's layers are held by other commands; "
+                         "the check is made at the next tick");
+            } else if (transport == 0 && !unitFailed && (sessionAnswered || !sessionAsked)) {
+                // What could be asked answered: a layer held by another command tells nothing.
                 SetLinkState(0);
+            } else if (transport == 0 && unit == kUnitNotAsked) {
+                // The session does not answer and the unit could not be asked: taken as the link
+                // being down, whose next check asks the unit too.
+                TraceMsg("Connection watchdog: link down (the session does not answer, the unit's "
+                         "layer is held by another command)");
+                SetLinkState(1);
+                RecordOutage(0);
             } else if (transport == 0 && unit == 0) {
                 // The target is there but may have lost the session (it was restarted): the link
                 // is down until the session answers. The session-down state asks it again before
@@ -495,9 +525,12 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             break;
         }
         case 2: {
-            if (SessionAnswers()) {
+            bool asked = true;
+            if (SessionAnswers(&asked)) {
                 SetLinkState(0);
                 RecordOutage(1);
+            } else if (!asked) {
+                // Another command holds the layer: no proof either way; the next tick asks again.
             } else if (m_session.load() != nullptr && !ReopenSession(sessionId, thread)) {
                 return;
             }

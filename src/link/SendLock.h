@@ -1,27 +1,69 @@
 #pragma once
 // A lock whose waiters wait on a platform event, as every other wait of the link does: a sender
 // on the window's thread that waits for another's send waits the way the window's thread waits
-// for the unit. Not recursive.
+// for the unit, drawing its window meanwhile.
+//
+// A thread never waits for it when it holds it already or waits for it further out (a send made
+// from inside its own wait, by what the window's wait draws): that send is refused at once, as
+// the send of a thread that cannot send now; waiting would never end.
+//
+// When the lock comes free, a sender of the operator's window (the interactive thread) that waits
+// for it goes first: one frame is in flight at a time, and the operator's request is the next one
+// rather than queued behind every background read.
 
 #include "platform/base/Sync.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 class SendLock {
 public:
-    void Enter() { m_free.Wait(platform::kInfinite); }
-    void Leave() { m_free.Set(); }
+    // Takes the lock, waiting as long as it takes; false at once (nothing taken) when the calling
+    // thread holds it or waits for it already.
+    bool Enter() { return EnterFor(platform::kInfinite); }
+    // As Enter, waiting at most `ms` of the platform clock; false when it did not come free.
+    bool EnterFor(std::uint32_t ms);
+    void Leave();
+    // True when the calling thread holds the lock or waits for it.
+    bool HeldOrAwaitedHere() const;
+    // How many threads wait for it now.
+    std::size_t WaitingCount() const;
 
 private:
-    // Auto-reset and set while free: a Set lets exactly one waiter in.
-    platform::Event m_free{false, true};
+    // Whether `window` (a waiter of the interactive thread or not) may take the free lock now.
+    bool MayTakeLocked(bool window) const;
+    void TakeLocked();
+    void ForgetWaiterLocked(bool window);
+    // The lock is free: wakes the waiter whose turn it is.
+    void HandOverLocked();
+
+    mutable std::mutex m_lock;
+    bool m_held = false;
+    std::thread::id m_owner;
+    std::vector<std::thread::id> m_waiting;
+    int m_windowWaiting = 0;
+    // Auto-reset: the turn of a background waiter, and the turn of the window's.
+    platform::Event m_backgroundTurn{false, false};
+    platform::Event m_windowTurn{false, false};
 };
 
 class SendLockHold {
 public:
-    explicit SendLockHold(SendLock& lock) : m_lock(lock) { m_lock.Enter(); }
-    ~SendLockHold() { m_lock.Leave(); }
+    explicit SendLockHold(SendLock& lock) : m_lock(lock), m_held(lock.Enter()) {}
+    ~SendLockHold() {
+        if (m_held) {
+            m_lock.Leave();
+        }
+    }
     SendLockHold(const SendLockHold&) = delete;
     SendLockHold& operator=(const SendLockHold&) = delete;
+    // False when the calling thread could not take the lock (it holds or awaits it already).
+    bool Held() const { return m_held; }
 
 private:
     SendLock& m_lock;
+    bool m_held;
 };

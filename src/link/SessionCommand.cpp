@@ -223,7 +223,10 @@ bool SessionCommand::KeepAlive() {
     return KeepAlive(kNotSet, kNotSet);
 }
 
-bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs) {
+bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs, bool* asked) {
+    if (asked != nullptr) {
+        *asked = true;
+    }
     BYTE sessionId = 0;
     if (!CurrentSessionId(sessionId)) {
         return false;
@@ -235,7 +238,7 @@ bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs) {
     }
     frame[0] = kKeepAlive;
     frame[11] = sessionId;
-    return SendCommand(frame, kLength, attempts, tryMs);
+    return SendCommand(frame, kLength, attempts, tryMs, asked);
 }
 
 bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
@@ -245,7 +248,8 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
     return SendCommand(frame, length, withRetries ? kNotSet : 1, kNotSet);
 }
 
-bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs) {
+bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs,
+                                 bool* armedOut) {
     if (frame == nullptr || length == 0) {
         return false;
     }
@@ -257,9 +261,13 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWOR
     }
     bool armed = false;
     // A repeated request says so in its third byte.
-    return ExchangeCommand(
+    const bool answered = ExchangeCommand(
         *this, *this, m_pending, frame[0], kNoRequest, frame, length, attempts,
         [](BYTE* repeated) { repeated[2] = 1; }, armed, tryMs);
+    if (armedOut != nullptr) {
+        *armedOut = armed;
+    }
+    return answered;
 }
 
 bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {

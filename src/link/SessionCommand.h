@@ -48,13 +48,15 @@ public:
     bool SendTextCommand7(const char* text1, const char* text2);
     bool SendTextCommand9(const char* text1, const char* text2);
     bool KeepAlive();
-    // The keep-alive with its own tries and time-out per try (the link check's).
-    bool KeepAlive(DWORD attempts, DWORD tryMs);
+    // The keep-alive with its own tries and time-out per try (the link check's). `asked`, when
+    // given, tells whether it was sent at all: another command that held the layer through the
+    // check's tries keeps it from going.
+    bool KeepAlive(DWORD attempts, DWORD tryMs, bool* asked = nullptr);
 
     // The acknowledged send of every command but disconnect. `frame` is a pool buffer position
     // with room for the lower headers in front; the buffer is always consumed.
     bool SendCommand(BYTE* frame, DWORD length, bool withRetries);
-    bool SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs);
+    bool SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs, bool* armed = nullptr);
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
     SessionHandle* GetSessionHandle() const;

@@ -138,8 +138,8 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
     const DWORD retries = session_layer::EffectiveRetries(layer->m_retries.load());
     for (DWORD attempt = 0;; ++attempt) {
         if (attempt > 0) {
-            TraceMsgZeroFill("SessionLayer Send: Retrying(%u) to send packet %u", attempt,
-                             sequence);
+            TraceMsgZeroFill("SessionLayer Send: Retrying(%d) to send packet %d",
+                             static_cast<int>(attempt), static_cast<int>(sequence));
         }
         MessageBufferPool::AddRef(data);
         if (!layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
@@ -148,7 +148,8 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
             if (attempt == 0) {
                 layer->TakeBackSequence(sequence);
             }
-            TraceError("SessionLayer Send: Failed to send packet sequence id #%u", sequence);
+            TraceError("SessionLayer Send: Failed to send packet sequence id #%d",
+                       static_cast<int>(sequence));
             MessageBufferPool::Release(data);
             return false;
         }
@@ -185,14 +186,13 @@ void SessionLayer::SendAck(const BYTE* header) {
         ++m_counters.acksSent;
     }
     const DWORD sequence = wire::ReadBe32(header + SessionHeader::kOffSequence);
-    // Handed down once the senders that the receive thread's batch of frames answered are
-    // woken: they need not wait for it. Every acknowledgement travels as protocol 2, also for an
-    // object-model frame.
-    platform::RunSoon([this, ack, sequence] {
-        if (!Invoke(kSendDown, wire::kProtocolOpcode, 0, 0, ack, SessionHeader::kSize)) {
-            TraceError("SessionLayer Process: Unable to send acknowledge %u", sequence);
-        }
-    });
+    // Handed down before the frame is passed up: the unit's next frame waits for it, and what
+    // the host's handling of the frame sends must not overtake it. Every acknowledgement travels
+    // as protocol 2, also for an object-model frame.
+    if (!Invoke(kSendDown, wire::kProtocolOpcode, 0, 0, ack, SessionHeader::kSize)) {
+        TraceError("SessionLayer Process: Unable to send acknowledge %d",
+                   static_cast<int>(sequence));
+    }
 }
 
 bool SessionLayer::TakeSequenceLocked(SessionHandle& handle, DWORD sequence) {
@@ -204,8 +204,8 @@ bool SessionLayer::TakeSequenceLocked(SessionHandle& handle, DWORD sequence) {
     }
     if (sequence > expected) {
         ++m_counters.gaps;
-        TraceMsg("Session Process: Lost a sequence number received %u expected %u", sequence,
-                 expected);
+        TraceMsg("Session Process: Lost a sequence number received %d expected %d",
+                 static_cast<int>(sequence), static_cast<int>(expected));
         handle.nextExpectedSequence = sequence + 1;
         // The skipped numbers may still come.
         const DWORD skipped = sequence - expected;
@@ -224,7 +224,8 @@ bool SessionLayer::TakeSequenceLocked(SessionHandle& handle, DWORD sequence) {
         return true;
     }
     ++m_counters.duplicates;
-    TraceMsg("Invalid sequence number (duplicate) received %u expected %u", sequence, expected);
+    TraceMsg("Invalid sequence number (duplicate) received %d expected %d",
+             static_cast<int>(sequence), static_cast<int>(expected));
     return false;
 }
 
@@ -291,7 +292,7 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
 
     if ((flags & SessionHeader::kFlagAck) != 0) {
         const DWORD acked = wire::ReadBe32(frame + SessionHeader::kOffAckedSequence);
-        TraceMsgLevel(0, "SessionLayer Process: Received acknowledge %u", acked);
+        TraceMsgLevel(0, "SessionLayer Process: Received acknowledge %d", static_cast<int>(acked));
         // Only the acknowledgement of the frame now awaited completes the send.
         const bool set = layer->SetAckFor(acked);
         if (!set) {

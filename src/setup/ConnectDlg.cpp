@@ -515,7 +515,12 @@ void CConnectDlg::ResyncTestPath(int test, TestTypeCode oldCode) {
 void CConnectDlg::OnShowWindow(BOOL show) {
     m_bShown = show ? 1 : 0;
     RefreshPage();
-    if (m_host.GetLinkStatus() == kSingleTestLinkStatus) {
+    // The hide runs inside the main window's change of page: a status query to the unit there
+    // would hold the new page back for the unit's tries (a minute and more on a silent unit).
+    // The word does not change while the link stays open: the hide takes the one the connection
+    // already has.
+    const WORD status = show ? m_host.GetLinkStatus() : m_host.KnownLinkStatus();
+    if (status == kSingleTestLinkStatus) {
         GetDlgItem(IDC_NAME2)->ShowWindow(SW_HIDE);
     }
 }

@@ -45,6 +45,9 @@ public:
     virtual void ShowContextHelp(DWORD contextId) = 0;
     // The connection's link status word (5106: the unit runs one test only).
     virtual WORD GetLinkStatus() = 0;
+    // The link status word the connection already knows (its last query's answer), asking the
+    // unit nothing.
+    virtual WORD KnownLinkStatus() = 0;
     // A live unit, demo operation or a remote connection: the global alarm lights are shown.
     virtual bool IsOnlineOrRemote() = 0;
     // The Ethernet ports' capability words from the inventory (0: none known).

@@ -31,6 +31,11 @@ public:
         return app != nullptr && app->Connection() != nullptr ? app->Connection()->GetLinkStatus()
                                                               : 0;
     }
+    WORD KnownLinkStatus() override {
+        CTravik200App* app = AfxGetTravikApp();
+        return app != nullptr && app->Connection() != nullptr ? app->Connection()->KnownLinkStatus()
+                                                              : 0;
+    }
     bool IsOnlineOrRemote() override {
         CTravik200App* app = AfxGetTravikApp();
         return app != nullptr && app->IsOnlineOrRemote();

@@ -294,14 +294,13 @@ TEST_F(OpcodeManagerTest, TheWindowsRequestKeepsTheExtraTimeItStates) {
     manager.SetTimeoutExtension(nullptr, nullptr);
 }
 
-// What the window's long-wait hook was told, and how many requests had left by then.
+// What the window's long-wait hook was told.
 std::mutex g_longWaitLock;
 std::vector<std::pair<bool, std::size_t>> g_longWaits;
-std::function<std::size_t()> g_sentSoFar;
 
 void RecordLongWait(bool waiting) {
     std::lock_guard<std::mutex> lock(g_longWaitLock);
-    g_longWaits.emplace_back(waiting, g_sentSoFar ? g_sentSoFar() : 0);
+    g_longWaits.emplace_back(waiting, 0);
 }
 
 std::vector<std::pair<bool, std::size_t>> TakeLongWaits() {
@@ -309,27 +308,23 @@ std::vector<std::pair<bool, std::size_t>> TakeLongWaits() {
     return std::exchange(g_longWaits, {});
 }
 
-// A window's request that states it needs extra time shows the wait cursor before it leaves (the
-// window's event loop stands still from then on) and takes it down once answered; a quick one of
-// the window, or any request of another thread, never shows it.
-TEST_F(OpcodeManagerTest, AWindowsRequestThatStatesItNeedsLongShowsTheWaitCursorBeforeItLeaves) {
+// The manager's requests show no wait sign of their own, whoever makes them and whatever extra
+// time they state: the window's waits show the wait cursor where the window is drawn meanwhile.
+TEST_F(OpcodeManagerTest, TheManagersRequestsShowNoWaitSignOfTheirOwn) {
     const struct {
         const char* name;
         bool window;
         DWORD extraMs;
-        std::size_t shown;
     } cases[] = {
-        {"the window's request with 20 s of its own", true, 20000, 2},
-        {"the window's quick request", true, 0, 0},
-        {"another thread's request with 20 s of its own", false, 20000, 0},
+        {"the window's request with 20 s of its own", true, 20000},
+        {"the window's quick request", true, 0},
+        {"another thread's request with 20 s of its own", false, 20000},
     };
     EchoReplies();
     platform::SetLongWaitHook(&RecordLongWait);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TakeLongWaits();
-        const std::size_t before = target.Sent().size();
-        g_sentSoFar = [this] { return target.Sent().size(); };
         std::thread asker([&] {
             if (c.window) {
                 platform::MarkInteractiveThread();
@@ -345,15 +340,7 @@ TEST_F(OpcodeManagerTest, AWindowsRequestThatStatesItNeedsLongShowsTheWaitCursor
             }
         });
         asker.join();
-        g_sentSoFar = nullptr;
-        const std::vector<std::pair<bool, std::size_t>> shown = TakeLongWaits();
-        ASSERT_EQ(shown.size(), c.shown);
-        if (c.shown == 2) {
-            EXPECT_TRUE(shown[0].first);
-            EXPECT_EQ(shown[0].second, before) << "shown before the request left";
-            EXPECT_FALSE(shown[1].first);
-            EXPECT_EQ(shown[1].second, before + 1);
-        }
+        EXPECT_TRUE(TakeLongWaits().empty());
     }
     platform::SetLongWaitHook(nullptr);
 }
@@ -369,6 +356,31 @@ TEST_F(OpcodeManagerTest, SilentModeAndAddressInMessages) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Error: Failed to send command to client 10.1.2.3");
     EXPECT_EQ(Counter(COpcodeManager::kSendFailed), 2u);
+}
+
+// A request of a thread that cannot send now (it is inside a send of the connection already: a
+// paint inside the window's wait) fails at once as busy: nothing goes down, no error box, no
+// failed send counted.
+TEST_F(OpcodeManagerTest, ARequestOfAThreadThatCannotSendNowFailsAtOnceAsBusy) {
+    EchoReplies();
+    connection.canSend = false;
+    const std::size_t before = target.Sent().size();
+    BYTE failure = 0;
+    EXPECT_EQ(manager.SendAndWaitForResponse(&target.session, NewRequest(5, {1}), 1, 0, nullptr,
+                                             &failure),
+              nullptr);
+    EXPECT_EQ(failure, COpcodeManager::kBusyStatus);
+    EXPECT_EQ(manager.Send(&target.session, NewRequest(5, {2}), 1, false), 0);
+    EXPECT_EQ(target.Sent().size(), before) << "nothing sent";
+    EXPECT_EQ(Counter(COpcodeManager::kSendFailed), 0u);
+    {
+        std::lock_guard<std::mutex> lock(boxLock);
+        EXPECT_TRUE(boxes.empty());
+    }
+    connection.canSend = true;
+    OpcodeHeader* reply = manager.SendAndWaitForResponse(&target.session, NewRequest(5, {3}), 1, 0);
+    ASSERT_NE(reply, nullptr) << "the thread sends again once it can";
+    ReleaseMessageBuffer(reply);
 }
 
 TEST_F(OpcodeManagerTest, TimeOutIncludesTheConnectionExtension) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <future>
 #include <memory>
@@ -256,6 +257,52 @@ TEST_F(ConnectionForwardersTest, LinkStatusAsksNothingWhileTheLinkIsDown) {
     EXPECT_EQ(connection->GetLinkStatus(), 0x002A);
     EXPECT_EQ(unit.Log().size(), 1u);
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+}
+
+// The unit falls silent while the window's thread waits in a unit command (a page change that
+// reads the link status, whose tries are 90 s each behind a shell): the watchdog's check does not
+// wait behind that command. The link is found lost within the check's times after 15 s of
+// silence (the tick, the unit's layer waited for one try, the keep-alive's one try), and the
+// waiting command then ends at once.
+TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInAUnitCommand) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    NewConnection();
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    ASSERT_EQ(Unit().m_timeoutMs.load(), 90000u) << "a try of a unit behind a shell";
+    sim::Faults faults = simulator.GetFaults();
+    faults.silent = true;
+    simulator.SetFaults(faults);
+    const std::uint64_t start = manual->NowMs();
+    std::atomic<std::uint64_t> endedAt{0};
+    auto status = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const WORD word = connection->GetLinkStatus();
+        endedAt = manual->NowMs();
+        platform::ClearInteractiveThread();
+        return word;
+    });
+    std::uint64_t lostAt = 0;
+    while (status.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+           manual->NowMs() - start < 400000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+        if (lostAt == 0 && !connection->LinkUp()) {
+            lostAt = manual->NowMs();
+        }
+    }
+    EXPECT_EQ(status.get(), 0);
+    if (lostAt == 0 && !connection->LinkUp()) {
+        lostAt = manual->NowMs(); // found lost in the last step
+    }
+    ASSERT_NE(lostAt, 0u) << "the link was never found lost; the command ended after "
+                          << endedAt.load() - start << " ms";
+    EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
+    EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+    EXPECT_LE(endedAt.load(), lostAt + 500) << "the waiting command ended at once";
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
 }
 
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {

@@ -22,7 +22,9 @@ class FakeConnection : public OpcodeConnectionView {
 public:
     bool IsConnected() const override { return connected; }
     std::string IpAddressText() const override { return ip; }
+    bool CanSendNow() const override { return canSend; }
     bool connected = true;
+    bool canSend = true;
     std::string ip = "0.0.0.0";
 };
 

@@ -1,4 +1,5 @@
 #include "platform/base/Clock.h"
+#include "platform/base/Sync.h"
 #include "src/link/LinkWire.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -280,6 +281,26 @@ TEST_F(SessionLayerTest, InOrderFramesGoUpAndARepeatIsAcknowledgedButNotPassedUp
     }
     EXPECT_TRUE(
         m_capture.Sink().Contains("Invalid sequence number (duplicate) received 0 expected 1"));
+}
+
+// The acknowledgement of a received frame is handed down before the frame goes up, also inside
+// a receive thread's batch of datagrams: the unit's next frame waits for it, and nothing the
+// host's handling of the frame sends may overtake it.
+TEST_F(SessionLayerTest, TheAcknowledgementIsHandedDownBeforeTheFrameGoesUp) {
+    m_stack.OpenSession(5);
+    std::vector<std::size_t> passedUpBeforeAck;
+    m_stack.transport.responder = [&](const Bytes&) {
+        passedUpBeforeAck.push_back(m_stack.received.Count());
+    };
+    {
+        platform::DeferredSets batch;
+        EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 0, 0, {1, 2, 3})));
+        EXPECT_EQ(m_stack.received.Count(), 1u);
+        EXPECT_EQ(m_stack.transport.SentCount(), 1u) << "acknowledged within the batch";
+    }
+    ASSERT_EQ(passedUpBeforeAck.size(), 1u);
+    EXPECT_EQ(passedUpBeforeAck[0], 0u) << "handed down before the frame went up";
+    m_stack.transport.responder = nullptr;
 }
 
 TEST_F(SessionLayerTest, GapIsTracedAndTheFramePassedUp) {

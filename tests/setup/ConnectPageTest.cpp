@@ -233,6 +233,20 @@ TEST_F(ConnectPageTest, ASingleTestUnitHidesTheTest2Controls) {
     EXPECT_FALSE(p.GetDlgItem(1687)->HasVisibleStyle());
 }
 
+// The page's hide comes while the main window changes page: it asks the unit nothing, so a slow
+// or silent unit never holds the new page back; a single-test unit keeps Test 2's name hidden.
+TEST_F(ConnectPageTest, HidingThePageAsksTheUnitNothing) {
+    main.linkStatus = CConnectDlg::kSingleTestLinkStatus;
+    CConnectDlg& p = MakePage();
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    p.GetDlgItem(1687)->ShowWindow(SW_SHOW);
+    const int queries = main.linkQueries;
+    p.ShowWindow(SW_HIDE);
+    EXPECT_EQ(main.linkQueries, queries) << "no status query in the hide";
+    EXPECT_FALSE(p.GetDlgItem(1687)->HasVisibleStyle());
+}
+
 TEST_F(ConnectPageTest, AnAmpersandInANameIsShownOnce) {
     CConnectDlg& p = MakePage();
     TestCase record = MakeTestCase(1, 0);

@@ -48,7 +48,11 @@ public:
     void BuildTestStatusText(int) override { ++statusRebuilds; }
     void ShowLoggerPage() override { ++loggerShown; }
     void ShowContextHelp(DWORD id) override { helpIds.push_back(id); }
-    WORD GetLinkStatus() override { return linkStatus; }
+    WORD GetLinkStatus() override {
+        ++linkQueries;
+        return linkStatus;
+    }
+    WORD KnownLinkStatus() override { return linkStatus; }
     bool IsOnlineOrRemote() override { return true; }
     std::array<std::uint32_t, 2> EthernetCapability() override {
         return {diagram::kDemoEthernetCapability, diagram::kDemoEthernetCapability};
@@ -63,6 +67,8 @@ public:
     int loggerShown = 0;
     std::vector<DWORD> helpIds;
     WORD linkStatus = 0;
+    // Status queries to the unit (GetLinkStatus calls).
+    int linkQueries = 0;
 };
 
 // Records the ids the offline data layer reports (the main window would hand them to the page).
