@@ -513,7 +513,7 @@ void CMaskEdit::OnUpdate() {
             ShowText(m_shown);
         }
         QLineEdit* line = edit_fields::LineOf(m_hWnd);
-        if (line != nullptr && !line->hasFocus()) {
+        if (line != nullptr && !line->hasFocus() && line->window()->focusWidget() != line) {
             // An edit shows its selection only while it has the focus: a field whose text is set
             // while it has none keeps the caret on the position, which its focus then selects.
             const int at = NextEditable(s);
