@@ -29,6 +29,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -148,6 +149,7 @@ CTravik200App& CTravik200Dlg::App() const {
 }
 
 void CTravik200Dlg::CancelWindow() {
+    CloseOpeningDialog();
     m_bCancelled = true;
     EndDialog(IDCANCEL);
 }
@@ -302,6 +304,7 @@ BOOL CTravik200Dlg::OnInitDialog() {
         m_data->RequestAutoDetectionResult();
     }
     WatchFirstPaint();
+    CloseOpeningDialogOnShow();
     return TRUE;
 }
 
@@ -406,6 +409,7 @@ bool CTravik200Dlg::OpenConnection() {
                     app::kVersionBlockSize - app::kFirmwareVersionOffset));
     };
     auto message = [this](const std::string& text, UINT icon) {
+        CloseOpeningDialog();
         RokentaMessageBox(this, text, "", MB_OK | icon);
     };
     const bool shellModule = app.ModuleType() == 1 || app.ModuleType() == 2;
@@ -531,24 +535,63 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
 }
 
 BYTE CTravik200Dlg::OpenShowingProgress() {
-    // The first step (the link) is shown under way until the opening ends; the window goes with
-    // it, before any message about the result.
-    CConnectionMessageDlg progress(this, *m_data, [] { return BYTE{1}; });
-    progress.SetWindowText(main_window::kConnectingTitle);
-    progress.SetTitle(main_window::kConnectingTitle);
-    progress.ShowWindow(SW_SHOW);
-    m_pOpening = &progress;
+    // The first step (the link) is shown under way until the opening ends. The window stays up
+    // through the reads and the pages that follow an opening (on a slow unit they take minutes,
+    // and with nothing on screen the program would look gone); it goes when the main window
+    // shows, or before any message about the opening.
+    m_pOpening = std::make_unique<CConnectionMessageDlg>(this, *m_data, [] { return BYTE{1}; });
+    m_pOpening->SetWindowText(main_window::kConnectingTitle);
+    m_pOpening->SetTitle(main_window::kConnectingTitle);
+    m_pOpening->ShowWindow(SW_SHOW);
     auto opening = std::async(std::launch::async, [this] { return m_data->OpenConnection(); });
     while (opening.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    m_pOpening = nullptr;
-    progress.StopTimer();
-    progress.DestroyWindow();
     return opening.get();
 }
 
+void CTravik200Dlg::CloseOpeningDialog() {
+    m_openingShowWatch.reset();
+    if (!m_pOpening) {
+        return;
+    }
+    std::unique_ptr<CConnectionMessageDlg> opening = std::move(m_pOpening);
+    opening->StopTimer();
+    opening->DestroyWindow();
+}
+
+void CTravik200Dlg::CloseOpeningDialogOnShow() {
+    QWidget* widget = Widget();
+    if (!m_pOpening || widget == nullptr) {
+        CloseOpeningDialog();
+        return;
+    }
+    // Shown at the end of the initialisation: the connecting window goes as this one comes.
+    class ShowWatch final : public QObject {
+    public:
+        explicit ShowWatch(CTravik200Dlg& window) : m_window(window) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                watched->removeEventFilter(this);
+                ui::PostToGui([window = &m_window, watch = QPointer<QObject>(this)] {
+                    if (watch) {
+                        window->CloseOpeningDialog();
+                    }
+                });
+            }
+            return false;
+        }
+
+    private:
+        CTravik200Dlg& m_window;
+    };
+    auto watch = std::make_unique<ShowWatch>(*this);
+    widget->installEventFilter(watch.get());
+    m_openingShowWatch = std::move(watch);
+}
+
 void CTravik200Dlg::ShowConnectionNotEstablished() {
+    CloseOpeningDialog();
     CTravik200App& app = App();
     const RkUDSConnection& connection = *app.Connection();
     if (app.Remote() != 0 && app.LiveUnit() != 0 && app.ModuleType() != 1) {
@@ -577,6 +620,7 @@ bool CTravik200Dlg::CheckModuleKind() {
     if (*kind == 3) {
         return true;
     }
+    CloseOpeningDialog();
     RokentaMessageBox(this,
                       "\n\r Error! Trying to connect to an invalid module.\n\r Please use the "
                       "right application",
@@ -621,6 +665,7 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
         return 0;
     }
     auto end = [this](const std::string& text, UINT icon) {
+        CloseOpeningDialog();
         RokentaMessageBox(this, text, "", MB_OK | icon);
         CancelWindow();
         return 1;
@@ -648,6 +693,7 @@ int CTravik200Dlg::CheckVersions(const app::VersionBlock& block, const std::stri
     const bool fpgaDiffers = CompareVersions(application, fpga) != 1;
     char text[640];
     auto ask = [this, &text] {
+        CloseOpeningDialog();
         return RokentaMessageBox(this, text, "", MB_YESNO | MB_ICONQUESTION) == IDYES;
     };
     if ((older || fpgaDiffers) && !newer) {

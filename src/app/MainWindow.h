@@ -159,6 +159,10 @@ public:
     // the window's events served) until it ends: a unit that does not answer keeps the opening
     // for the whole of its time-outs.
     BYTE OpenShowingProgress();
+    // The "Connecting to the unit" window goes (nothing when it is not up).
+    void CloseOpeningDialog();
+    // It goes when the window itself shows.
+    void CloseOpeningDialogOnShow();
     bool CheckModuleKind();
     // The message of an opening that could not be completed (the unit and how it was tried).
     void ShowConnectionNotEstablished();
@@ -250,7 +254,7 @@ public:
     bool Cancelled() const { return m_bCancelled; }
     CConnectionMessageDlg* ProgressDialog() const { return m_pConnectionMessage.get(); }
     // The "Connecting to the unit" window while the connection opens (null otherwise).
-    CConnectionMessageDlg* OpeningDialog() const { return m_pOpening; }
+    CConnectionMessageDlg* OpeningDialog() const { return m_pOpening.get(); }
     CzvtShutsDownWindows* ShutDownDialog() const { return m_pShutDown.get(); }
     bool IsIconicWindow() const;
     void SetIconicForTest(bool iconic) { m_iconicOverride = iconic ? 1 : 0; }
@@ -344,7 +348,9 @@ private:
     bool m_versionsRead = false;
     bool m_connectionClosed = false;
     std::unique_ptr<CConnectionMessageDlg> m_pConnectionMessage;
-    CConnectionMessageDlg* m_pOpening = nullptr;
+    // Up from the opening of the link until the window shows or a message about the opening.
+    std::unique_ptr<CConnectionMessageDlg> m_pOpening;
+    std::unique_ptr<QObject> m_openingShowWatch;
     std::unique_ptr<CzvtShutsDownWindows> m_pShutDown;
     std::function<BYTE()> m_reconnectStep;
     app::AutoDetectionDialog* m_pAutoDetection = nullptr;

@@ -703,6 +703,7 @@ void CTravik200Dlg::OnDestroy() {
     if (m_pConnectionMessage) {
         m_pConnectionMessage->DestroyWindow();
     }
+    CloseOpeningDialog();
     for (auto& label : m_selectorLabels) {
         label.reset();
     }

@@ -512,7 +512,18 @@ void CMaskEdit::OnUpdate() {
             m_shown = w;
             ShowText(m_shown);
         }
-        SelectNextEditable(s);
+        QLineEdit* line = edit_fields::LineOf(m_hWnd);
+        if (line != nullptr && !line->hasFocus() && line->window()->focusWidget() != line) {
+            // An edit shows its selection only while it has the focus: a field whose text is set
+            // while it has none keeps the caret on the position, which its focus then selects.
+            const int at = NextEditable(s);
+            line->deselect();
+            if (at >= 0) {
+                line->setCursorPosition(at);
+            }
+        } else {
+            SelectNextEditable(s);
+        }
     } else if (key == VK_BACK || key == VK_DELETE) {
         if (s >= 0 && s < static_cast<int>(m_shown.size()) && Editable(s)) {
             m_shown[static_cast<std::size_t>(s)] = m_placeholder;

@@ -27,8 +27,10 @@ namespace connect_dlg_events {
 
 // The connector-activity record's alarm indicators (three-state: 0 off, 1 on, 2 unavailable) and
 // the lights that show them: the global history and current lights, then Test 1's and Test 2's.
-constexpr std::pair<int, int> kAlarmLights[] = {{2410, 16}, {2411, 17}, {2414, 20},
-                                                {2415, 21}, {2412, 22}, {2413, 23}};
+// Bytes 20 and 21 are the current state of Test 1 and Test 2, bytes 22 and 23 their history (the
+// report's history line and the script's status variables read them so).
+constexpr std::pair<int, int> kAlarmLights[] = {{2410, 16}, {2411, 17}, {2414, 22},
+                                                {2415, 20}, {2412, 23}, {2413, 21}};
 // The record's time stamp (UTC seconds).
 constexpr std::size_t kActivityTimeOffset = 24;
 

@@ -217,6 +217,75 @@ TEST_F(LiveConnectionTest, ASilentAddressShowsTheConnectionWindowUntilTheMessage
     app.reset();
 }
 
+// Watches the program's top-level windows from the first "Connecting to the unit" window until
+// the main window shows: a window of the program that goes while no other is up leaves the
+// screen without any window of the program.
+class WindowGapWatch final : public QObject {
+public:
+    WindowGapWatch() { qApp->installEventFilter(this); }
+    ~WindowGapWatch() override { qApp->removeEventFilter(this); }
+    WindowGapWatch(const WindowGapWatch&) = delete;
+    WindowGapWatch& operator=(const WindowGapWatch&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || !widget->isWindow()) {
+            return false;
+        }
+        if (event->type() == QEvent::Show && widget->windowTitle() == "Connecting to the unit") {
+            boxSeen = true;
+            // A window deleted while shown goes without a hide event.
+            QObject::connect(widget, &QObject::destroyed, this,
+                             [this](QObject* gone) { Gone(gone); });
+        } else if (event->type() == QEvent::Show && boxSeen && !mainShown &&
+                   widget->windowTitle().startsWith("Vurn")) {
+            mainShown = true;
+        } else if (event->type() == QEvent::Hide) {
+            Gone(widget);
+        }
+        return false;
+    }
+    void Gone(const QObject* gone) {
+        if (!boxSeen || mainShown) {
+            return;
+        }
+        bool other = false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            other = other || (top != gone && top->isVisible());
+        }
+        gaps += other ? 0 : 1;
+    }
+
+    bool boxSeen = false;
+    bool mainShown = false;
+    int gaps = 0;
+};
+
+// On a slow unit (every datagram to the host 2.5 s late) the opening is followed by the reads
+// and the pages of the window's start: the connecting window stays up through them until the
+// main window shows, so some window of the program is on screen at every moment.
+TEST_F(LiveConnectionTest, OnASlowUnitAWindowOfTheProgramShowsThroughTheWholeOpening) {
+    sim::RandomFaults faults;
+    faults.toHost.delay = 1;
+    faults.toHost.delayMs = 2500;
+    simulator.SetRandomFaults(faults);
+    WindowGapWatch watch;
+    const int status = Run(Line(), [&](CTravik200Dlg& window) {
+        EXPECT_TRUE(window.IsWindowVisible());
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return window.OpeningDialog() == nullptr; }, 5000))
+            << "the connecting window goes once the window shows";
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(watch.boxSeen);
+    EXPECT_TRUE(watch.mainShown);
+    EXPECT_EQ(watch.gaps, 0) << "a moment with no window of the program on screen";
+    for (const auto& text : boxes.Texts()) {
+        ADD_FAILURE() << text;
+    }
+}
+
 // The connection window of an opening offers no way to close it: no button, and Return and
 // Escape leave it; the opening's time-outs end it, then the message says so.
 TEST_F(LiveConnectionTest, TheOpeningsConnectionWindowCannotBeClosedByTheOperator) {

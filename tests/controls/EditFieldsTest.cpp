@@ -258,6 +258,24 @@ TEST_F(MaskEditTest, ASetTextIsFittedToTheMask) {
     EXPECT_EQ(SelStart(kDigits), 1);
 }
 
+// A text set while the field has no focus shows no selection; the focus selects the position.
+TEST_F(MaskEditTest, ATextSetWithoutTheFocusSelectsNothingUntilTheFocusComes) {
+    auto& digits = m_dialog.Control<CMaskEdit>(kDigits);
+    digits.SetMask("##-##", '_', CMaskEdit::kMaskOnly, " ");
+    m_dialog.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Line(kDigits)->hasFocus());
+    digits.SetWindowText("12-34");
+    EXPECT_EQ(Text(kDigits), "12-34");
+    EXPECT_FALSE(Line(kDigits)->hasSelectedText()) << Line(kDigits)->selectedText().toStdString();
+    ASSERT_TRUE(ui::test::FocusControl(m_dialog, kDigits));
+    EXPECT_EQ(Line(kDigits)->selectedText(), "1");
+    // With the focus, a set text selects an editable position at once.
+    digits.SetWindowText("56-78");
+    EXPECT_EQ(Text(kDigits), "56-78");
+    EXPECT_EQ(Line(kDigits)->selectedText().size(), 1);
+}
+
 TEST_F(MaskEditTest, AClickOnALiteralSelectsTheEditablePositionBeforeIt) {
     QLineEdit* line = Line(kAddress);
     line->setCursorPosition(4); // on the literal " . "

@@ -17,6 +17,7 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
@@ -521,8 +522,9 @@ TEST_F(ConnectSimulatorTest, TheActivityRecordSetsTheAlarmLightsAndTheClockText)
     CONNECTOR_ACTIVITY activity{};
     ASSERT_EQ(uds.GetConnectorActivity(activity, 1), 1);
     p.OnTargetEvent(39, nullptr);
-    const std::pair<int, long> lights[] = {{2410, 1}, {2411, 0}, {2414, 0},
-                                           {2415, 1}, {2412, 1}, {2413, 0}};
+    // Test 1's history is byte 22 and its current state byte 20; Test 2's bytes 23 and 21.
+    const std::pair<int, long> lights[] = {{2410, 1}, {2411, 0}, {2414, 1},
+                                           {2415, 0}, {2412, 0}, {2413, 1}};
     for (const auto& [id, value] : lights) {
         EXPECT_EQ(p.Button(id).GetValue(), value) << id;
     }
@@ -531,6 +533,42 @@ TEST_F(ConnectSimulatorTest, TheActivityRecordSetsTheAlarmLightsAndTheClockText)
     uds.GetTargetClock()->FormatZonedText(stamp, expected);
     EXPECT_FALSE(p.ClockText().empty());
     EXPECT_EQ(p.ClockText(), expected);
+}
+
+// A DS1 Test 1 (Test 2 unused) receives a bit error: the unit marks Test 1's history, and the
+// page lights Test 1's history lamp, not Test 2's, also after Test 1 is stopped and cleared.
+TEST_F(ConnectSimulatorTest, ATestsAlarmHistoryLightsItsOwnHistoryLamp) {
+    SetSimulatorTestCase(MakeTestCase(1, 0));
+    CConnectDlg& p = MakePage();
+    ASSERT_EQ(p.TestType(0), 1);
+    p.Button(CConnectDlg::IDC_START1).SetValue(1); // the click's flip
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    ASSERT_EQ(SimulatorTestCase()[16], 1);
+
+    DS1_GENERATOR_CONFIG generator{};
+    ASSERT_EQ(uds.GetDS1GeneratorConfig(generator, 1), 1);
+    generator.manualInjection = 1;
+    generator.manualErrorType = 0; // bit error
+    generator.manualErrorAmount = 2;
+    generator.changedMask = 0x180;
+    ASSERT_EQ(uds.SetDS1GeneratorConfig(generator), 1);
+
+    const auto lampsAfterActivity = [&] {
+        CONNECTOR_ACTIVITY activity{};
+        EXPECT_EQ(uds.GetConnectorActivity(activity, 1), 1);
+        p.OnTargetEvent(39, nullptr);
+        return std::pair<long, long>{p.Button(2414).GetValue(), p.Button(2412).GetValue()};
+    };
+    EXPECT_EQ(lampsAfterActivity(), (std::pair<long, long>{1, 0})) << "Test 1's, Test 2's H";
+
+    p.Button(CConnectDlg::IDC_START1).SetValue(0);
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    ASSERT_EQ(SimulatorTestCase()[16], 0);
+    EXPECT_EQ(lampsAfterActivity().second, 0) << "Test 2's H after Stop";
+
+    p.SendEvent(CConnectDlg::IDC_CLEAR1, DISPID_CLICK);
+    ASSERT_EQ(TypeIn(SimulatorTestCase(), 0), 0);
+    EXPECT_EQ(lampsAfterActivity().second, 0) << "Test 2's H after Test 1 is cleared";
 }
 
 } // namespace connect_simulator_test

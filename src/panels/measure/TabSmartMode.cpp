@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/MainWindow.h"
 #include "src/app/PrintReportSmasDlg.h"
 #include "src/controls/CustomComboBox.h"
@@ -590,6 +591,7 @@ void CTabSmartMode::OpenLegend() {
     if (m_legend) {
         return;
     }
+    ui::CWaitCursor wait;
     EnableWindow(FALSE);
     m_host.SetPagesEnabled(FALSE);
     m_legend = std::make_unique<CPopUpSmartModeLegend>(this);

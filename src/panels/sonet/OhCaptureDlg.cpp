@@ -350,7 +350,8 @@ void CzvtOHCapture::Send(std::uint32_t mask) {
         return;
     }
     m_engine.changeWord = mask;
-    RunRequest([this] { m_pUDS->SetOHEngineConfig(m_engine); });
+    // The engine record goes out at once, without the wait cursor.
+    m_pUDS->SetOHEngineConfig(m_engine);
 }
 
 void CzvtOHCapture::OnRun(BYTE running) {
@@ -410,6 +411,6 @@ void CzvtOHCapture::OnTrigger(bool mask) {
 
 void CzvtOHCapture::OnDefault() {
     if (HasTest() && m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->RemoveOHCapture(); });
+        m_pUDS->RemoveOHCapture();
     }
 }

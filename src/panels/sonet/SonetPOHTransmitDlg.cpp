@@ -383,10 +383,11 @@ void CzvtSonetPOHTransmitDlg::ApplyLowOrderLayout(const sonet::LowOrderLayout& l
     for (int row = 0; row < kLowOrderRows; ++row) {
         const std::uint8_t state = layout.rows[static_cast<std::size_t>(row)];
         m_loState[static_cast<std::size_t>(row)] = state;
-        // Visibility follows the state, so a later layout shows the rows it uses again.
-        const int show = state == 0 ? SW_HIDE : SW_SHOW;
-        GetDlgItem(IDC_LO_LABEL + row)->ShowWindow(show);
-        GetDlgItem(IDC_LO_FIELD + row)->ShowWindow(show);
+        // A row out of use is hidden; once hidden, a later layout does not show it again.
+        if (state == 0) {
+            GetDlgItem(IDC_LO_LABEL + row)->ShowWindow(SW_HIDE);
+            GetDlgItem(IDC_LO_FIELD + row)->ShowWindow(SW_HIDE);
+        }
         Control<CTvkStatic>(IDC_LO_LABEL + row).Enable(!layout.rowLabelsGreyed);
         if (state == 2) {
             ShowNotAvailable(IDC_LO_FIELD + row);

@@ -256,6 +256,9 @@ BOOL CZVTSonetTCMDlg::OnInitDialog() {
             m_tcmActivated = panels::ReadTcmActivation(*m_pUDS, type, 1).value_or(0);
         }
         ApplyActivation();
+        const int fontControls[] = {ids::IDC_MANUAL_ERROR, ids::IDC_AMOUNT,
+                                    ids::IDC_GENERATION_ERROR, ids::IDC_RATE};
+        ApplyPageFont(fontControls);
         auto& amount = Control<CCustomComboBox>(ids::IDC_AMOUNT);
         for (int value = 1; value <= 20; ++value) {
             const int index = amount.AddString(std::to_string(value));

@@ -650,6 +650,10 @@ TEST_F(SmartModePageTest, TheLegendOpensFromThePageAndClosesOnlyByClose) {
     EXPECT_EQ(host.children[0].first, CPopUpSmartModeLegend::IDD);
     EXPECT_FALSE(page->IsWindowEnabled());
     EXPECT_EQ(host.pagesEnabled.back(), FALSE);
+    // The opening runs under the wait cursor, which goes when the legend shows.
+    EXPECT_GT(host.waitCursorAtPagesEnabled.back(), 0);
+    EXPECT_GT(host.waitCursorAtRegister.back(), 0);
+    EXPECT_EQ(ui::WaitCursorDepth(), 0);
     ui::test::PressKey(*legend, VK_ESCAPE);
     ui::test::PressKey(*legend, VK_RETURN);
     EXPECT_EQ(page->Legend(), legend);

@@ -4,6 +4,7 @@
 // what the page asks of the main window, and record builders.
 
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/SmartMode.h"
@@ -24,9 +25,13 @@ namespace smart_mode_test_support {
 
 class RecordingHost : public smart_mode::PageHost {
 public:
-    void SetPagesEnabled(BOOL enable) override { pagesEnabled.push_back(enable); }
+    void SetPagesEnabled(BOOL enable) override {
+        pagesEnabled.push_back(enable);
+        waitCursorAtPagesEnabled.push_back(ui::WaitCursorDepth());
+    }
     void RegisterChildWindow(int dialogId, CWnd* window) override {
         children.push_back({dialogId, window});
+        waitCursorAtRegister.push_back(ui::WaitCursorDepth());
     }
     bool UnregisterChildWindow(CWnd* window) override {
         for (auto it = children.begin(); it != children.end(); ++it) {
@@ -41,6 +46,9 @@ public:
     void ShowContextHelp(DWORD helpId) override { helpIds.push_back(helpId); }
 
     std::vector<BOOL> pagesEnabled;
+    // The wait cursor's depth at each call above.
+    std::vector<int> waitCursorAtPagesEnabled;
+    std::vector<int> waitCursorAtRegister;
     std::vector<std::pair<int, CWnd*>> children;
     std::vector<DWORD> helpIds;
     bool sonetBoard = true;

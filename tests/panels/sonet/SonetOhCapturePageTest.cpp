@@ -191,6 +191,31 @@ TEST_F(SonetOhCapturePageTest, StartSkipsTwoRefreshesAndARunningCaptureEmptiesTh
     EXPECT_EQ(Rows(*panel).size(), 2u);
 }
 
+// The engine record and the restore go out without the wait cursor.
+TEST_F(SonetOhCapturePageTest, SendsAndDefaultRunWithoutTheWaitCursor) {
+    SetTestCase(0, kOc3Bulk, 1);
+    SetEngine([](SONET_OH_ENGINE_CONFIG_STRUCT& r) { r.captureRunning = 0; });
+    auto panel = Make();
+    struct Depths {
+        static int Callback(void* self, DWORD structId, void*) {
+            if (structId == 152) {
+                static_cast<Depths*>(self)->seen.push_back(ui::WaitCursorDepth());
+            }
+            return 1;
+        }
+        std::vector<int> seen;
+    } depths;
+    uds.SetUpdateCallback(&Depths::Callback, &depths);
+    // "Default" is usable while the capture stands still, "Stop" while it runs.
+    for (int id : {IDC_DEFAULT, IDC_START}) {
+        const std::size_t before = depths.seen.size();
+        ASSERT_TRUE(ui::test::Click(*panel, id)) << id;
+        ASSERT_GT(depths.seen.size(), before) << id;
+        EXPECT_EQ(depths.seen.back(), 0) << id;
+    }
+    uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+}
+
 TEST_F(SonetOhCapturePageTest, StatusByRunningStateRuleAndTrigger) {
     SetTestCase(0, kOc3Bulk, 1);
     struct Case {

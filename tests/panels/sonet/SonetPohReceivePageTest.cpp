@@ -111,6 +111,27 @@ TEST_F(SonetPohReceivePageTest, LayoutByTestType) {
     }
 }
 
+// Rows hidden by one layout stay hidden when a later layout of the same page uses them.
+TEST_F(SonetPohReceivePageTest, HiddenRowsStayHiddenWhenALaterLayoutUsesThem) {
+    // A bulk path (tributary word 7) laid out without a low order: rows 5 to 9 hidden.
+    SetTestCase(10);
+    auto panel = Shown();
+    ASSERT_EQ(LowStates(*panel), "2222000002");
+    for (int row = 4; row < 9; ++row) {
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_LABEL + row)) << row;
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_FIELD + row)) << row;
+    }
+    // The AU level then gives the VC-3 layout, which uses rows 5 to 9: they stay hidden.
+    SetMux(94, 1, 0);
+    panel->OnTargetEvent(94, nullptr);
+    ASSERT_EQ(LowStates(*panel), "3133333333");
+    for (int row = 4; row < 9; ++row) {
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_LABEL + row)) << row;
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_FIELD + row)) << row;
+    }
+    EXPECT_TRUE(Visible(*panel, D::IDC_LO_FIELD + 2));
+}
+
 // Without a test, or with a type outside the layout table, no layout is applied: the low-order
 // rows stand as the template has them, labels and fields.
 TEST_F(SonetPohReceivePageTest, WithoutALayoutTheLowOrderRowsStandAsInTheTemplate) {

@@ -175,16 +175,24 @@ TEST_F(SonetPohTransmitPageTest, RowsThatSetNoHighOrderStateKeepThePreviousOnes)
     EXPECT_EQ(LowLabels(*panel), "J2 V5 Z6 Z7"); // the wording stays the one read at start
 }
 
-TEST_F(SonetPohTransmitPageTest, HiddenRowsShowAgainWhenALaterLayoutUsesThem) {
+TEST_F(SonetPohTransmitPageTest, HiddenRowsStayHiddenWhenALaterLayoutUsesThem) {
     SetTestCase(8, 0);
     auto panel = Shown();
-    EXPECT_FALSE(Visible(*panel, D::IDC_LO_FIELD + 6));
+    for (int row = 4; row < 9; ++row) {
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_LABEL + row)) << row;
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_FIELD + row)) << row;
+    }
     SetTestCase(92, 1);
     panel->OnTargetEvent(38, nullptr);
     panel->OnTargetEvent(5, nullptr);
     EXPECT_EQ(LowStates(*panel), "3133333333");
-    EXPECT_TRUE(Visible(*panel, D::IDC_LO_FIELD + 6));
-    EXPECT_TRUE(Enabled(*panel, D::IDC_LO_FIELD + 6));
+    for (int row = 4; row < 9; ++row) {
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_LABEL + row)) << row;
+        EXPECT_FALSE(Visible(*panel, D::IDC_LO_FIELD + row)) << row;
+    }
+    // The rows still in view take the new layout.
+    EXPECT_TRUE(Visible(*panel, D::IDC_LO_FIELD + 2));
+    EXPECT_TRUE(Enabled(*panel, D::IDC_LO_FIELD + 2));
 }
 
 TEST_F(SonetPohTransmitPageTest, Au4LevelItemsSwitchH4AndTheBulkLayout) {

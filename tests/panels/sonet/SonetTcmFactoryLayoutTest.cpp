@@ -15,6 +15,8 @@
 #include "tests/panels/sonet/SonetTcmTestSupport.h"
 #include "tests/support/FakeTelecomPage.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -94,6 +96,15 @@ TEST_F(SonetTcmFactoryLayoutTest, TheFactoryBuildsBothPanels) {
     EXPECT_EQ(rx->Half(), 2);
     EXPECT_TRUE(telecomPage.IsChild(417, tx));
     EXPECT_TRUE(telecomPage.IsChild(418, rx));
+    // The three lists and the rate field of the transmit half take the sub-page's font.
+    ASSERT_NE(page.GetPageFont(), nullptr);
+    for (int id : {sonet_tcm_tx::IDC_MANUAL_ERROR, sonet_tcm_tx::IDC_AMOUNT,
+                   sonet_tcm_tx::IDC_GENERATION_ERROR, sonet_tcm_tx::IDC_RATE}) {
+        QWidget* control = tx->GetDlgItem(id)->Widget();
+        // Given to the control itself, not only taken from its parent.
+        EXPECT_TRUE(control->testAttribute(Qt::WA_SetFont)) << id;
+        EXPECT_EQ(control->font(), *page.GetPageFont()) << id;
+    }
     // "Panel Config." asks the sub-page for this half.
     ASSERT_TRUE(ui::test::Click(*rx, tcm_rx::IDC_PANEL_CONFIG));
     page.CreateHalfPage(0, 2);
