@@ -46,6 +46,8 @@ protected:
         ui::test::FocusControl(dialog, P::IDC_APPLY);
         ui::test::FocusControl(dialog, R::IDC_APPLY);
         dialog.SetDlgItemText(id, "");
+        // Typed as an operator types: into the field that has the focus.
+        ui::test::FocusControl(dialog, id);
         ASSERT_TRUE(ui::test::TypeText(dialog, id, text)) << id;
     }
 };
