@@ -170,24 +170,15 @@ std::vector<BYTE> OpcodeTarget::Encode(const OpcodeHeader& h, const std::vector<
     return bytes;
 }
 
-std::uint64_t OpcodeTarget::StreamOf(const OpcodeHeader& header, const std::vector<BYTE>& payload) {
-    std::uint64_t stream = header.opc_n;
-    for (std::size_t i = 0; i < 5; ++i) {
-        stream = (stream << 8) | (i < payload.size() ? payload[i] : 0);
-    }
-    return stream;
-}
-
 OpcodeTarget::Pushed OpcodeTarget::Push(const ModelOut& message) {
-    return Pushed{Encode(message.header, message.payload),
-                  StreamOf(message.header, message.payload)};
+    return Pushed{Encode(message.header, message.payload), message.record};
 }
 
 bool OpcodeTarget::SendPushed(const std::vector<Pushed>& frames) {
     bool sent = true;
     for (const Pushed& frame : frames) {
         sent = m_sim.SendSessionData(opcode_target::kProtocolOpcode, frame.bytes, false,
-                                     frame.stream) &&
+                                     frame.record) &&
                sent;
     }
     return sent;
@@ -222,8 +213,7 @@ bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
     Pushed frame;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        frame = Push(ModelOut{EventHeaderOf(CDS1Opcode::kOpcode),
-                              m_ds1.RecordPayload(eventCommand, structId)});
+        frame = Push(m_ds1.KeptPush(eventCommand, structId));
     }
     return SendPushed({frame});
 }

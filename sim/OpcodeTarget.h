@@ -91,14 +91,12 @@ public:
     std::vector<OpcodeMessage> Received();
 
 private:
-    // A pushed message on its way: its bytes and the stream of its record.
+    // A pushed message on its way: its bytes and the kept record it carries as it now is (0:
+    // none, never replaced).
     struct Pushed {
         std::vector<BYTE> bytes;
-        std::uint64_t stream = 0;
+        std::uint64_t record = 0;
     };
-    // The pushes of one record share a stream: the opcode and the payload's head up to its
-    // command byte (body offset and command), the same in every push of that record.
-    static std::uint64_t StreamOf(const OpcodeHeader& header, const std::vector<BYTE>& payload);
     Pushed Push(const ModelOut& message);
     bool SendPushed(const std::vector<Pushed>& frames);
     void OnData(const ReceivedData& data);
