@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace lossy_pushes_test {
@@ -167,75 +168,81 @@ TEST_F(LossyPushesTest, ANewerPushOfARecordTakesTheOlderOnesPlaceAndNothingElseI
 }
 
 // Every unit family pushes its results once a second and a DS1 test runs for ten minutes, on a
-// link that loses one frame to the host in 25 and one acknowledgement in 40 (about 3 % each
-// way, set by the frames' order): the pushes waiting stay as few as the records pushed, and the
-// test timer the host holds is never more than two resend time-outs (the timer's own and one of
-// the frames ahead of it) and its turn behind the other records late, not minutes.
-TEST_F(LossyPushesTest, OnALossyLinkTheHostsTestTimerStaysWithinTwoResendsOfTheUnits) {
-    sim::OpcodeTarget target(m_sim);
-    target.KeepHistory(false);
-    m_sim.KeepHistory(false);
-    Open(2, 12000);
-    ASSERT_TRUE(target.SendFrom<sim::TestcaseModel>(13, [](sim::TestcaseModel& model) {
-        TEST_CASE_CONFIG testCase = model.Read<TEST_CASE_CONFIG>(38);
-        testCase.test1Type = 1; // DS1
-        testCase.test1Running = 1;
-        std::vector<BYTE> record(sizeof testCase);
-        std::memcpy(record.data(), &testCase, sizeof testCase);
-        return model.SetByUnit(record);
-    }));
+// link that loses each frame to the host and each acknowledgement with a chance of 1 % and then
+// 3 % (a seeded draw, the same every run): the pushes waiting stay as few as the records pushed,
+// and the test timer the host holds is within 15 s of the unit's own. Only where a lost frame's
+// resend fails too (its frame or its acknowledgement lost again) does the timer wait a second
+// resend time-out: at 3 % that happens a few times in ten minutes.
+TEST_F(LossyPushesTest, OnALossyLinkTheHostsTestTimerStaysWithinFifteenSecondsOfTheUnits) {
+    for (const double loss : {0.01, 0.03}) {
+        SCOPED_TRACE(loss);
+        sim::OpcodeTarget target(m_sim);
+        target.KeepHistory(false);
+        m_sim.KeepHistory(false);
+        Open(2, 12000);
+        const DWORD resendsBefore = m_sim.Resends();
+        ASSERT_TRUE(target.SendFrom<sim::TestcaseModel>(13, [](sim::TestcaseModel& model) {
+            TEST_CASE_CONFIG testCase = model.Read<TEST_CASE_CONFIG>(38);
+            testCase.test1Type = 1; // DS1
+            testCase.test1Running = 1;
+            std::vector<BYTE> record(sizeof testCase);
+            std::memcpy(record.data(), &testCase, sizeof testCase);
+            return model.SetByUnit(record);
+        }));
 
-    DWORD frames = 0;
-    std::uint64_t hostTimerMs = 0;
-    bool acked = false;
-    const auto take = [&](const Bytes& d) {
-        ++frames;
-        if (frames % 25 == 3) {
-            return; // lost on its way
-        }
-        constexpr std::size_t kOpcodeAt = kHeaders + 5;
-        constexpr std::size_t kCommandAt = kHeaders + 18 + 4;
-        constexpr std::size_t kTimerAt = kHeaders + 18 + 5 + 8;
-        if (d.size() >= kTimerAt + 8 && Be32(d, kOpcodeAt) == 13 && d[kCommandAt] == 0) {
-            hostTimerMs = Be64(d, kTimerAt);
-        }
-        if (frames % 40 == 17) {
-            return; // its acknowledgement lost
-        }
-        Acknowledge(d);
-        acked = true;
-    };
-    std::uint64_t worstLagMs = 0;
-    std::size_t mostWaiting = 0;
-    int secondsBehind = 0; // more than 15 s behind
-    constexpr int kSeconds = 600;
-    for (int second = 1; second <= kSeconds; ++second) {
-        m_manual->Advance(1000);
-        ASSERT_TRUE(target.PushPeriodic());
-        // Twice: the second keep-alive comes after the resends that the clock made due.
-        Sync(take);
-        do {
-            acked = false;
+        std::mt19937 draw(3);
+        std::bernoulli_distribution lost(loss);
+        std::uint64_t hostTimerMs = 0;
+        bool acked = false;
+        const auto take = [&](const Bytes& d) {
+            if (lost(draw)) {
+                return; // lost on its way
+            }
+            constexpr std::size_t kOpcodeAt = kHeaders + 5;
+            constexpr std::size_t kCommandAt = kHeaders + 18 + 4;
+            constexpr std::size_t kTimerAt = kHeaders + 18 + 5 + 8;
+            if (d.size() >= kTimerAt + 8 && Be32(d, kOpcodeAt) == 13 && d[kCommandAt] == 0) {
+                hostTimerMs = Be64(d, kTimerAt);
+            }
+            if (lost(draw)) {
+                return; // its acknowledgement lost
+            }
+            Acknowledge(d);
+            acked = true;
+        };
+        std::uint64_t worstLagMs = 0;
+        std::size_t mostWaiting = 0;
+        int secondsBehind = 0; // more than 15 s behind
+        constexpr int kSeconds = 600;
+        for (int second = 1; second <= kSeconds; ++second) {
+            m_manual->Advance(1000);
+            ASSERT_TRUE(target.PushPeriodic());
+            // Twice: the second keep-alive comes after the resends that the clock made due.
             Sync(take);
-        } while (acked);
-        std::uint64_t unitTimerMs = 0;
-        target.WithModel<sim::TestcaseModel>(13, [&](sim::TestcaseModel& model) {
-            unitTimerMs = model.Read<TEST_CASE_CONFIG>(38).test1TimeMs;
-        });
-        const std::uint64_t lag = unitTimerMs > hostTimerMs ? unitTimerMs - hostTimerMs : 0;
-        worstLagMs = std::max(worstLagMs, lag);
-        secondsBehind += lag > 15000 ? 1 : 0;
-        mostWaiting = std::max(mostWaiting, m_sim.Unacknowledged());
+            do {
+                acked = false;
+                Sync(take);
+            } while (acked);
+            std::uint64_t unitTimerMs = 0;
+            target.WithModel<sim::TestcaseModel>(13, [&](sim::TestcaseModel& model) {
+                unitTimerMs = model.Read<TEST_CASE_CONFIG>(38).test1TimeMs;
+            });
+            const std::uint64_t lag = unitTimerMs > hostTimerMs ? unitTimerMs - hostTimerMs : 0;
+            worstLagMs = std::max(worstLagMs, lag);
+            secondsBehind += lag > 15000 ? 1 : 0;
+            mostWaiting = std::max(mostWaiting, m_sim.Unacknowledged());
+        }
+        const DWORD resends = m_sim.Resends() - resendsBefore;
+        std::printf("loss %.0f %%: worst lag %llu ms, %d s more than 15 s behind, most waiting "
+                    "%zu, resends %u\n",
+                    loss * 100, static_cast<unsigned long long>(worstLagMs), secondsBehind,
+                    mostWaiting, resends);
+        EXPECT_GE(resends, 5u) << "the link did lose frames";
+        EXPECT_LE(worstLagMs, 24000u) << "at most two resend time-outs";
+        EXPECT_LE(secondsBehind, loss < 0.02 ? 0 : kSeconds / 15);
+        EXPECT_LE(mostWaiting, 40u);
+        m_sim.Restart();
     }
-    EXPECT_GE(m_sim.Resends(), 20u) << "the link did lose frames";
-    EXPECT_LE(worstLagMs, 30000u);
-    EXPECT_LE(mostWaiting, 40u);
-    RecordProperty("worstLagMs", static_cast<int>(worstLagMs));
-    RecordProperty("mostWaiting", static_cast<int>(mostWaiting));
-    RecordProperty("secondsBehind", secondsBehind);
-    std::printf("worst lag %llu ms, %d s more than 15 s behind, most waiting %zu, resends %u\n",
-                static_cast<unsigned long long>(worstLagMs), secondsBehind, mostWaiting,
-                m_sim.Resends());
 }
 
 } // namespace lossy_pushes_test
