@@ -223,7 +223,8 @@ public:
         DWORD mask = 0;
         std::memcpy(&mask, generator.data() + 69, 4);
         bool changed = false;
-        if ((mask & 0x180) != 0 && generator[54] == 1) {
+        // A stopped analyser counts no errors.
+        if (!analyserSeconds.Held() && (mask & 0x180) != 0 && generator[54] == 1) {
             const DWORD amount = std::max<DWORD>(generator[56], 1);
             for (const LoopedError& e : kLoopedErrors) {
                 if (e.type == generator[55] || (generator[55] == kBitAndBpv && e.withBitAndBpv)) {

@@ -356,9 +356,9 @@ TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTest
     }
 }
 
-// A test with 2 bit errors and AIS for 3 s stops 75 s after its start; a minute later its
-// analyser's counts, seconds and rate, and the DS1 test's PM figures, are those of the stop: a
-// stopped test measures nothing.
+// A test with 2 bit errors and AIS for 3 s stops 75 s after its start, and 2 more errors are
+// sent; a minute later its analyser's counts, seconds and rate, and the DS1 test's PM figures,
+// are those of the stop: a stopped test measures nothing.
 TEST_F(LoopedAnalysersEndToEndTest, AStoppedTestsCountsSecondsRatesAndFiguresStayAsAtItsStop) {
     ASSERT_EQ(RegisterEPMSOpcodeAPI(nullptr, &IgnoreEvent), 1);
     const auto figures = [this](DWORD type) {
@@ -407,6 +407,11 @@ TEST_F(LoopedAnalysersEndToEndTest, AStoppedTestsCountsSecondsRatesAndFiguresSta
         EXPECT_NEAR(At<double>(atStop, s.bitRateAt), 2.0 / (75 * s.lineRate), 1e-15);
         const std::vector<BYTE> figuresAtStop = figures(s.testType);
 
+        // An error sent after the stop is not received by the stopped analyser.
+        generator[s.manualAt] = 1;
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 0;
         Pass(60000);
         std::vector<BYTE> later;
         ASSERT_EQ(s.getAnalyser(Session(), later), 1);
