@@ -151,8 +151,8 @@ AnalyserSeconds::AnalyserSeconds(const AnalyserLayout& layout)
       m_counts(layout.errors.size(), 0), m_fractions(layout.errors.size(), 0.0) {}
 
 bool AnalyserSeconds::Advance(std::vector<BYTE>& record) {
-    if (record.size() < m_layout.recordSize) {
-        return false; // an older layout: nothing of ours to count in
+    if (record.size() < m_layout.recordSize || m_held) {
+        return false; // an older layout: nothing of ours to count in; or stopped
     }
     const std::uint64_t now = m_nowMs();
     if (m_lastMs && now < *m_lastMs) {
@@ -276,8 +276,14 @@ void AnalyserSeconds::SetClock(std::function<std::uint64_t()> nowMs) {
     }
 }
 
+void AnalyserSeconds::Hold(std::vector<BYTE>& record) {
+    Advance(record);
+    m_held = true;
+}
+
 void AnalyserSeconds::Restart(std::vector<BYTE>& record) {
     using analyser_seconds::Put;
+    m_held = false;
     m_bits = 0;
     m_extremes = false;
     std::fill(m_fractions.begin(), m_fractions.end(), 0.0);

@@ -72,6 +72,11 @@ public:
     // A results reset (or a test's start): counts, seconds, rates and the frequency extremes
     // from zero, and the seconds counted from now.
     void Restart(std::vector<BYTE>& record);
+    // A test's stop: `record` is brought up to the clock's time and then keeps its seconds,
+    // counts and rates as they were at the stop until the next Restart (a stopped test measures
+    // nothing, so its figures and rates must not go on growing with the clock).
+    void Hold(std::vector<BYTE>& record);
+    bool Held() const { return m_held; }
 
     // The clock the seconds are counted on (milliseconds; the simulator's clock unless set):
     // counting goes on from its present time.
@@ -109,6 +114,7 @@ private:
     std::vector<DWORD> m_counts;     // each error's count at the last second's end
     std::vector<double> m_fractions; // errors of a rate not yet whole
     bool m_extremes = false;         // the frequency extremes hold a measurement
+    bool m_held = false;             // stopped: nothing counted until a restart
 };
 
 } // namespace sim

@@ -209,7 +209,10 @@ void DatacomModel::PushLinkMsg(std::vector<ModelOut>& out, BYTE key, DWORD code,
     message.LinkMsgCode = code;
     message.LinkTestFinished = finished;
     Write(50, message, key);
-    out.push_back(Event(datacom_model::kEventLinkMsg, 50, key));
+    // Each message tells a step of the link test: a later one never takes its place.
+    ModelOut event = Event(datacom_model::kEventLinkMsg, 50, key);
+    event.record = 0;
+    out.push_back(std::move(event));
 }
 
 void DatacomModel::PushResult(std::vector<ModelOut>& out, BYTE index) {
@@ -704,7 +707,10 @@ std::vector<ModelOut> DatacomModel::Periodic() {
         summary.RateOrCount = message.testKind == 2 ? 1000 : 95000000;
         summary.MasterAddress = 0xC0A80163;
         Write(51, summary);
-        out.push_back(Event(datacom_model::kEventSummary, 51));
+        // Each of the master's messages is logged: a later one never takes its place.
+        ModelOut event = Event(datacom_model::kEventSummary, 51);
+        event.record = 0;
+        out.push_back(std::move(event));
     }
     return out;
 }
@@ -829,7 +835,10 @@ bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vect
         out.push_back(Reply(request, replyStatus));
         for (const REMOTE_RUDIVUV_INFO& set : remoteSets) {
             Write(44, set);
-            out.push_back(Event(datacom_model::kEventRemote, 44));
+            // One answer per set that answered: none takes another's place.
+            ModelOut answer = Event(datacom_model::kEventRemote, 44);
+            answer.record = 0;
+            out.push_back(std::move(answer));
         }
         return true;
     case datacom_model::kEtherbertCommand: {

@@ -91,6 +91,12 @@ public:
         return payload;
     }
 
+    // The event pushing the record of `structId` as it now is.
+    Out KeptPush(BYTE command, WORD structId) {
+        return {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(command, structId),
+                KeptRecordOf(CDS1Opcode::kOpcode, command, structId, 0)};
+    }
+
     std::vector<Out> Handle(const OpcodeMessage& request) override {
         std::vector<Out> out;
         ++handled;
@@ -128,8 +134,7 @@ public:
                     out.push_back({ReplyHeaderTo(request.header, replyStatus),
                                    RecordPayload(command, g.structId)});
                 } else {
-                    out.push_back(
-                        {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(g.event, g.structId)});
+                    out.push_back(KeptPush(g.event, g.structId));
                 }
                 return out;
             }
@@ -143,11 +148,9 @@ public:
                 records::SwapRecord(desc, record.data(), record.size(), records::Direction::ToHost);
                 state[s.structId] = record;
                 out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
-                out.push_back(
-                    {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(command, s.structId)});
+                out.push_back(KeptPush(command, s.structId));
                 if (s.structId == kGeneratorId && LoopGenerator()) {
-                    out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
-                                   RecordPayload(kAnalyserEvent, kAnalyserId)});
+                    out.push_back(KeptPush(kAnalyserEvent, kAnalyserId));
                 }
                 return out;
             }
@@ -156,18 +159,14 @@ public:
         out.push_back({ReplyHeaderTo(request.header, replyStatus), {}});
         if (command == CDS1Opcode::kResetResults) {
             analyserSeconds.Restart(state[kAnalyserId]);
-            out.push_back(
-                {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)});
+            out.push_back(KeptPush(kAnalyserEvent, kAnalyserId));
         } else if (command == CDS1Opcode::kResetHistory) {
             ClearHistory();
-            out.push_back(
-                {EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)});
+            out.push_back(KeptPush(kAnalyserEvent, kAnalyserId));
         } else if (command == CDS1Opcode::kRequestPrmInfo) {
-            out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
-                           RecordPayload(CDS1Opcode::kEventPrmInfo, 103)});
+            out.push_back(KeptPush(CDS1Opcode::kEventPrmInfo, 103));
         } else if (command == CDS1Opcode::kRequestLastBomReceived) {
-            out.push_back({EventHeaderOf(CDS1Opcode::kOpcode),
-                           RecordPayload(CDS1Opcode::kEventLastBomReceived, 105)});
+            out.push_back(KeptPush(CDS1Opcode::kEventLastBomReceived, 105));
         }
         return out;
     }
@@ -180,12 +179,18 @@ public:
             return {};
         }
         m_analyserChanged = false;
-        return {{EventHeaderOf(CDS1Opcode::kOpcode), RecordPayload(kAnalyserEvent, kAnalyserId)}};
+        return {KeptPush(kAnalyserEvent, kAnalyserId)};
     }
 
     // Starts the analyser's counts again, as a test's start does.
     void RestartAnalyser() {
         analyserSeconds.Restart(state[kAnalyserId]);
+        m_analyserChanged = true;
+    }
+
+    // Stops the analyser's counts at now, as a test's stop does.
+    void HoldAnalyser() {
+        analyserSeconds.Hold(state[kAnalyserId]);
         m_analyserChanged = true;
     }
 
@@ -218,7 +223,8 @@ public:
         DWORD mask = 0;
         std::memcpy(&mask, generator.data() + 69, 4);
         bool changed = false;
-        if ((mask & 0x180) != 0 && generator[54] == 1) {
+        // A stopped analyser counts no errors.
+        if (!analyserSeconds.Held() && (mask & 0x180) != 0 && generator[54] == 1) {
             const DWORD amount = std::max<DWORD>(generator[56], 1);
             for (const LoopedError& e : kLoopedErrors) {
                 if (e.type == generator[55] || (generator[55] == kBitAndBpv && e.withBitAndBpv)) {

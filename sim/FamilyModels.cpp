@@ -249,33 +249,49 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     e4Model->logged = logOf(analysers::kE4);
     // The E4 interface offers what the test on it allows.
     testcase->caseSet = [e4Model] { return e4Model->DeriveCapabilities(); };
-    // A test's analysers count from its start.
+    // A test's analysers count from its start and stop counting at its stop (an analyser the
+    // other test still runs on goes on).
     testcase->runChanged = [=](int test, bool started, DWORD seconds) {
         loggerModel->LogTestRun(test, started, seconds);
-        if (!started) {
-            return;
+        const family_models::Tests tests = family_models::TestsOf(*testcaseModel);
+        unsigned used = AnalysersOfTestType(tests.types[test == 0 ? 0 : 1]);
+        if (started) {
+            setHistory(test, 0);
+        } else if (tests.running[test == 0 ? 1 : 0]) {
+            used &= ~AnalysersOfTestType(tests.types[test == 0 ? 1 : 0]);
         }
-        setHistory(test, 0);
-        const unsigned used =
-            AnalysersOfTestType(family_models::TestsOf(*testcaseModel).types[test == 0 ? 0 : 1]);
+        const auto run = [started](auto& restart, auto& hold) {
+            if (started) {
+                restart();
+            } else {
+                hold();
+            }
+        };
+        const auto each = [&](RecordFamilyModel* model, auto restart) {
+            const auto hold = [model] { model->HoldAnalyser(); };
+            run(restart, hold);
+        };
         if ((used & analysers::kDs1) != 0) {
-            ds1Model->RestartAnalyser();
+            const auto restart = [ds1Model] { ds1Model->RestartAnalyser(); };
+            const auto hold = [ds1Model] { ds1Model->HoldAnalyser(); };
+            run(restart, hold);
         }
         if ((used & analysers::kDs3) != 0) {
-            ds3Model->RestartAnalyser();
-            m13Model->RestartAnalyser();
+            each(ds3Model, [ds3Model] { ds3Model->RestartAnalyser(); });
+            each(m13Model, [m13Model] { m13Model->RestartAnalyser(); });
         }
         if ((used & analysers::kE1) != 0) {
-            e1Model->RestartAnalyser();
+            each(e1Model, [e1Model] { e1Model->RestartAnalyser(); });
         }
         if ((used & analysers::kE3) != 0) {
-            e3Model->RestartAnalyser();
+            each(e3Model, [e3Model] { e3Model->RestartAnalyser(); });
         }
         if ((used & analysers::kE4) != 0) {
-            e4Model->RestartAnalyser();
+            each(e4Model, [e4Model] { e4Model->RestartAnalyser(); });
         }
         if ((used & analysers::kSonet) != 0) {
-            sonetModel->Analyser()->Restart(sonetModel->Record(10));
+            each(sonetModel,
+                 [sonetModel] { sonetModel->Analyser()->Restart(sonetModel->Record(10)); });
         }
     };
     if (unitClock) {

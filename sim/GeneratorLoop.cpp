@@ -222,7 +222,7 @@ const GeneratorLoopSpec& M13Loop() {
 }
 
 bool LoopGenerator(const GeneratorLoopSpec& spec, const std::vector<BYTE>& generator,
-                   std::vector<BYTE>& analyser, const LoopEventSink& sink) {
+                   std::vector<BYTE>& analyser, const LoopEventSink& sink, bool counting) {
     const AnalyserLayout& layout = spec.layout;
     if (generator.size() < spec.changeAt + 4 || analyser.size() < layout.recordSize) {
         return false;
@@ -234,7 +234,7 @@ bool LoopGenerator(const GeneratorLoopSpec& spec, const std::vector<BYTE>& gener
     };
     const DWORD change = generator_loop::WordAt(generator, spec.changeAt);
     bool changed = false;
-    if ((change & spec.manualBits) != 0 && generator[spec.manualAt] == 1) {
+    if (counting && (change & spec.manualBits) != 0 && generator[spec.manualAt] == 1) {
         const DWORD amount =
             std::max<DWORD>(spec.amountWidth == 4 ? generator_loop::WordAt(generator, spec.amountAt)
                                                   : generator[spec.amountAt],
@@ -339,7 +339,8 @@ std::vector<ModelOut> LoopedFamilyModel::Handle(const OpcodeMessage& request) {
         return out;
     }
     GeneratorSet();
-    if (LoopGenerator(m_loop, Record(m_loop.generatorId), Record(m_loop.analyserId), logged)) {
+    if (LoopGenerator(m_loop, Record(m_loop.generatorId), Record(m_loop.analyserId), logged,
+                      !Analyser()->Held())) {
         if (std::optional<ModelOut> push = PushOf(m_loop.analyserId)) {
             out.push_back(*push);
         }

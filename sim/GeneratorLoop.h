@@ -87,9 +87,10 @@ const GeneratorLoopSpec& E4Loop();
 const GeneratorLoopSpec& M13Loop();
 
 // Applies a generator record (host order) to the analyser record; answers whether the analyser
-// changed and tells `sink` what it received.
+// changed and tells `sink` what it received. A stopped analyser (`counting` false) counts no
+// errors; its alarm lamps still show what it receives.
 bool LoopGenerator(const GeneratorLoopSpec& spec, const std::vector<BYTE>& generator,
-                   std::vector<BYTE>& analyser, const LoopEventSink& sink);
+                   std::vector<BYTE>& analyser, const LoopEventSink& sink, bool counting = true);
 // The rates per error row the generator sends (AnalyserSeconds::errorRates).
 std::vector<double> LoopedRates(const GeneratorLoopSpec& spec, const std::vector<BYTE>& generator);
 

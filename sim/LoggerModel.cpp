@@ -121,8 +121,14 @@ bool LoggerModel::Special(const OpcodeMessage& request, BYTE command, std::vecto
                 Reply(request, replyStatus, StatusPayload(command, logger, first, last, entries)));
         } else {
             const BYTE event = entries ? CLoggerOpcode::kEventEntries : CLoggerOpcode::kEventStatus;
+            // The status is the logger's record as it now is (a newer one may take its place
+            // while it waits); the entries are never replaced.
+            constexpr WORD kStatusId = 217;
             out.push_back({EventHeaderOf(CLoggerOpcode::kOpcode),
-                           StatusPayload(event, logger, first, last, entries)});
+                           StatusPayload(event, logger, first, last, entries),
+                           entries ? 0
+                                   : KeptRecordOf(CLoggerOpcode::kOpcode, event, kStatusId,
+                                                  static_cast<BYTE>(logger))});
         }
         return true;
     }

@@ -170,24 +170,18 @@ std::vector<BYTE> OpcodeTarget::Encode(const OpcodeHeader& h, const std::vector<
     return bytes;
 }
 
-std::uint64_t OpcodeTarget::StreamOf(const OpcodeHeader& header, const std::vector<BYTE>& payload) {
-    std::uint64_t stream = header.opc_n;
-    for (std::size_t i = 0; i < 5; ++i) {
-        stream = (stream << 8) | (i < payload.size() ? payload[i] : 0);
-    }
-    return stream;
-}
-
 OpcodeTarget::Pushed OpcodeTarget::Push(const ModelOut& message) {
-    return Pushed{Encode(message.header, message.payload),
-                  StreamOf(message.header, message.payload)};
+    if (message.record != 0) {
+        m_periodicSent.erase(message.record);
+    }
+    return Pushed{Encode(message.header, message.payload), message.record};
 }
 
 bool OpcodeTarget::SendPushed(const std::vector<Pushed>& frames) {
     bool sent = true;
     for (const Pushed& frame : frames) {
         sent = m_sim.SendSessionData(opcode_target::kProtocolOpcode, frame.bytes, false,
-                                     frame.stream) &&
+                                     frame.record) &&
                sent;
     }
     return sent;
@@ -204,26 +198,55 @@ bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYT
 
 bool OpcodeTarget::PushPeriodic() {
     std::vector<Pushed> frames;
+    const BYTE session = m_sim.SessionId();
+    const DWORD givenUp = m_sim.GivenUp();
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        for (const ModelOut& message : m_ds1.Periodic()) {
-            frames.push_back(Push(message));
+        if (session != m_periodicSession || givenUp != m_periodicGivenUp) {
+            // The host of a new session holds nothing yet, and a frame given up may have
+            // carried a record the host never got: everything goes again.
+            m_periodicSent.clear();
+            m_periodicSession = session;
+            m_periodicGivenUp = givenUp;
         }
+        std::vector<ModelOut> messages = m_ds1.Periodic();
         for (auto& [opcode, model] : m_models) {
-            for (const ModelOut& message : model->Periodic()) {
-                frames.push_back(Push(message));
+            for (ModelOut& message : model->Periodic()) {
+                messages.push_back(std::move(message));
+            }
+        }
+        for (const ModelOut& message : messages) {
+            if (message.record != 0) {
+                // A result that has not changed since its last push is not pushed again: the
+                // host holds it, and on a lossy link every frame more delays the ones that
+                // did change.
+                const auto sent = m_periodicSent.find(message.record);
+                if (sent != m_periodicSent.end() && sent->second == message.payload) {
+                    continue;
+                }
+            }
+            frames.push_back(Push(message));
+            if (message.record != 0) {
+                m_periodicSent[message.record] = message.payload;
             }
         }
     }
-    return SendPushed(frames);
+    bool all = true;
+    for (const Pushed& frame : frames) {
+        if (!SendPushed({frame})) {
+            all = false;
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_periodicSent.erase(frame.record);
+        }
+    }
+    return all;
 }
 
 bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
     Pushed frame;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        frame = Push(ModelOut{EventHeaderOf(CDS1Opcode::kOpcode),
-                              m_ds1.RecordPayload(eventCommand, structId)});
+        frame = Push(m_ds1.KeptPush(eventCommand, structId));
     }
     return SendPushed({frame});
 }
@@ -300,6 +323,11 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
         if (m_journal) {
             m_journal(message, answers);
         }
+        // A request may have told the host a record of its family (a Get's reply) or changed
+        // one: that family's results go with the next period whatever they were before.
+        std::erase_if(m_periodicSent, [&](const auto& sent) {
+            return ((sent.first >> 32) & 0x7FFFFFFF) == message.header.opc_n;
+        });
         for (const ModelOut& answer : answers) {
             const bool reply = answer.header.Ack == 1;
             if (reply && !m_answering) {

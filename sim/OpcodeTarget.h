@@ -74,7 +74,8 @@ public:
         return SendPushed(frames);
     }
 
-    // Sends what every model pushes on its own once a period (its results).
+    // Sends what every model pushes on its own once a period (its results), each record only
+    // when it changed since it last went.
     bool PushPeriodic();
 
     // Whether the requests handled are kept for Received (they are by default); see
@@ -91,14 +92,12 @@ public:
     std::vector<OpcodeMessage> Received();
 
 private:
-    // A pushed message on its way: its bytes and the stream of its record.
+    // A pushed message on its way: its bytes and the kept record it carries as it now is (0:
+    // none, never replaced).
     struct Pushed {
         std::vector<BYTE> bytes;
-        std::uint64_t stream = 0;
+        std::uint64_t record = 0;
     };
-    // The pushes of one record share a stream: the opcode and the payload's head up to its
-    // command byte (body offset and command), the same in every push of that record.
-    static std::uint64_t StreamOf(const OpcodeHeader& header, const std::vector<BYTE>& payload);
     Pushed Push(const ModelOut& message);
     bool SendPushed(const std::vector<Pushed>& frames);
     void OnData(const ReceivedData& data);
@@ -132,6 +131,12 @@ private:
     // started again) numbers its messages from 0 once more, so a request of the new session that
     // matches one of the old is a new request, never a repeat.
     BYTE m_answeredSession = 0;
+    // The payload of each kept record's latest periodic push, while nothing else may have told
+    // the host otherwise (no push of it by another way, no request of its family, the same
+    // session, no frame given up since): a periodic push that would carry the same is not sent.
+    std::map<std::uint64_t, std::vector<BYTE>> m_periodicSent;
+    BYTE m_periodicSession = 0xFF;
+    DWORD m_periodicGivenUp = 0;
 };
 
 } // namespace sim

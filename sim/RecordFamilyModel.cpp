@@ -92,7 +92,8 @@ std::vector<BYTE> RecordFamilyModel::RecordPayload(BYTE command, WORD structId, 
 }
 
 ModelOut RecordFamilyModel::Event(BYTE command, WORD structId, BYTE index) {
-    return {EventHeaderOf(m_spec.opcode), RecordPayload(command, structId, index)};
+    return {EventHeaderOf(m_spec.opcode), RecordPayload(command, structId, index),
+            KeptRecordOf(m_spec.opcode, command, structId, index)};
 }
 
 std::optional<ModelOut> RecordFamilyModel::PushOf(WORD structId, BYTE index) {
@@ -127,6 +128,12 @@ AnalyserSeconds& RecordFamilyModel::TrackAnalyser(WORD structId, const AnalyserL
 void RecordFamilyModel::AdvanceAnalyser() {
     if (m_analyser) {
         m_analyser->Advance(Record(m_analyserId));
+    }
+}
+
+void RecordFamilyModel::HoldAnalyser() {
+    if (m_analyser) {
+        m_analyser->Hold(Record(m_analyserId));
     }
 }
 

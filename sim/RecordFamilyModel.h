@@ -114,6 +114,8 @@ public:
     // family's results reset) starts its counts again.
     AnalyserSeconds& TrackAnalyser(WORD structId, const AnalyserLayout& layout, BYTE resetCommand);
     AnalyserSeconds* Analyser() { return m_analyser.get(); }
+    // The tracked analyser stops counting (its test stopped), its record as of now.
+    void HoldAnalyser();
 
     std::map<WORD, RecordFault> faults; // by struct id
     BYTE replyStatus = 1;               // status of every reply without a fault of its own

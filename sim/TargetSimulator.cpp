@@ -742,7 +742,7 @@ bool TargetSimulator::SendData(BYTE protocol, const Bytes& payload, bool ackRequ
 }
 
 bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool reply,
-                                      std::uint64_t stream) {
+                                      std::uint64_t record) {
     std::lock_guard guard(m_lock);
     if (!m_session || m_hostPort == 0) {
         return false;
@@ -750,8 +750,20 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
     if ((m_hostSettings.ackDefault & 1) == 0 || m_faults.ignoreSessionSettings) {
         return SendDataLocked(protocol, payload, false);
     }
+    if (record != 0 && !reply) {
+        // The record as it is now takes the older push's place in the queue (the one in flight
+        // is already on its way and stays as sent).
+        const auto older = std::find_if(m_ackQueue.begin(), m_ackQueue.end(), [&](const Queued& q) {
+            return !q.reply && q.record == record && q.protocol == protocol;
+        });
+        if (older != m_ackQueue.end()) {
+            older->payload = payload;
+            ++m_queueCounts.replaced;
+            return true;
+        }
+    }
     m_ackQueue.push_back(
-        Queued{protocol, payload, reply, stream, platform::CurrentClock().NowMs()});
+        Queued{protocol, payload, reply, record, platform::CurrentClock().NowMs()});
     m_queueCounts.mostQueued =
         std::max(m_queueCounts.mostQueued, static_cast<DWORD>(m_ackQueue.size()));
     StartNextLocked();
@@ -788,7 +800,7 @@ void TargetSimulator::StartNextLocked() {
         f.sendsLeft = m_hostSettings.retries;
         f.dueMs = now + std::max<DWORD>(m_hostSettings.timeoutMs, 1);
         f.reply = next.reply;
-        f.stream = next.stream;
+        f.record = next.record;
         m_inFlight.push_back(std::move(f));
         if (m_faults.dropOutgoingData > 0) {
             --m_faults.dropOutgoingData;

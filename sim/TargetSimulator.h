@@ -97,6 +97,7 @@ struct QueueCounts {
     DWORD longestReplyHoldMs = 0; // the longest one waited before it first went (platform clock)
     DWORD mostQueued = 0;         // the most frames waiting for their turn at once
     DWORD discarded = 0;          // frames waiting or unacknowledged when their session ended
+    DWORD replaced = 0;           // waiting pushes a newer push of their record took the place of
     DWORD lateFrames = 0; // host frames that came after a later one, taken as new (takeLateFrames)
 };
 
@@ -197,11 +198,15 @@ public:
     // Sends a data frame as a target's session layer does: it asks for an acknowledgement when
     // the host's settings made that the default, and resends it with the host's retries and
     // time-out until it is acknowledged or its sends are spent. One such frame is in flight at a
-    // time; the others wait their turn, none dropped. A reply to a waiting request (`reply`) goes
-    // before the waiting pushes; `stream` names the record a push belongs to (kept for the
-    // counts). False without a session.
+    // time; the others wait their turn. A reply to a waiting request (`reply`) goes before the
+    // waiting pushes. A push that carries a record as it now is names it (`record`, not 0): it
+    // takes the place of an older push of the same record still waiting, so the host gets the
+    // record as it is when it goes, and a lossy link cannot pile up pushes that drain slower than
+    // they come (a queue that only grows puts the host's view minutes behind the unit's). Every
+    // other frame (a reply, an event, a logger entry) waits its turn and is never dropped.
+    // False without a session.
     bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false,
-                         std::uint64_t stream = 0);
+                         std::uint64_t record = 0);
     // Where the simulator sends before the host has sent anything.
     void SetHost(std::uint32_t address, WORD port);
     // Sends a raw datagram to the host's last address (for malformed input).
@@ -252,13 +257,13 @@ private:
         DWORD sendsLeft = 0;
         std::uint64_t dueMs = 0;
         bool reply = false;
-        std::uint64_t stream = 0;
+        std::uint64_t record = 0;
     };
     struct Queued {
         BYTE protocol = 0;
         Bytes payload;
         bool reply = false;
-        std::uint64_t stream = 0;
+        std::uint64_t record = 0;
         std::uint64_t queuedMs = 0;
         bool held = false; // could not go when it was queued
     };

@@ -313,7 +313,8 @@ std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     DWORD change = 0;
     std::memcpy(&change, inject.data() + tfm::kChangeAt, 4);
     bool changed = false;
-    if (change == tfm::kManualCode) {
+    // A stopped analyser counts no errors.
+    if (change == tfm::kManualCode && (Analyser() == nullptr || !Analyser()->Held())) {
         const DWORD amount = std::max<DWORD>(inject[tfm::kManualAmountAt], 1);
         for (const tfm::LoopedError& e : tfm::kLoopedErrors) {
             if (e.code == inject[tfm::kManualTypeAt]) {

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     }
     std::printf("sui-target-sim listening on 127.0.0.1:%u\n", simulator.Port());
     std::fflush(stdout);
-    // The families' results are pushed once a second while a host holds a session.
+    // The families' results that changed are pushed once a second while a host holds a session.
     for (int tick = 1; g_stop == 0; ++tick) {
         ::usleep(100000);
         if (tick % 10 == 0 && simulator.HasSession()) {

@@ -96,6 +96,52 @@ TEST_F(UdsOverUdpTest, ARecordPushedByTheTargetReachesTheSubscribedPage) {
     EXPECT_EQ(uds.Channel(1).valid, 1);
 }
 
+// Two Sets of one record while the unit's frame in flight waits for its resend: the unit's echo
+// of the first is replaced by the echo of the second before it goes, so only the later echo
+// comes. The data layer, which waits for both, keeps the later record, and its wait ends there:
+// the unit's own record after it is taken.
+TEST_F(UdsOverUdpTest, WhenTheUnitMergesTheEchoesOfTwoSetsTheCacheKeepsTheLaterAndTakesTheNext) {
+    const auto unitFraming = [&] {
+        BYTE framing = 0;
+        target.WithDs1([&](sim::Ds1Model& model) {
+            if (model.state[1].size() > 5) {
+                framing = model.state[1][5];
+            }
+        });
+        return framing;
+    };
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropOutgoingData = 1; // the analyser's push below is lost once
+    simulator.SetFaults(faults);
+    ASSERT_TRUE(target.PushDs1(7, 2));
+    DS1_GENERATOR_CONFIG first{};
+    first.size = sizeof first;
+    first.framing = 1;
+    DS1_GENERATOR_CONFIG second = first;
+    second.framing = 2;
+    auto setFirst =
+        std::async(std::launch::async, [&] { return uds.SetDS1GeneratorConfig(first); });
+    ASSERT_TRUE(Eventually([&] { return unitFraming() == 1; }));
+    auto setSecond =
+        std::async(std::launch::async, [&] { return uds.SetDS1GeneratorConfig(second); });
+    ASSERT_TRUE(Eventually([&] { return unitFraming() == 2; }));
+    EXPECT_EQ(simulator.QueueStats().replaced, 1u) << "the first echo's place went to the second";
+    EXPECT_EQ(setFirst.get(), 1);
+    EXPECT_EQ(setSecond.get(), 1);
+    ASSERT_TRUE(Eventually([&] { return simulator.Unacknowledged() == 0; }));
+    DS1_GENERATOR_CONFIG cached{};
+    uds.ReadCache(1, 0, &cached, sizeof cached);
+    EXPECT_EQ(cached.framing, 2);
+
+    target.WithDs1([](sim::Ds1Model& model) { model.state[1][5] = 5; });
+    ASSERT_TRUE(target.PushDs1(4, 1));
+    ASSERT_TRUE(Eventually([&] {
+        DS1_GENERATOR_CONFIG now{};
+        uds.ReadCache(1, 0, &now, sizeof now);
+        return now.framing == 5;
+    }));
+}
+
 TEST_F(UdsOverUdpTest, APolledRecordIsAskedByThePollingThreadAndArrivesAsAnUpdate) {
     uds.SetTargetPolled(2);
     uds.AttachObjectManager(nullptr, 1000);

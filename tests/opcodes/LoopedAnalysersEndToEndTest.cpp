@@ -356,6 +356,85 @@ TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTest
     }
 }
 
+// A test with 2 bit errors and AIS for 3 s stops 75 s after its start, and 2 more errors are
+// sent; a minute later its analyser's counts, seconds and rate, and the DS1 test's PM figures,
+// are those of the stop: a stopped test measures nothing.
+TEST_F(LoopedAnalysersEndToEndTest, AStoppedTestsCountsSecondsRatesAndFiguresStayAsAtItsStop) {
+    ASSERT_EQ(RegisterEPMSOpcodeAPI(nullptr, &IgnoreEvent), 1);
+    const auto figures = [this](DWORD type) {
+        PM_DATA key{};
+        key.key = 0; // Test 1
+        std::uint64_t signal = type == 1 ? 0x1 : 0x4;
+        std::memcpy(reinterpret_cast<BYTE*>(&key) + 10, &signal, sizeof signal);
+        key.standard = 1; // G.821
+        EXPECT_EQ(TargetEPMSCmd3API(Session(), &key, 1), 1);
+        const auto* bytes = reinterpret_cast<const BYTE*>(&key);
+        return std::vector<BYTE>(bytes + 41, bytes + sizeof key);
+    };
+    for (const Signal& s : kSignals) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(StartTest(s.testType), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 1;
+        generator[s.typeAt] = 0; // Bit Error
+        if (s.wideAmount) {
+            Put<DWORD>(generator, s.amountAt, 2);
+        } else {
+            generator[s.amountAt] = 2;
+        }
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.manualAt] = 0;
+        generator[s.alarmOnAt] = 1;
+        generator[s.alarmAt] = s.aisCode;
+        Put<DWORD>(generator, s.changeAt, s.alarmBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.alarmOnAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(69000);
+
+        TEST_CASE_CONFIG stopped{};
+        stopped.size = sizeof stopped;
+        stopped.test1Type = s.testType;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &stopped), 1);
+        std::vector<BYTE> atStop;
+        ASSERT_EQ(s.getAnalyser(Session(), atStop), 1);
+        EXPECT_EQ(At<DWORD>(atStop, s.bitCountAt), 2u);
+        EXPECT_EQ(At<DWORD>(atStop, s.aisSecondsAt), 3u);
+        EXPECT_NEAR(At<double>(atStop, s.bitRateAt), 2.0 / (75 * s.lineRate), 1e-15);
+        const std::vector<BYTE> figuresAtStop = figures(s.testType);
+
+        // An error sent after the stop is not received by the stopped analyser.
+        generator[s.manualAt] = 1;
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 0;
+        Pass(60000);
+        std::vector<BYTE> later;
+        ASSERT_EQ(s.getAnalyser(Session(), later), 1);
+        EXPECT_EQ(At<DWORD>(later, s.bitCountAt), 2u);
+        EXPECT_EQ(At<DWORD>(later, s.bitSecondsAt), At<DWORD>(atStop, s.bitSecondsAt));
+        EXPECT_EQ(At<DWORD>(later, s.aisSecondsAt), 3u);
+        EXPECT_EQ(At<double>(later, s.bitRateAt), At<double>(atStop, s.bitRateAt));
+        if (s.testType == 1) {
+            const std::vector<BYTE> figuresLater = figures(s.testType);
+            EXPECT_EQ(figuresLater, figuresAtStop);
+            DWORD es = 0;
+            DWORD efs = 0;
+            std::memcpy(&es, figuresLater.data() + (49 - 41), 4);
+            std::memcpy(&efs, figuresLater.data() + (57 - 41), 4);
+            EXPECT_EQ(es + efs, 75u) << "the seconds of the test, not of the clock";
+        }
+
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
 // Bit errors sent at a rate of 1.0E-5 for three seconds: each second's errors are logged as the
 // manual errors are, with their count and one errored second, and the three entries add up to
 // the analyser's count.

@@ -1,0 +1,248 @@
+// The unit's pushes on a link that loses frames: one acknowledged frame is in flight at a time,
+// so a lost frame holds the rest for a resend time-out. A push of a record the unit keeps takes
+// the place of an older push of it still waiting; replies, events and logger entries wait their
+// turn and all arrive. The host here is hand-made datagrams; the simulator's clock is the
+// settable one, moved by the test.
+
+#include "platform/base/Clock.h"
+#include "platform/base/UdpSocket.h"
+#include "sim/OpcodeTarget.h"
+#include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
+#include "src/opcodes/records/TestCaseRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace lossy_pushes_test {
+
+using sim::Bytes;
+
+constexpr std::size_t kHeaders = 4 + 20; // protocol-id and session headers
+
+DWORD Be32(const Bytes& d, std::size_t at) {
+    return (DWORD{d[at]} << 24) | (DWORD{d[at + 1]} << 16) | (DWORD{d[at + 2]} << 8) | d[at + 3];
+}
+
+std::uint64_t Be64(const Bytes& d, std::size_t at) {
+    return (std::uint64_t{Be32(d, at)} << 32) | Be32(d, at + 4);
+}
+
+class LossyPushesTest : public ::testing::Test {
+protected:
+    LossyPushesTest() : m_manual(std::make_shared<platform::ManualClock>()), m_clock(m_manual) {}
+
+    void SetUp() override {
+        ASSERT_EQ(m_sim.Start(0), 0);
+        ASSERT_EQ(m_host.Open(0, platform::kIpv4Loopback), 0);
+    }
+    // The simulator's thread reads the settable clock: it stops first.
+    void TearDown() override { m_sim.Stop(); }
+
+    void Send(const Bytes& d) {
+        ASSERT_EQ(m_host.SendTo(d.data(), d.size(), platform::kIpv4Loopback, m_sim.Port()), 0);
+    }
+
+    // The next datagram; empty when none comes (the bound only keeps a broken test from hanging).
+    Bytes Receive() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        BYTE buffer[2048];
+        while (std::chrono::steady_clock::now() < end) {
+            std::size_t n = 0;
+            std::uint32_t from = 0;
+            std::uint16_t port = 0;
+            if (m_host.ReceiveFrom(buffer, sizeof buffer, n, from, port) == 0) {
+                return Bytes(buffer, buffer + n);
+            }
+            m_host.WaitReadable(100);
+        }
+        return {};
+    }
+
+    // A session whose frames the unit sends asking for acknowledgements, resent after
+    // `timeoutMs` up to `retries` times.
+    void Open(BYTE retries, DWORD timeoutMs) {
+        Bytes c(4 + 32, 0);
+        c[0] = 4;
+        c[1] = 1;
+        const std::size_t fields[] = {3, 7, 13, 17};
+        for (std::size_t i = 0; i < 4; ++i) {
+            c[4 + fields[i] + 1] = 1;
+            c[4 + fields[i] + 3] = static_cast<BYTE>(32 + i);
+        }
+        c.insert(c.end(), {0, 0, 0, 0});
+        Send(c);
+        ASSERT_FALSE(Receive().empty()) << "the connect reply";
+        Bytes settings(4 + 20, 0);
+        settings[0] = 4;
+        settings[1] = 1;
+        settings[4] = 5;
+        settings[4 + 12] = 9;
+        settings[4 + 13] = 1;
+        settings[4 + 14] = m_sim.SessionId();
+        settings[4 + 15] = retries;
+        for (int i = 0; i < 4; ++i) {
+            settings[4 + 16 + i] = static_cast<BYTE>(timeoutMs >> (24 - 8 * i));
+        }
+        Send(settings);
+        ASSERT_EQ(Receive()[4], 6) << "the settings reply";
+    }
+
+    void Acknowledge(const Bytes& frame) {
+        Bytes ack(frame.begin(), frame.begin() + kHeaders);
+        ack[4 + 2] |= 0x80;
+        std::copy(frame.begin() + 8, frame.begin() + 12, ack.begin() + 12);
+        Send(ack);
+    }
+
+    // Sends a keep-alive and hands every data frame that comes before its answer to `take`
+    // (the simulator answers in the order things reach it).
+    template <typename Take> void Sync(Take take) {
+        Bytes keepAlive(4 + 12, 0);
+        keepAlive[0] = 4;
+        keepAlive[1] = 1;
+        keepAlive[4] = 12;
+        keepAlive[4 + 11] = m_sim.SessionId();
+        Send(keepAlive);
+        for (;;) {
+            const Bytes d = Receive();
+            ASSERT_FALSE(d.empty()) << "the keep-alive's answer";
+            if (d[1] == 1 && d.size() > 4 && d[4] == 12) {
+                return;
+            }
+            if (d[1] == 2 && d.size() > kHeaders && (d[4 + 2] & 0x80) == 0) {
+                take(d);
+            }
+        }
+    }
+
+    std::shared_ptr<platform::ManualClock> m_manual;
+    platform::ScopedClock m_clock;
+    sim::TargetSimulator m_sim;
+    platform::UdpSocket m_host;
+};
+
+// While a frame waits for its acknowledgement, three pushes of one record become one (its
+// latest, in the first one's place), and nothing else is merged: two equal events, a reply and
+// another record's push all arrive, in their order, the reply first.
+TEST_F(LossyPushesTest, ANewerPushOfARecordTakesTheOlderOnesPlaceAndNothingElseIsMerged) {
+    Open(2, 12000);
+    ASSERT_TRUE(m_sim.SendSessionData(2, {1}, false, 7)); // in flight
+    const Bytes first = Receive();
+    ASSERT_EQ(first.size(), kHeaders + 1);
+    ASSERT_TRUE(m_sim.SendSessionData(2, {2}, false, 7));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {50}));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {3}, false, 7));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {50}));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {60}, false, 8));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {70}, true));
+    ASSERT_TRUE(m_sim.SendSessionData(2, {4}, false, 7));
+    EXPECT_EQ(m_sim.Unacknowledged(), 6u);
+    EXPECT_EQ(m_sim.QueueStats().replaced, 2u);
+    std::vector<BYTE> arrived;
+    Bytes previous = first;
+    for (int i = 0; i < 5; ++i) {
+        Acknowledge(previous);
+        previous = Receive();
+        ASSERT_EQ(previous.size(), kHeaders + 1) << i;
+        arrived.push_back(previous[kHeaders]);
+    }
+    EXPECT_EQ(arrived, (std::vector<BYTE>{70, 4, 50, 50, 60}));
+    // The frame in flight is never changed: a resend carries what was sent.
+    ASSERT_TRUE(m_sim.SendSessionData(2, {5}, false, 8));
+    m_manual->Advance(12000);
+    Bytes resent;
+    Sync([&](const Bytes& d) { resent = d; });
+    Sync([&](const Bytes& d) { resent = d; });
+    ASSERT_EQ(resent.size(), kHeaders + 1);
+    EXPECT_EQ(resent[kHeaders], 60);
+    EXPECT_EQ(m_sim.Resends(), 1u);
+}
+
+// Every unit family pushes its results once a second and a DS1 test runs for ten minutes, on a
+// link that loses each frame to the host and each acknowledgement with a chance of 1 % and then
+// 3 % (a seeded draw, the same every run): the pushes waiting stay as few as the records pushed,
+// and the test timer the host holds is within 15 s of the unit's own. Only where a lost frame's
+// resend fails too (its frame or its acknowledgement lost again) does the timer wait a second
+// resend time-out: at 3 % that happens a few times in ten minutes.
+TEST_F(LossyPushesTest, OnALossyLinkTheHostsTestTimerStaysWithinFifteenSecondsOfTheUnits) {
+    for (const double loss : {0.01, 0.03}) {
+        SCOPED_TRACE(loss);
+        sim::OpcodeTarget target(m_sim);
+        target.KeepHistory(false);
+        m_sim.KeepHistory(false);
+        Open(2, 12000);
+        const DWORD resendsBefore = m_sim.Resends();
+        ASSERT_TRUE(target.SendFrom<sim::TestcaseModel>(13, [](sim::TestcaseModel& model) {
+            TEST_CASE_CONFIG testCase = model.Read<TEST_CASE_CONFIG>(38);
+            testCase.test1Type = 1; // DS1
+            testCase.test1Running = 1;
+            std::vector<BYTE> record(sizeof testCase);
+            std::memcpy(record.data(), &testCase, sizeof testCase);
+            return model.SetByUnit(record);
+        }));
+
+        std::mt19937 draw(3);
+        std::bernoulli_distribution lost(loss);
+        std::uint64_t hostTimerMs = 0;
+        bool acked = false;
+        const auto take = [&](const Bytes& d) {
+            if (lost(draw)) {
+                return; // lost on its way
+            }
+            constexpr std::size_t kOpcodeAt = kHeaders + 5;
+            constexpr std::size_t kCommandAt = kHeaders + 18 + 4;
+            constexpr std::size_t kTimerAt = kHeaders + 18 + 5 + 8;
+            if (d.size() >= kTimerAt + 8 && Be32(d, kOpcodeAt) == 13 && d[kCommandAt] == 0) {
+                hostTimerMs = Be64(d, kTimerAt);
+            }
+            if (lost(draw)) {
+                return; // its acknowledgement lost
+            }
+            Acknowledge(d);
+            acked = true;
+        };
+        std::uint64_t worstLagMs = 0;
+        std::size_t mostWaiting = 0;
+        int secondsBehind = 0; // more than 15 s behind
+        constexpr int kSeconds = 600;
+        for (int second = 1; second <= kSeconds; ++second) {
+            m_manual->Advance(1000);
+            ASSERT_TRUE(target.PushPeriodic());
+            // Twice: the second keep-alive comes after the resends that the clock made due.
+            Sync(take);
+            do {
+                acked = false;
+                Sync(take);
+            } while (acked);
+            std::uint64_t unitTimerMs = 0;
+            target.WithModel<sim::TestcaseModel>(13, [&](sim::TestcaseModel& model) {
+                unitTimerMs = model.Read<TEST_CASE_CONFIG>(38).test1TimeMs;
+            });
+            const std::uint64_t lag = unitTimerMs > hostTimerMs ? unitTimerMs - hostTimerMs : 0;
+            worstLagMs = std::max(worstLagMs, lag);
+            secondsBehind += lag > 15000 ? 1 : 0;
+            mostWaiting = std::max(mostWaiting, m_sim.Unacknowledged());
+        }
+        const DWORD resends = m_sim.Resends() - resendsBefore;
+        std::printf("loss %.0f %%: worst lag %llu ms, %d s more than 15 s behind, most waiting "
+                    "%zu, resends %u\n",
+                    loss * 100, static_cast<unsigned long long>(worstLagMs), secondsBehind,
+                    mostWaiting, resends);
+        EXPECT_GE(resends, 5u) << "the link did lose frames";
+        EXPECT_LE(worstLagMs, 24000u) << "at most two resend time-outs";
+        EXPECT_LE(secondsBehind, loss < 0.02 ? 0 : kSeconds / 15);
+        EXPECT_LE(mostWaiting, 40u);
+        m_sim.Restart();
+    }
+}
+
+} // namespace lossy_pushes_test
