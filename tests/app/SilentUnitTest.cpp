@@ -18,6 +18,8 @@
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorProgram.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -321,6 +323,8 @@ TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndThe
         std::vector<std::string> drawnChecks;
         bool drawnAfterCover = false;
         double blackInWait = 1.0;
+        bool labelsShown = false;
+        bool waitCursor = false;
         g_look = [&](platform::WaitPumpStep step) {
             if (step == platform::WaitPumpStep::Begin) {
                 waiting = true;
@@ -340,6 +344,15 @@ TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndThe
                 // The window goes away again; the window system asks for the part it uncovers.
                 cover.hide();
                 top->update();
+            } else if (pumps == 3) {
+                // The tab strip is drawn whole, labels included, under the wait cursor.
+                labelsShown = true;
+                for (int slot = 1; slot <= window.PageCount(); ++slot) {
+                    CTabOneDlg* label = window.SelectorLabel(slot);
+                    labelsShown = labelsShown && label != nullptr && label->IsWindowVisible();
+                }
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                waitCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
             } else if (pumps == 4) {
                 // Two slices later the screen shows what the window draws now.
                 const QImage screen = ScreenPicture(*top);
@@ -360,6 +373,8 @@ TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndThe
         ASSERT_GE(pumps, 5) << "the read waited and the window was drawn meanwhile";
         EXPECT_TRUE(drawnAfterCover) << "the changed text reached the screen during the wait";
         EXPECT_LT(blackInWait, 0.5) << "no black window during the wait";
+        EXPECT_TRUE(labelsShown) << "the page tabs kept their labels during the wait";
+        EXPECT_TRUE(waitCursor) << "the wait cursor showed during the wait";
         EXPECT_FALSE(watch.pressedInWait) << "the click made during the wait waited for its end";
         ASSERT_FALSE(page->statuses.empty());
         EXPECT_NE(page->statuses.front(), 1) << "the read of the silent unit failed";
