@@ -340,6 +340,15 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         ReleaseMessageBuffer(header);
         return nullptr;
     }
+    if (platform::InsideWaitPump()) {
+        // Asked by what runs inside a wait of this thread (a paint, a focus change): its wait
+        // would be inside the other, which may hold the send lane this one would wait for.
+        TraceError("COpcodeManager::SendAndWaitForResponse() : opcode %u (%s) not sent: asked "
+                   "from inside a wait",
+                   static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+        ReleaseMessageBuffer(header);
+        return nullptr;
+    }
     DWORD total = extraTimeoutMs + DefaultTimeout();
     if (OpcodeTimeoutExtension extension = m_extension.load()) {
         total += extension(m_extensionContext.load(), payloadLength + m_lowerHeaderRoom.load());
