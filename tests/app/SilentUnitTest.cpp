@@ -17,10 +17,12 @@
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/LoggerRecords.h"
 #include "tests/app/MainWindowTestSupport.h"
+#include "tests/support/LoggerFeed.h"
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorProgram.h"
 #include "tests/support/TraceCapture.h"
 
+#include <QAbstractItemView>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
@@ -453,8 +455,24 @@ TEST_F(SilentUnitTest, WhileTheLoggerPagesRequestWaitsItsExposeAndAFocusChangeAs
         ASSERT_EQ(window.CurrentPage(), logger);
         CTravikPageBase* page = window.Page(CTravik200Dlg::kLogger);
         ASSERT_NE(page, nullptr);
-        // Absolute times: each time in the list is formatted from the unit's clock record.
-        window.DataLayer()->SetLoggerTimeStampMode(0);
+        // A DS1 test whose log holds two entries, shown in absolute times: each time in the
+        // list is formatted from the unit's clock record.
+        CUpdateDataStruct& data = *window.DataLayer();
+        test_support::SendTestCase(data, 1, "Span A", 0);
+        test_support::DeliverLoggerEntries(data, 0, 0, 1);
+        data.SetLoggerTimeStampMode(0);
+        // The rows the page's lists show.
+        auto rowsShown = [&] {
+            int rows = 0;
+            for (QAbstractItemView* list : page->Widget()->findChildren<QAbstractItemView*>()) {
+                if (list->isVisible() && list->model() != nullptr) {
+                    rows += list->model()->rowCount();
+                }
+            }
+            return rows;
+        };
+        ui::test::PumpEvents(20);
+        const int rows = rowsShown();
         page->Invalidate();
         ui::test::PumpEvents(10);
         QWidget* top = window.Widget();
@@ -477,17 +495,28 @@ TEST_F(SilentUnitTest, WhileTheLoggerPagesRequestWaitsItsExposeAndAFocusChangeAs
         std::uint64_t firstAt = 0;
         QImage first;
         QImage second;
+        // A waited request asked of the unit: sent, or refused as asked from inside a wait.
+        std::string askedLines;
         auto asked = [&] {
             std::size_t count = 0;
+            askedLines.clear();
             for (const std::string& line : trace.Lines()) {
-                count += line.find("asked from inside a wait") != std::string::npos ? 1 : 0;
+                if (line.find("asked from inside a wait") != std::string::npos ||
+                    line.find("Sending opcode") != std::string::npos) {
+                    ++count;
+                    askedLines += line;
+                }
             }
             return count;
         };
-        const std::size_t asksBefore = asked();
+        // Counted from the wait's start on: the read itself was sent before it.
+        std::size_t asksBefore = 0;
         g_look = [&](platform::WaitPumpStep step) {
             if (step != platform::WaitPumpStep::Pump) {
                 waiting = step == platform::WaitPumpStep::Begin;
+                if (waiting && asksBefore == 0) {
+                    asksBefore = asked();
+                }
                 return;
             }
             ++pumps;
@@ -528,7 +557,8 @@ TEST_F(SilentUnitTest, WhileTheLoggerPagesRequestWaitsItsExposeAndAFocusChangeAs
         ASSERT_FALSE(first.isNull());
         ASSERT_FALSE(second.isNull()) << "the wait lasted beyond half a second of the clock";
         EXPECT_NE(first, second) << "the window kept drawing: pictures 0.5 s apart differ";
-        EXPECT_EQ(asksInside, 0u) << "no request to the unit was asked inside the wait";
+        EXPECT_EQ(asksInside, 0u) << "no request to the unit was asked inside the wait (list of "
+                                  << rows << " rows): " << askedLines;
         EXPECT_FALSE(other.focusedInWait) << "no focus handler ran inside the wait";
         EXPECT_FALSE(app->Connection()->LinkUp()) << "the wait ended as the link was found lost";
         EXPECT_TRUE(ui::test::PumpUntil([&] { return other.focused == 1; }, 5000))
