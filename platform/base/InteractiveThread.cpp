@@ -1,5 +1,7 @@
 #include "platform/base/InteractiveThread.h"
 
+#include "platform/base/Sync.h"
+
 #include <atomic>
 #include <thread>
 
@@ -70,8 +72,15 @@ WaitPumpHook GetWaitPumpHook() {
     return interactive_thread::g_waitPumpHook.load();
 }
 
+bool InsideWaitPump() {
+    return interactive_thread::t_inWaitPump;
+}
+
 WaitPumping::WaitPumping() {
-    if (interactive_thread::t_inWaitPump || !OnInteractiveThread()) {
+    // A thread that holds a lock draws nothing: a paint would run in the middle of the change
+    // that lock guards (a critical section lets its own thread in again), and one that needs a
+    // lock held by a thread that waits for this thread's would never end.
+    if (interactive_thread::t_inWaitPump || !OnInteractiveThread() || sync_held::t_sections > 0) {
         return;
     }
     m_hook = interactive_thread::g_waitPumpHook.load();

@@ -35,13 +35,18 @@ private:
 // The interactive thread's window is drawn while that thread waits (an event, several events, a
 // sleep): the program installs the drawing, none is installed by default. Begin comes before
 // the first Pump of a wait, End once the wait is over; a wait that ends within its first slice
-// calls nothing. What the window would do besides drawing (input, timers, posted work) is the
-// hook's to hold until the wait is over. Never called from inside itself: a wait made while the
-// hook runs is a plain one.
+// calls nothing. What the window would do besides drawing (input, timers, posted work, focus
+// changes) is the hook's to hold until the wait is over. Never called from inside itself: a wait
+// made while the hook runs is a plain one. A wait of a thread that holds a critical section draws
+// nothing: what drawing runs could take that lock, which lets its own thread in again in the
+// middle of the change it guards.
 enum class WaitPumpStep { Begin, Pump, End };
 using WaitPumpHook = void (*)(WaitPumpStep step);
 void SetWaitPumpHook(WaitPumpHook hook);
 WaitPumpHook GetWaitPumpHook();
+// True on a thread while its wait hook runs: what runs there (a paint, a focus handler) must not
+// start a request to the unit, whose wait would then be inside another.
+bool InsideWaitPump();
 // How often a wait calls the hook, in real time: the window follows an expose without a visible
 // delay.
 inline constexpr std::chrono::milliseconds kWaitPumpEvery{40};

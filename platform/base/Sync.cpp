@@ -41,13 +41,7 @@ bool TryLockFor(std::recursive_timed_mutex& mutex, std::chrono::nanoseconds slic
 } // namespace
 
 void CriticalSection::EnterWaiting() {
-    // A thread that holds a lock draws nothing: a paint would run in the middle of the change
-    // that lock guards (it lets its own thread in again), and one that needs a lock held by a
-    // thread that waits for this thread's would never end.
-    if (sync_held::t_sections > 0) {
-        m_mutex.lock();
-        return;
-    }
+    // A thread that already holds a lock draws nothing (WaitPumping is then inactive).
     WaitPumping pumping;
     if (!pumping.Active()) {
         m_mutex.lock();
@@ -113,6 +107,20 @@ void Event::Reset() {
 bool Event::IsSet() const {
     std::lock_guard guard(m_lock);
     return m_set;
+}
+
+bool RequestLock::Enter() {
+    if (m_owner.load() == std::this_thread::get_id()) {
+        return false;
+    }
+    m_free.Wait(kInfinite);
+    m_owner = std::this_thread::get_id();
+    return true;
+}
+
+void RequestLock::Leave() {
+    m_owner = std::thread::id();
+    m_free.Set();
 }
 
 namespace sync_deferred {

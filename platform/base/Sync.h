@@ -3,12 +3,14 @@
 // manual- or auto-reset events with timed waits and waits for one of several events.
 // Time-outs are measured on the current platform clock.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -94,6 +96,40 @@ private:
     // Threads waiting on this event (each possibly on several events at once). Shared, so that
     // Set can wake them after letting go of the lock, when a waiter may already have left.
     std::vector<std::shared_ptr<EventWaiter>> m_waiters;
+};
+
+// Keeps one request at a time on something whose holder waits for the unit's reply with it held.
+// It is no critical section, as a held one stops the window's drawing and the window is drawn
+// while its thread waits for the unit. Not re-entrant: a thread that holds it and asks again is
+// refused at once instead of waiting for itself; other threads wait until it is let go, the
+// window's thread drawing meanwhile.
+class RequestLock {
+public:
+    // False, at once, when the calling thread holds it already.
+    bool Enter();
+    void Leave();
+
+private:
+    // Auto-reset and set while free: a Set lets exactly one waiter in.
+    Event m_free{false, true};
+    std::atomic<std::thread::id> m_owner{};
+};
+
+class RequestLockHold {
+public:
+    explicit RequestLockHold(RequestLock& lock) : m_lock(lock), m_held(lock.Enter()) {}
+    ~RequestLockHold() {
+        if (m_held) {
+            m_lock.Leave();
+        }
+    }
+    RequestLockHold(const RequestLockHold&) = delete;
+    RequestLockHold& operator=(const RequestLockHold&) = delete;
+    bool Held() const { return m_held; }
+
+private:
+    RequestLock& m_lock;
+    bool m_held;
 };
 
 // While one lives on a thread, SetSoon and RunSoon on that thread only note the event or the

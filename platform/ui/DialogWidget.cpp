@@ -4,6 +4,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WaitPump.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,15 +73,23 @@ void ConnectFocusSignalOnce() {
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
         QPointer<QWidget> oldGuard(old);
         QPointer<QWidget> nowGuard(now);
-        if (old && ControlIdOf(old) != -1) {
-            if (DialogWidget* dialog = DialogOf(old)) {
-                dialog->FocusChanged(old, false, now);
+        auto deliver = [oldGuard, nowGuard] {
+            if (oldGuard && ControlIdOf(oldGuard) != -1) {
+                if (DialogWidget* dialog = DialogOf(oldGuard)) {
+                    dialog->FocusChanged(oldGuard, false, nowGuard);
+                }
             }
-        }
-        if (nowGuard && ControlIdOf(nowGuard) != -1) {
-            if (DialogWidget* dialog = DialogOf(nowGuard)) {
-                dialog->FocusChanged(nowGuard, true, oldGuard);
+            if (nowGuard && ControlIdOf(nowGuard) != -1) {
+                if (DialogWidget* dialog = DialogOf(nowGuard)) {
+                    dialog->FocusChanged(nowGuard, true, oldGuard);
+                }
             }
+        };
+        // A focus change the window system makes while the window's thread waits (another
+        // window activated) runs its handlers after the wait: they open and close keyboards and
+        // rewrite fields, which must not happen in the middle of the code that waits.
+        if (!HoldUntilWaitEnds(deliver)) {
+            deliver();
         }
     });
 }

@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 namespace ui {
@@ -23,9 +26,11 @@ namespace wait_pump {
 const QEvent::Type kRelease = static_cast<QEvent::Type>(QEvent::User + 103);
 constexpr const char* kKeepsTimers = "suiTimersRunDuringWaits";
 
+// A held event for its receiver, or held work.
 struct Held {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
+    std::function<void()> work;
 };
 
 bool IsInput(QEvent::Type type) {
@@ -51,6 +56,22 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
+// A window that a modal box blocks drops the input it is handed.
+bool BlockedByModal(QObject* receiver) {
+    auto* window = qobject_cast<QWindow*>(receiver);
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (window == nullptr || modal == nullptr) {
+        return false;
+    }
+    for (QWindow* w = window; w != nullptr;
+         w = w->transientParent() ? w->transientParent() : w->parent()) {
+        if (w == modal) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The program's timers (the windows' SetTimer and single-shot calls); the toolkit's own timers
 // that lay out and draw widgets go on.
 bool IsProgramTimer(QObject* receiver) {
@@ -69,7 +90,12 @@ public:
     void Begin() {
         ++m_waits;
         m_holding = true;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        // One cursor from the first wait on until everything held has run: the waits of one
+        // request follow each other (slices, the send lane, the reply) and the cursor stays.
+        if (!m_cursorShown) {
+            m_cursorShown = true;
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
     }
 
     void Pump() {
@@ -78,15 +104,25 @@ public:
     }
 
     void End() {
-        QGuiApplication::restoreOverrideCursor();
         if (--m_waits == 0) {
             PostRelease();
         }
     }
 
-    std::size_t HeldCount() const { return m_held.size(); }
+    std::size_t HeldCount() const { return m_held.size() + m_parked.size(); }
+
+    bool HoldWork(std::function<void()> work) {
+        if (!m_holding) {
+            return false;
+        }
+        m_held.push_back({nullptr, nullptr, std::move(work)});
+        return true;
+    }
 
     bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() == QEvent::WindowUnblocked && !m_parked.empty()) {
+            Unpark(receiver);
+        }
         if (!m_holding || e == m_releasing || receiver == this || !Holds(receiver, e)) {
             return false;
         }
@@ -94,7 +130,8 @@ public:
             // A timer that fires again while held is one tick, as a window's timer message is.
             const int id = static_cast<QTimerEvent*>(e)->timerId();
             for (const Held& held : m_held) {
-                if (held.receiver == receiver && held.event->type() == QEvent::Timer &&
+                if (held.receiver == receiver && held.event &&
+                    held.event->type() == QEvent::Timer &&
                     static_cast<QTimerEvent*>(held.event.get())->timerId() == id) {
                     return true;
                 }
@@ -115,6 +152,10 @@ public:
         }
         if (m_held.empty()) {
             m_holding = false;
+            if (m_cursorShown) {
+                m_cursorShown = false;
+                QGuiApplication::restoreOverrideCursor();
+            }
             return true;
         }
         Held next = std::move(m_held.front());
@@ -122,7 +163,13 @@ public:
         // Posted before the delivery, so a modal loop the delivered event opens goes on with
         // the rest.
         PostRelease();
-        if (next.receiver) {
+        if (next.work) {
+            next.work();
+        } else if (next.receiver && IsInput(next.event->type()) && BlockedByModal(next.receiver)) {
+            // A box opened after the wait (by what the wait was for) would swallow the click
+            // made meanwhile: it is delivered once the box has gone.
+            m_parked.push_back(std::move(next));
+        } else if (next.receiver) {
             m_releasing = next.event.get();
             QCoreApplication::sendEvent(next.receiver, next.event.get());
             m_releasing = nullptr;
@@ -143,6 +190,20 @@ private:
         return IsInput(type) && receiver->isWindowType();
     }
 
+    // The window's input parked while a modal box blocked it goes first, in the order it came.
+    void Unpark(QObject* window) {
+        std::deque<Held> back;
+        std::deque<Held> kept;
+        for (Held& held : m_parked) {
+            (held.receiver == window || !held.receiver ? back : kept).push_back(std::move(held));
+        }
+        m_parked = std::move(kept);
+        m_held.insert(m_held.begin(), std::make_move_iterator(back.begin()),
+                      std::make_move_iterator(back.end()));
+        m_holding = true;
+        PostRelease();
+    }
+
     void PostRelease() {
         if (!m_releasePosted) {
             m_releasePosted = true;
@@ -151,7 +212,9 @@ private:
     }
 
     std::deque<Held> m_held;
+    std::deque<Held> m_parked;
     bool m_holding = false;
+    bool m_cursorShown = false;
     bool m_releasePosted = false;
     int m_waits = 0;
     QEvent* m_releasing = nullptr;
@@ -206,6 +269,10 @@ void KeepTimersDuringWaits(CWnd& window) {
 
 std::size_t HeldEventCount() {
     return wait_pump::g_holder != nullptr ? wait_pump::g_holder->HeldCount() : 0;
+}
+
+bool HoldUntilWaitEnds(std::function<void()> work) {
+    return wait_pump::g_holder != nullptr && wait_pump::g_holder->HoldWork(std::move(work));
 }
 
 } // namespace ui

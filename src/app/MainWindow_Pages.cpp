@@ -442,7 +442,6 @@ void CTravik200Dlg::ShowPage(int index) {
             label->ShowWindow(SW_HIDE);
         }
     }
-    page->ShowWindow(SW_SHOW);
     for (int slot = 0; slot < m_nPageCount; ++slot) {
         // The selectors and their labels stay painted above the picture.
         CWnd* selector = GetDlgItem(IDC_SELECTORS[slot]);
@@ -452,6 +451,9 @@ void CTravik200Dlg::ShowPage(int index) {
             label->ShowWindow(SW_SHOW);
         }
     }
+    // Shown after the labels are back: a page that reads the unit when shown waits there, and
+    // the window is drawn meanwhile, which would show the tab strip without its labels.
+    page->ShowWindow(SW_SHOW);
 }
 
 void CTravik200Dlg::ShowLoggerPage() {

@@ -352,6 +352,16 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         ReleaseMessageBuffer(header);
         return nullptr;
     }
+    if (platform::InsideWaitPump()) {
+        // Asked by what runs inside a wait of this thread (a paint, a focus change): its wait
+        // would be inside the other, which may hold the send lane this one would wait for.
+        TraceError("COpcodeManager::SendAndWaitForResponse() : opcode %u (%s) not sent: asked "
+                   "from inside a wait",
+                   static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+        ReleaseMessageBuffer(header);
+        why = kBusyStatus;
+        return nullptr;
+    }
     if (!CanSendNow()) {
         // A request made from inside the wait of a send of this thread (by what the window's
         // wait draws) would wait for that send's lock for ever: it fails at once, no error box.

@@ -8,16 +8,23 @@
 #include "platform/ui/WaitPump.h"
 #include "src/app/HalfPageBase.h"
 #include "src/app/PageClasses.h"
+#include "src/app/TabLogger.h"
 #include "src/data/CUDSDispatcher.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/link/COpcodeManager.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/link/RkConnection.h"
 #include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/LoggerRecords.h"
 #include "tests/app/MainWindowTestSupport.h"
+#include "tests/support/LoggerFeed.h"
 #include "tests/support/ScreenClicks.h"
 #include "tests/support/SimulatorProgram.h"
+#include "tests/support/TraceCapture.h"
 
+#include <QAbstractItemView>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -321,6 +328,8 @@ TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndThe
         std::vector<std::string> drawnChecks;
         bool drawnAfterCover = false;
         double blackInWait = 1.0;
+        bool labelsShown = false;
+        bool waitCursor = false;
         g_look = [&](platform::WaitPumpStep step) {
             if (step == platform::WaitPumpStep::Begin) {
                 waiting = true;
@@ -340,6 +349,15 @@ TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndThe
                 // The window goes away again; the window system asks for the part it uncovers.
                 cover.hide();
                 top->update();
+            } else if (pumps == 3) {
+                // The tab strip is drawn whole, labels included, under the wait cursor.
+                labelsShown = true;
+                for (int slot = 1; slot <= window.PageCount(); ++slot) {
+                    CTabOneDlg* label = window.SelectorLabel(slot);
+                    labelsShown = labelsShown && label != nullptr && label->IsWindowVisible();
+                }
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                waitCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
             } else if (pumps == 4) {
                 // Two slices later the screen shows what the window draws now.
                 const QImage screen = ScreenPicture(*top);
@@ -360,6 +378,8 @@ TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndThe
         ASSERT_GE(pumps, 5) << "the read waited and the window was drawn meanwhile";
         EXPECT_TRUE(drawnAfterCover) << "the changed text reached the screen during the wait";
         EXPECT_LT(blackInWait, 0.5) << "no black window during the wait";
+        EXPECT_TRUE(labelsShown) << "the page tabs kept their labels during the wait";
+        EXPECT_TRUE(waitCursor) << "the wait cursor showed during the wait";
         EXPECT_FALSE(watch.pressedInWait) << "the click made during the wait waited for its end";
         ASSERT_FALSE(page->statuses.empty());
         EXPECT_NE(page->statuses.front(), 1) << "the read of the silent unit failed";
@@ -381,6 +401,174 @@ TEST_F(SilentUnitTest, WhileATabClickWaitsForTheSilentUnitTheWindowIsDrawnAndThe
         EXPECT_LT(BlackShare(first), 0.5) << "the box was painted on the screen";
         EXPECT_NE(first, second) << "the dots moved on the screen";
         nextTab->removeEventFilter(&watch);
+        Finish(window, IDOK);
+    });
+    g_look = nullptr;
+    platform::SetWaitPumpHook(g_programHook);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace silent_unit_test
+
+namespace silent_unit_test {
+
+constexpr int kOtherEdit = 10;
+constexpr ui::ControlTemplate kOtherControls[] = {{kOtherEdit, ui::Ctl::Edit, "other"}};
+constexpr ui::DialogTemplate kOtherTemplate{4720, 160,    60, kOtherControls, ui::DlgKind::Popup,
+                                            0,    "Other"};
+
+// Another program's window on the same screen, as far as the focus goes: its edit's focus
+// handlers note whether the window's thread was waiting when they ran.
+class OtherWindow : public CDialog {
+public:
+    explicit OtherWindow(const bool& waiting) : CDialog(kOtherTemplate), m_waiting(waiting) {
+        MapCommand(kOtherEdit, EN_SETFOCUS, [this] { Note(); });
+    }
+    ~OtherWindow() override { DestroyWindow(); }
+    int focused = 0;
+    bool focusedInWait = false;
+
+private:
+    void Note() {
+        ++focused;
+        focusedInWait = focusedInWait || m_waiting;
+    }
+    const bool& m_waiting;
+};
+
+// The logger page (absolute times) reads the unit as the unit goes silent: while the read waits, a
+// window over the page goes away (the page's list is drawn again) and another window is activated.
+// The window keeps drawing (pictures half a second apart differ), no request to the unit starts
+// inside the drawing or the focus change, the focus handlers run after the wait, the read ends once
+// the link is found lost, and "Connection lost: reconnecting" paints.
+TEST_F(SilentUnitTest, WhileTheLoggerPagesRequestWaitsItsExposeAndAFocusChangeAskTheUnitNothing) {
+    ui::InstallWaitPump();
+    g_programHook = platform::GetWaitPumpHook();
+    ASSERT_NE(g_programHook, nullptr);
+    platform::SetWaitPumpHook(&LookingHook);
+    test_support::TraceCapture trace;
+    Run("-IP 127.0.0.1 -UDPPORT " + std::to_string(port), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        const int logger = SelectorOf(window, CTravik200Dlg::kLogger);
+        ASSERT_GT(logger, 0);
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[logger - 1]));
+        ASSERT_EQ(window.CurrentPage(), logger);
+        CTravikPageBase* page = window.Page(CTravik200Dlg::kLogger);
+        ASSERT_NE(page, nullptr);
+        // A DS1 test whose log holds two entries, shown in absolute times: each time in the
+        // list is formatted from the unit's clock record.
+        CUpdateDataStruct& data = *window.DataLayer();
+        test_support::SendTestCase(data, 1, "Span A", 0);
+        test_support::DeliverLoggerEntries(data, 0, 0, 1);
+        data.SetLoggerTimeStampMode(0);
+        // The rows the page's lists show.
+        auto rowsShown = [&] {
+            int rows = 0;
+            for (QAbstractItemView* list : page->Widget()->findChildren<QAbstractItemView*>()) {
+                if (list->isVisible() && list->model() != nullptr) {
+                    rows += list->model()->rowCount();
+                }
+            }
+            return rows;
+        };
+        ui::test::PumpEvents(20);
+        const int rows = rowsShown();
+        page->Invalidate();
+        ui::test::PumpEvents(10);
+        QWidget* top = window.Widget();
+        ASSERT_NE(top, nullptr);
+        QWidget* status = window.GetDlgItem(CTravik200Dlg::IDC_TEST1)->Widget();
+        ASSERT_NE(status, nullptr);
+        bool waiting = false;
+        OtherWindow other(waiting);
+        ASSERT_TRUE(other.Create());
+        other.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents(10);
+        QWidget* otherEdit = other.GetDlgItem(kOtherEdit)->Widget();
+        otherEdit->setFocus();
+        ui::test::PumpEvents(10);
+        other.focused = 0;
+        platform::Clock& clock = platform::CurrentClock();
+        QWidget cover;
+        int pumps = 0;
+        std::size_t asksInside = 0;
+        std::uint64_t firstAt = 0;
+        QImage first;
+        QImage second;
+        // A waited request asked of the unit: sent, or refused as asked from inside a wait.
+        std::string askedLines;
+        auto asked = [&] {
+            std::size_t count = 0;
+            askedLines.clear();
+            for (const std::string& line : trace.Lines()) {
+                if (line.find("asked from inside a wait") != std::string::npos ||
+                    line.find("Sending opcode") != std::string::npos) {
+                    ++count;
+                    askedLines += line;
+                }
+            }
+            return count;
+        };
+        // Counted from the wait's start on: the read itself was sent before it.
+        std::size_t asksBefore = 0;
+        g_look = [&](platform::WaitPumpStep step) {
+            if (step != platform::WaitPumpStep::Pump) {
+                waiting = step == platform::WaitPumpStep::Begin;
+                if (waiting && asksBefore == 0) {
+                    asksBefore = asked();
+                }
+                return;
+            }
+            ++pumps;
+            if (pumps == 1) {
+                cover.setGeometry(top->geometry());
+                cover.show();
+            } else if (pumps == 2) {
+                // The window over the logger page goes away: the page and its list are drawn.
+                cover.hide();
+                top->update();
+                page->Widget()->repaint();
+            } else if (pumps == 3) {
+                // Another window is activated.
+                other.Widget()->windowHandle()->requestActivate();
+            } else if (pumps == 5) {
+                window.SetDlgItemText(CTravik200Dlg::IDC_TEST1, "First picture");
+            } else if (pumps == 7) {
+                first = ScreenPicture(*top);
+                firstAt = clock.NowMs();
+                window.SetDlgItemText(CTravik200Dlg::IDC_TEST1, "Second picture");
+            } else if (firstAt != 0 && second.isNull() && clock.NowMs() - firstAt >= 500) {
+                second = ScreenPicture(*top);
+                asksInside = asked() - asksBefore;
+                // The link check may now find the unit gone.
+                holdCheck = false;
+            }
+        };
+        holdCheck = true;
+        ASSERT_TRUE(program.Stop());
+        // The logger page reads Test 1's logger configuration from the unit, as its refresh
+        // does, on the window's thread.
+        LOGGER_CONFIG config{};
+        const BYTE read = window.DataLayer()->GetLoggerConfig(0, config, 1);
+        holdCheck = false;
+        EXPECT_NE(read, 1) << "the read of the silent unit failed";
+        g_look = nullptr;
+        EXPECT_GE(pumps, 8) << "the request waited and the window was drawn meanwhile";
+        ASSERT_FALSE(first.isNull());
+        ASSERT_FALSE(second.isNull()) << "the wait lasted beyond half a second of the clock";
+        EXPECT_NE(first, second) << "the window kept drawing: pictures 0.5 s apart differ";
+        EXPECT_EQ(asksInside, 0u) << "no request to the unit was asked inside the wait (list of "
+                                  << rows << " rows): " << askedLines;
+        EXPECT_FALSE(other.focusedInWait) << "no focus handler ran inside the wait";
+        EXPECT_FALSE(app->Connection()->LinkUp()) << "the wait ended as the link was found lost";
+        EXPECT_TRUE(ui::test::PumpUntil([&] { return other.focused == 1; }, 5000))
+            << "the focus change was delivered once after the wait";
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.ProgressDialog() != nullptr; }, 30000));
+        CConnectionMessageDlg* box = window.ProgressDialog();
+        ASSERT_NE(box->Widget(), nullptr);
+        ui::test::PumpEvents(5);
+        EXPECT_LT(BlackShare(ScreenPicture(*box->Widget())), 0.5)
+            << "\"Connection lost: reconnecting\" is painted";
         Finish(window, IDOK);
     });
     g_look = nullptr;

@@ -686,3 +686,54 @@ TEST(OpcodeManagerErrorReport, SavesThePacketTraceAndStartsTheProgramWithTheAddr
 }
 
 } // namespace c_opcode_manager_test
+
+namespace c_opcode_manager_test {
+
+std::function<void()> g_atFirstPump;
+int g_pumpSteps = 0;
+
+void RunAtFirstPump(platform::WaitPumpStep step) {
+    ++g_pumpSteps;
+    if (step == platform::WaitPumpStep::Pump && g_atFirstPump) {
+        auto once = std::move(g_atFirstPump);
+        g_atFirstPump = nullptr;
+        once();
+    }
+}
+
+// While the window's request waits for its reply its window is drawn; a waited request that the
+// drawing would make is refused at once, unsent, and the window's own request still gets its
+// reply.
+TEST_F(OpcodeManagerTest, ARequestAskedFromInsideAWaitIsRefusedAtOnceUnsent) {
+    platform::MarkInteractiveThread();
+    platform::SetWaitPumpHook(&RunAtFirstPump);
+    g_pumpSteps = 0;
+    bool innerRefused = false;
+    std::size_t sentInside = 0;
+    g_atFirstPump = [&] {
+        OpcodeHeader* inner = manager.SendAndWaitForResponse(
+            &target.session, NewRequest(6, {0, 0, 0, 6, 1}), 5, 0, nullptr);
+        innerRefused = inner == nullptr;
+        if (inner != nullptr) {
+            ReleaseMessageBuffer(inner);
+        }
+        const auto sent = target.Sent();
+        sentInside = sent.size();
+        if (!sent.empty()) {
+            target.Deliver(sim::ReplyHeaderTo(sent[0].header, 1), sent[0].payload);
+        }
+    };
+    OpcodeHeader* reply = manager.SendAndWaitForResponse(
+        &target.session, NewRequest(5, {0, 0, 0, 5, 3}), 5, 0, nullptr);
+    platform::SetWaitPumpHook(nullptr);
+    platform::ClearInteractiveThread();
+    g_atFirstPump = nullptr;
+    EXPECT_GT(g_pumpSteps, 0) << "the window was drawn while its request waited";
+    EXPECT_TRUE(innerRefused);
+    EXPECT_EQ(sentInside, 1u) << "nothing was sent from inside the wait";
+    ASSERT_NE(reply, nullptr) << "the window's own request got its reply";
+    EXPECT_EQ(OpcodePayload(reply)[4], 3);
+    ReleaseMessageBuffer(reply);
+}
+
+} // namespace c_opcode_manager_test

@@ -63,7 +63,11 @@ void ObjectMgrSynchronizerH::SendListRequest(BYTE operation, DWORD page) {
     if (manager == nullptr || manager->GetState() != kManagerListing || m_stopping.load()) {
         return;
     }
-    platform::CriticalSectionLock sendLock(SendLock());
+    platform::RequestLockHold sendLock(SendLock());
+    if (!sendLock.Held()) {
+        Fail();
+        return;
+    }
     WORD room = 0;
     BYTE* buffer = manager->GetBuffer(room);
     if (buffer == nullptr) {

@@ -1,5 +1,6 @@
 #include "src/core/objmodel/RkObjectH.h"
 
+#include "platform/base/InteractiveThread.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/objmodel/ObjectManagerH.h"
 #include "src/core/objmodel/RkReport.h"
@@ -175,6 +176,16 @@ bool RkObjectH::SendBuilt() {
     return m_manager->Send(buffer, length, 1);
 }
 
+bool RkObjectH::EnterRequest() {
+    // What runs inside a wait of this thread (a paint, a focus handler) starts no request: its
+    // wait would be inside the other, and this thread may hold the lock the other waits with.
+    if (platform::InsideWaitPump()) {
+        SetLastError(kErrorCommunication);
+        return false;
+    }
+    return true;
+}
+
 bool RkObjectH::Request(bool noWait, BYTE mode) {
     if (m_manager == nullptr) {
         RK_FATAL("Pointer to manager is NULL");
@@ -185,7 +196,14 @@ bool RkObjectH::Request(bool noWait, BYTE mode) {
         NotifyObserver();
         return true;
     }
-    platform::CriticalSectionLock sendLock(m_sendLock);
+    if (!EnterRequest()) {
+        return false;
+    }
+    platform::RequestLockHold sendLock(m_sendLock);
+    if (!sendLock.Held()) {
+        SetLastError(kErrorCommunication);
+        return false;
+    }
     if (!TakeBuffer()) {
         return GetLastError() == kErrorSuccessful;
     }
@@ -241,7 +259,14 @@ bool RkObjectH::Commit() {
         }
         return m_manager->CommitLocal(*this);
     }
-    platform::CriticalSectionLock sendLock(m_sendLock);
+    if (!EnterRequest()) {
+        return false;
+    }
+    platform::RequestLockHold sendLock(m_sendLock);
+    if (!sendLock.Held()) {
+        SetLastError(kErrorCommunication);
+        return false;
+    }
     if (!TakeBuffer()) {
         return false;
     }

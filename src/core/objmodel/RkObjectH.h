@@ -94,7 +94,7 @@ protected:
         platform::Event m_event{false, false};
     };
 
-    platform::CriticalSection& SendLock() { return m_sendLock; }
+    platform::RequestLock& SendLock() { return m_sendLock; }
     ReplyWait& RequestWait() { return m_requestWait; }
     void SetClassName(std::string name) { m_classInfo.SetClassName(std::move(name)); }
 
@@ -103,6 +103,8 @@ private:
     bool TakeBuffer();
     void ReturnBuffer();
     bool SendBuilt();
+    // False (a communication error) where no request may start now.
+    bool EnterRequest();
 
     // Set by the application's threads, read by the polling pass.
     std::atomic<BYTE> m_mode{0};
@@ -117,7 +119,9 @@ private:
     ReplyWait m_commitWait;
     WORD m_timeoutMs = kDefaultObjectTimeoutMs;
     RkClassInfoH m_classInfo;
-    platform::CriticalSection m_sendLock;
+    // Held across a request's wait for its reply, on the window's thread too: not a critical
+    // section, so that the window is drawn meanwhile.
+    platform::RequestLock m_sendLock;
     platform::CriticalSection m_receiveLock;
 };
 

@@ -1,5 +1,12 @@
 #include "tests/core/objmodel/ObjectFixture.h"
 
+#include "platform/base/InteractiveThread.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
 namespace rk_object_h_test {
 
 using sui::test::MessageBytes;
@@ -242,6 +249,70 @@ TEST(RkObjectHSettingsTest, WithoutManagerRequestIsFatal) {
     EXPECT_EQ(reports.CountWarnings("Invalid pointer passed to register member"), 1);
     object.SetPolledMembers({200}, 1);
     EXPECT_EQ(reports.Fatals().size(), 3u);
+}
+
+} // namespace rk_object_h_test
+
+namespace rk_object_h_test {
+
+// A wait hook standing in for the window's drawing: it notes its steps and runs what the test
+// gives it at its first drawing slice.
+std::vector<platform::WaitPumpStep> g_steps;
+std::function<void()> g_atFirstPump;
+
+void NotingHook(platform::WaitPumpStep step) {
+    g_steps.push_back(step);
+    if (step == platform::WaitPumpStep::Pump && g_atFirstPump) {
+        auto once = std::move(g_atFirstPump);
+        g_atFirstPump = nullptr;
+        once();
+    }
+}
+
+// The window's thread asks an object of the unit: while it waits for the reply, its window is
+// drawn (the object's lock held across the wait is no lock that stops the drawing), and a request
+// that the drawing would start, of that object or another, fails at once without a send. The
+// reply then ends the window's request as usual.
+TEST_F(RkObjectHTest, TheWindowIsDrawnWhileItsRequestWaitsAndNothingDrawnStartsARequest) {
+    g_steps.clear();
+    platform::MarkInteractiveThread();
+    platform::SetWaitPumpHook(&NotingHook);
+    bool sameObject = true;
+    bool otherObject = true;
+    WORD sameError = 0;
+    std::size_t sentInside = 0;
+    bool delivered = false;
+    g_atFirstPump = [&] {
+        // A request made inside may wait for its reply on the clock: the clock moves meanwhile,
+        // so a request that is not refused ends too.
+        std::atomic<bool> inside{true};
+        std::thread ticker([&] {
+            while (inside.load()) {
+                m_clock->Advance(50);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        sameObject = m_config->RequestAll(false);
+        sameError = m_config->GetLastError();
+        otherObject = m_statistic->RequestAll(false);
+        inside = false;
+        ticker.join();
+        sentInside = SentSinceSetUp().size();
+        delivered = m_connection.Deliver(ConfigReply(201, 55));
+    };
+    const bool answered = m_config->RequestAll(false);
+    platform::SetWaitPumpHook(nullptr);
+    platform::ClearInteractiveThread();
+    g_atFirstPump = nullptr;
+    ASSERT_FALSE(g_steps.empty()) << "the window was drawn while its request waited";
+    EXPECT_EQ(g_steps.front(), platform::WaitPumpStep::Begin);
+    EXPECT_FALSE(sameObject) << "a request of the same object inside the wait is refused";
+    EXPECT_EQ(sameError, kErrorCommunication);
+    EXPECT_FALSE(otherObject) << "a request of another object inside the wait is refused";
+    EXPECT_EQ(sentInside, 1u) << "nothing was sent from inside the wait";
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(answered) << "the window's own request ended with its reply";
+    EXPECT_EQ(m_config->M_un32Rate.GetValue(), 55u);
 }
 
 } // namespace rk_object_h_test

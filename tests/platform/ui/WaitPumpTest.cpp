@@ -11,10 +11,13 @@
 #include "platform/ui/UiServices.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -151,7 +154,6 @@ TEST_F(WaitPumpTest, TheWindowRepaintsDuringAWaitAndWhatCameMeanwhileFollowsItIn
     EXPECT_TRUE(log.empty()) << "nothing ran inside the wait: " << log.front();
     EXPECT_GT(paintsSeen, paintsAsked) << "the dialog was painted during the wait";
     EXPECT_TRUE(waitCursor) << "the wait cursor showed during the wait";
-    EXPECT_EQ(QGuiApplication::overrideCursor(), cursorBefore) << "and went with it";
     ASSERT_GE(g_steps.size(), 3u);
     EXPECT_EQ(g_steps.front(), platform::WaitPumpStep::Begin);
     EXPECT_EQ(g_steps.back(), platform::WaitPumpStep::End);
@@ -163,6 +165,7 @@ TEST_F(WaitPumpTest, TheWindowRepaintsDuringAWaitAndWhatCameMeanwhileFollowsItIn
     // the timer that fired many times while held ticks once.
     EXPECT_EQ(log, (std::vector<std::string>{"press", "work 1", "message", "work 2", "timer 5"}));
     EXPECT_EQ(ui::HeldEventCount(), 0u);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), cursorBefore) << "the cursor went with it";
 }
 
 TEST_F(WaitPumpTest, AWaitThatEndsWithinItsFirstSliceOrOnAnotherThreadCallsNothing) {
@@ -205,6 +208,178 @@ TEST_F(WaitPumpTest, ADialogMarkedForItKeepsItsTimersDuringAWait) {
     g_onPump = nullptr;
     ASSERT_GE(log.size(), 2u) << "the progress timer ticked during the wait";
     EXPECT_EQ(log[0], "timer 9");
+}
+
+} // namespace wait_pump_test
+
+namespace wait_pump_test {
+
+// A thread that holds a lock draws nothing in its waits: an event wait, a wait for several events
+// and a sleep made with a critical section held call no hook; once it is let go they draw again.
+TEST_F(WaitPumpTest, AWaitOfAThreadThatHoldsALockDrawsNothing) {
+    platform::CriticalSection section;
+    {
+        platform::CriticalSectionLock held(section);
+        platform::Event never(true, false);
+        EXPECT_EQ(never.Wait(200), platform::WaitResult::Timeout);
+        EXPECT_EQ(platform::WaitForAny({&never}, 200), platform::kWaitTimeout);
+        platform::SleepMs(200);
+    }
+    EXPECT_TRUE(g_steps.empty()) << "a thread that holds a lock drew its window";
+    platform::SleepMs(200);
+    EXPECT_FALSE(g_steps.empty()) << "with the lock let go the window is drawn again";
+}
+
+constexpr int kEditA = 10;
+constexpr int kEditB = 20;
+constexpr ui::ControlTemplate kEditOfA[] = {{kEditA, ui::Ctl::Edit, "a"}};
+constexpr ui::ControlTemplate kEditOfB[] = {{kEditB, ui::Ctl::Edit, "b"}};
+constexpr ui::DialogTemplate kTemplateA{4712, 120, 60, kEditOfA, ui::DlgKind::Popup, 0, "A"};
+constexpr ui::DialogTemplate kTemplateB{4713, 120, 60, kEditOfB, ui::DlgKind::Popup, 0, "B"};
+
+// Notes the focus handlers of its edit as the program's dialogs have them (EN_SETFOCUS and
+// EN_KILLFOCUS), and whether the window's thread was waiting then.
+class FocusDialog : public CDialog {
+public:
+    FocusDialog(const ui::DialogTemplate& t, int edit, std::vector<std::string>& log,
+                const bool& waiting)
+        : CDialog(t), m_log(log), m_waiting(waiting) {
+        const std::string name = edit == kEditA ? "A" : "B";
+        MapCommand(edit, EN_SETFOCUS, [this, name] { Note(name + " set"); });
+        MapCommand(edit, EN_KILLFOCUS, [this, name] { Note(name + " kill"); });
+    }
+    ~FocusDialog() override { DestroyWindow(); }
+    bool ranInWait = false;
+
+private:
+    void Note(const std::string& what) {
+        m_log.push_back(what);
+        ranInWait = ranInWait || m_waiting;
+    }
+    std::vector<std::string>& m_log;
+    const bool& m_waiting;
+};
+
+// Another window is activated while the window's thread waits: the focus moves, but the focus
+// handlers of both dialogs run after the wait, each once and in the order the changes came.
+TEST_F(WaitPumpTest, AFocusChangeDuringAWaitRunsItsHandlersOnceAfterIt) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(clock);
+    std::vector<std::string> log;
+    bool waiting = false;
+    FocusDialog a(kTemplateA, kEditA, log, waiting);
+    FocusDialog b(kTemplateB, kEditB, log, waiting);
+    ASSERT_TRUE(a.Create());
+    ASSERT_TRUE(b.Create());
+    a.ShowWindow(SW_SHOW);
+    b.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    ASSERT_TRUE(ui::test::FocusControl(b, kEditB));
+    ASSERT_TRUE(ui::test::FocusControl(a, kEditA));
+    ui::test::PumpEvents(20);
+    log.clear();
+    QWindow* windowB = b.Widget()->windowHandle();
+    ASSERT_NE(windowB, nullptr);
+    platform::Event done(true, false);
+    bool moved = false;
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            waiting = true;
+            // The window system activates the other window.
+            windowB->requestActivate();
+        } else if (pump == 8) {
+            moved = QApplication::focusWidget() == b.GetDlgItem(kEditB)->Widget();
+            done.Set();
+        }
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    waiting = false;
+    g_onPump = nullptr;
+    EXPECT_TRUE(moved) << "the focus moved to the other window during the wait";
+    EXPECT_TRUE(log.empty()) << "a focus handler ran inside the wait: " << log.front();
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return log.size() >= 2; }, 5000));
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"A kill", "B set"}));
+    EXPECT_FALSE(a.ranInWait);
+    EXPECT_FALSE(b.ranInWait);
+    EXPECT_EQ(ui::HeldEventCount(), 0u);
+}
+
+// The waits of one request follow each other (its slices, the send lane, the reply): the wait
+// cursor stays from the first on, not only now and then, and goes once what they held has run.
+TEST_F(WaitPumpTest, TheWaitCursorStaysAcrossTheWaitsOfOneRequest) {
+    const QCursor* before = QGuiApplication::overrideCursor();
+    auto isWaitCursor = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    };
+    std::vector<bool> seen;
+    for (int wait = 0; wait < 3; ++wait) {
+        platform::Event done(true, false);
+        g_onPump = [&](int) {
+            seen.push_back(isWaitCursor());
+            done.Set();
+        };
+        EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+        g_onPump = nullptr;
+        seen.push_back(isWaitCursor());
+    }
+    EXPECT_EQ(seen, std::vector<bool>(6, true)) << "the wait cursor showed throughout";
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return !isWaitCursor(); }, 5000));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), before) << "and went with the waits";
+}
+
+// A button that notes its clicks, in a window of its own.
+class ClickDialog : public CDialog {
+public:
+    explicit ClickDialog(std::vector<std::string>& log) : CDialog(kButtonTemplate), m_log(log) {
+        MapClick(kButton, [this] { m_log.push_back("click"); });
+    }
+    ~ClickDialog() override { DestroyWindow(); }
+    static constexpr int kButton = 30;
+    static constexpr ui::ControlTemplate kButtons[] = {{kButton, ui::Ctl::TvkButton, "OC-n"}};
+    static constexpr ui::DialogTemplate kButtonTemplate{
+        4714, 160, 80, kButtons, ui::DlgKind::Popup, 0, "Clicks"};
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// A click made while the window's thread waits, when what waited then opens a box of its own:
+// the click is not swallowed by the window the box blocks, but acted on once the box has gone.
+TEST_F(WaitPumpTest, AClickMadeDuringAWaitIsActedOnOnceAfterItEvenWhenABoxFollows) {
+    std::vector<std::string> log;
+    ClickDialog dialog(log);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    QWidget* button = dialog.GetDlgItem(ClickDialog::kButton)->Widget();
+    ASSERT_NE(button, nullptr);
+    QWidget* top = dialog.Widget();
+    const QPoint at = button->mapTo(top, button->rect().center());
+    platform::Event done(true, false);
+    g_onPump = [&](int) {
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        done.Set();
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_TRUE(log.empty()) << "the click waited for the end of the wait";
+    // What waited shows a box; it is closed a moment later.
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    QTimer closing;
+    closing.setSingleShot(true);
+    QObject::connect(&closing, &QTimer::timeout, &box, [&] {
+        log.push_back("box closed");
+        box.accept();
+    });
+    closing.start(100);
+    box.exec();
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return log.size() >= 2; }, 5000)) << "the click was lost";
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"box closed", "click"}));
+    EXPECT_EQ(ui::HeldEventCount(), 0u);
 }
 
 } // namespace wait_pump_test
