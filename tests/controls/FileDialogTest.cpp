@@ -150,7 +150,7 @@ TEST_F(FileDialogTest, SaveWithASeparatorOntoAnExistingFileAsks) {
     };
     const auto okThenCancel = [](CDialog& d) {
         ui::test::Click(d, F::IDC_OK);
-        if (d.IsModalRunning()) {
+        if (!d.IsEnding()) {
             ui::test::Click(d, F::IDC_CANCEL);
         }
     };
@@ -227,7 +227,7 @@ TEST_F(FileDialogTest, OpenChecksExistenceTypeAndName) {
             ui::test::Click(d, F::IDC_OK); // blank: nothing
             d.SetDlgItemText(F::IDC_NAME, name);
             ui::test::Click(d, F::IDC_OK);
-            if (d.IsModalRunning()) {
+            if (!d.IsEnding()) {
                 ui::test::Click(d, F::IDC_CANCEL);
             }
         });
