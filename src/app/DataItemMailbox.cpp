@@ -51,24 +51,8 @@ void* DataOf(const std::shared_ptr<const void>& keep) {
 }
 } // namespace data_item_mailbox
 
+// Every queued entry counts (Smart Mode results, PM data): none is ever dropped.
 void DataItemMailbox::Append(std::deque<PendingEvent>& queue, PendingEvent entry) {
-    using data_item_mailbox::kPmData;
-    // Every PM data entry counts: those are never dropped and do not count against the bound.
-    // The other kinds keep the bound; past it the oldest of them goes, traced and counted.
-    if (static_cast<DWORD>(entry.itemId) != kPmData && queue.size() >= kQueueLimit) {
-        const auto isBounded = [](const PendingEvent& queued) {
-            return static_cast<DWORD>(queued.itemId) != kPmData;
-        };
-        if (static_cast<std::size_t>(std::count_if(queue.begin(), queue.end(), isBounded)) >=
-            kQueueLimit) {
-            const auto oldest = std::find_if(queue.begin(), queue.end(), isBounded);
-            const int droppedId = oldest->itemId;
-            queue.erase(oldest);
-            const std::size_t dropped = ++m_dropped;
-            TraceMsg("DataItemMailbox: queue full, the oldest item %d was dropped (%zu dropped)",
-                     droppedId, dropped);
-        }
-    }
     queue.push_back(std::move(entry));
 }
 

@@ -23,8 +23,6 @@ struct PendingEvent {
 class DataItemMailbox {
 public:
     static constexpr int kSlotCount = 223;
-    // The bound of each queue for every kind but PM data, which is never dropped.
-    static constexpr std::size_t kQueueLimit = 4096;
     // The record size of a struct id (0: unknown, the record is passed as null).
     using RecordSize = std::function<DWORD(DWORD structId)>;
 
@@ -64,8 +62,6 @@ public:
 
     std::size_t EventCount() const;
     std::size_t TestEventCount(int test) const;
-    // Entries dropped at a queue's bound since the mailbox was made.
-    std::size_t DroppedCount() const { return m_dropped.load(); }
 
 private:
     struct Slot {
@@ -85,5 +81,4 @@ private:
     std::array<std::deque<PendingEvent>, 2> m_tests;
     std::atomic<bool> m_timer200Started{false};
     std::atomic<bool> m_timer400Started{false};
-    std::atomic<std::size_t> m_dropped{0};
 };

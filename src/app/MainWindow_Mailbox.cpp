@@ -417,9 +417,6 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
         std::vector<BYTE> result(std::max<DWORD>(m_data->RecordSize(203), 16));
         m_data->ReadRecord(203, result.data(), m_data->RecordSize(203), false);
         if (result[14] == 1) {
-            if (auto* telecom = Page(kTelecom)) {
-                telecom->OnTargetEvent(203, record);
-            }
             if (!m_autoDetectionOpen) {
                 DWORD word = 0;
                 DWORD test = 0;
@@ -427,10 +424,11 @@ void CTravik200Dlg::DispatchDataItem(DWORD itemId, void* record) {
                 std::memcpy(&test, result.data() + 10, 4);
                 RunAutoDetection(word, test);
             }
-        } else if (result[14] == 2 || result[14] == 3) {
+            // After the dialog has ended: the panels then read the detection's final state.
             if (auto* telecom = Page(kTelecom)) {
                 telecom->OnTargetEvent(203, record);
             }
+        } else if (result[14] == 2 || result[14] == 3) {
             if (m_pAutoDetection != nullptr) {
                 m_pAutoDetection->CloseDetection();
             }

@@ -4,6 +4,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QPolygon>
 #include <QWidget>
@@ -185,6 +186,15 @@ BOOL CChangeRateDlg::OnInitDialog() {
         field->setPalette(palette);
     }
     GetDlgItem(IDC_POINT)->SetFont(big);
+    // The two etched lines lie on the field brush, as the value fields do.
+    for (QFrame* line : Widget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+        if (line->frameShape() == QFrame::HLine) {
+            line->setAutoFillBackground(true);
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::Window, ui::ToQColor(ui::kFieldColor));
+            line->setPalette(palette);
+        }
+    }
 
     m_minValue = rate::ValueOf(m_minDigit, m_minTenths, m_minExponent);
     m_maxValue = rate::ValueOf(m_maxDigit, m_maxTenths, m_maxExponent);

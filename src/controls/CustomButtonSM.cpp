@@ -207,7 +207,7 @@ void CCustomButtonSM::SetCell(const HighOrderRecord& record) {
     const int span = Read16(record.data(), custom_button_sm::kHoSpan);
     const int row = index / m_columns;
     const int column = index % m_columns;
-    if (span < 1 || index + span > count || (span >= m_columns && column != 0) ||
+    if (index + span > count || (span >= m_columns && column != 0) ||
         (span < m_columns && column + span > m_columns)) {
         return; // a path that does not fit the grid is not placed
     }

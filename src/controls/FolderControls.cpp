@@ -184,6 +184,20 @@ void CTreeCtrlFolder::CreateWindow(QWidget* owner) {
         return false;
     });
     tree->installEventFilter(m_keys.get());
+    // A press on no item takes the tree's selected item.
+    m_presses = std::make_unique<folder_controls::EventHook>([this, tree](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress) {
+            return false;
+        }
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton ||
+            tree->itemAt(press->position().toPoint()) != nullptr) {
+            return false;
+        }
+        Choose(reinterpret_cast<HTREEITEM>(tree->currentItem()));
+        return true;
+    });
+    tree->viewport()->installEventFilter(m_presses.get());
 }
 
 HTREEITEM CTreeCtrlFolder::AddFolder(HTREEITEM parent, const std::string& name,
@@ -548,6 +562,11 @@ HTREEITEM CDirTreeCtrl::AddEntry(const std::string& name, HTREEITEM parent, std:
 }
 
 BOOL CDirTreeCtrl::DisplayTree(const std::string& folder, int typeIndex, int showFiles) {
+    if (m_hWnd) {
+        QPalette palette = m_hWnd->palette();
+        palette.setColor(QPalette::Base, ui::ToQColor(ui::kWhite));
+        m_hWnd->setPalette(palette);
+    }
     m_nType = typeIndex;
     if (m_hWnd) {
         m_hWnd->setUpdatesEnabled(false);

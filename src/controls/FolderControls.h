@@ -85,6 +85,7 @@ private:
     HTREEITEM m_hPrevious = nullptr;
     PopupMessageOwner m_message;
     std::unique_ptr<QObject> m_keys;
+    std::unique_ptr<QObject> m_presses;
 };
 
 class CComboBoxFolder : public CComboBox {

@@ -16,7 +16,9 @@
 
 namespace hex_edit {
 
-// Two-letter marks, one 32-bit mask per row, the leftmost pixel in the top bit.
+// Two-letter marks, one 32-bit mask per row, the leftmost pixel in the top bit. Ten rows fit
+// inside one text line: every row of a mark is painted, its blank pixels in the page colour, so
+// a taller mark would wipe out the characters of the lines below it.
 constexpr std::uint32_t kLfGlyph[] = {0x80000000, 0x80000000, 0x80000000, 0xE0000000, 0x00000000,
                                       0x1C000000, 0x10000000, 0x18000000, 0x10000000, 0x10000000};
 constexpr std::uint32_t kCrGlyph[] = {0x60000000, 0x80000000, 0x80000000, 0x60000000, 0x00000000,

@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/EditFields.h"
 #include "src/controls/FileExtensions.h"
 #include "src/controls/FolderControls.h"
 #include "src/controls/PopupKeyboard.h"
@@ -119,6 +120,9 @@ CPopupFileDialog::~CPopupFileDialog() {
 
 BOOL CPopupFileDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    CBaseEdit& name = Control<CBaseEdit>(IDC_NAME);
+    name.SetKeyboardKind(4, 1);
+    name.SetKeyboardPlacement(4);
     m_pFolder = &Control<CComboBoxFolder>(IDC_FOLDER);
     m_pList = &Control<CDirTreeCtrl>(IDC_LIST);
     m_pTypes = &Control<CCustomComboBox>(IDC_TYPE);
@@ -137,11 +141,11 @@ BOOL CPopupFileDialog::OnInitDialog() {
     m_pTypes->SetCurSel(0);
     m_nType = static_cast<int>(m_pTypes->GetItemData(0));
 
-    std::string name = m_strFileName;
-    if (!name.empty() && name.find('.') == std::string::npos) {
-        name += std::string(".") + FileExtensionOf(m_nType);
+    std::string initial = m_strFileName;
+    if (!initial.empty() && initial.find('.') == std::string::npos) {
+        initial += std::string(".") + FileExtensionOf(m_nType);
     }
-    SetDlgItemText(IDC_NAME, name);
+    SetDlgItemText(IDC_NAME, initial);
     Control<CTvkStatic>(IDC_TITLE).SetCaption(m_strTitle);
 
     m_pFolder->SetFocusHandler([this] { OnFolderFocus(); });
@@ -291,14 +295,13 @@ bool CPopupFileDialog::MatchesListedType(const std::string& path) const {
     return false;
 }
 
-bool CPopupFileDialog::CompleteName(std::string& fullPath) {
+void CPopupFileDialog::CompleteName(std::string& fullPath) {
     fullPath = GetPathName();
     const std::string extension = std::string(".") + FileExtensionOf(m_nType);
     if (fullPath.find('.') == std::string::npos || !MatchesListedType(fullPath)) {
         fullPath += extension;
         m_strFileName += extension;
     }
-    return IsPlainName();
 }
 
 void CPopupFileDialog::OnOkButton() {
@@ -307,11 +310,7 @@ void CPopupFileDialog::OnOkButton() {
         return;
     }
     std::string fullPath;
-    if (!CompleteName(fullPath)) {
-        // A name that leaves the folder shown is never looked up.
-        ShowMessage(fullPath + "\n" + MessageText(12), popup_file_dialog::kErrorStyle);
-        return;
-    }
+    CompleteName(fullPath);
     if (m_nMode == kSaveMode) {
         SaveCheck(fullPath);
     } else {
@@ -328,12 +327,20 @@ void CPopupFileDialog::OpenCheck(const std::string& fullPath) {
         }
         return;
     }
-    ShowMessage(fullPath + "\n" + MessageText(7) + "\n" + MessageText(8),
-                popup_file_dialog::kErrorStyle);
+    if (IsPlainName()) {
+        ShowMessage(fullPath + "\n" + MessageText(7) + "\n" + MessageText(8),
+                    popup_file_dialog::kErrorStyle);
+        return;
+    }
+    ShowMessage(fullPath + "\n" + MessageText(12), popup_file_dialog::kErrorStyle);
 }
 
 void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
     if (popup_file_dialog::Exists(fullPath)) {
+        if (m_strFileName == "." || m_strFileName == "..") {
+            ShowMessage(fullPath + "\n" + MessageText(12), popup_file_dialog::kErrorStyle);
+            return;
+        }
         if (popup_file_dialog::IsReadOnly(fullPath)) {
             ShowMessage(fullPath + "\n" + MessageText(13), popup_file_dialog::kErrorStyle);
             return;
@@ -346,6 +353,10 @@ void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
                         popup_file_dialog::kQuestionStyle) == IDYES) {
             EndDialog(IDOK);
         }
+        return;
+    }
+    if (!IsPlainName()) {
+        ShowMessage(fullPath + "\n" + MessageText(12), popup_file_dialog::kErrorStyle);
         return;
     }
     if (CreationTest(fullPath)) {
@@ -379,16 +390,9 @@ void CPopupFileDialog::RemoveMadeFile(const std::string& madeFile, const std::st
 }
 
 void CPopupFileDialog::OnFocusChange(int controlId, bool gained, const ui::FocusPeer& other) {
+    // The name field's keyboard is its own (a keyboard-aware edit field).
     if (controlId == IDC_FOLDER && gained) {
         OnFolderFocus();
-    } else if (controlId == IDC_NAME) {
-        if (gained && !IsKeyboardShown(4)) {
-            RECT field;
-            GetDlgItem(IDC_NAME)->GetWindowRect(&field);
-            CreateAppKeyboard(4, field.left, field.top - 200, 1);
-        } else if (!gained && other.sameThread && other.sameDialog) {
-            DestroyDisplayedKeyboard();
-        }
     }
     CDialog::OnFocusChange(controlId, gained, other);
 }

@@ -70,7 +70,7 @@ private:
     void OnTypeChange();
     void OnListSelection();
     void OnOkButton();
-    bool CompleteName(std::string& fullPath);
+    void CompleteName(std::string& fullPath);
     void OpenCheck(const std::string& fullPath);
     void SaveCheck(const std::string& fullPath);
     bool CreationTest(const std::string& fullPath);

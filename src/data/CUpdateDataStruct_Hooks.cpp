@@ -159,15 +159,15 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
     case A::GetDS3AnalyserConfig:
     case A::GetE1AnalyserConfig:
     case A::GetE3AnalyserConfig: {
+        uds::Args none;
+        none.force = args.force;
+        const BYTE result = GetChannelRule(row, self, none, call);
+        // The detection state is read after the analyser, so a result pushed while the read
+        // waited decides: a page shows an empty analyser while detection runs.
         const DWORD code = update_data_struct_hooks::DetectionCode(row.id0);
         BYTE detection[15] = {};
         m_uds.ReadCache(203, 0, detection, sizeof detection);
         const bool running = detection[14] == 1 && Word32(detection, 6) == code;
-        // The check follows the read, so a page shows an empty analyser while detection runs.
-        BYTE result = 1;
-        uds::Args none;
-        none.force = args.force;
-        result = GetChannelRule(row, self, none, call);
         if (running && self) {
             std::lock_guard<std::mutex> guard(*self.lock);
             std::memset(self.cache, 0, self.size);

@@ -146,15 +146,15 @@ BYTE SmartModeService::SetScanConfig(const BYTE* bytes) {
     m_cache.CopyOut(config, cached, sizeof cached);
     m_needs.arrived(sm::kScanConfig, cached, sizeof cached);
     if (kind == 1 && allowed(1)) {
-        PostTask([this] { DemoHop(); });
+        PostTask([this] { DemoHop(); }, "SmartModeDemoHOPInfoTask");
     } else if (kind == 2 && allowed(2)) {
-        PostTask([this] { DemoLop(); });
+        PostTask([this] { DemoLop(); }, "SmartModeDemoLOPInfoTask");
     } else if (kind == 3 && status[6] == 5) {
-        PostTask([this] { DemoStop(); });
+        PostTask([this] { DemoStop(); }, "smartModeDemoStopScanTask");
     } else if (kind == 4 && allowed(3)) {
-        PostTask([this] { DemoAlarm(); });
+        PostTask([this] { DemoAlarm(); }, "smartModeDemoAlarmScanTask");
     } else if (kind == 5 && allowed(4)) {
-        PostTask([this] { DemoTestCase(); });
+        PostTask([this] { DemoTestCase(); }, "smartModeDemoTestCaseTask");
     }
     return 1;
 }
@@ -205,7 +205,7 @@ BYTE SmartModeService::SetPathSelectionConfig(const BYTE* bytes) {
     return 1;
 }
 
-void SmartModeService::PostTask(std::function<void()> task) {
+void SmartModeService::PostTask(std::function<void()> task, const char* name) {
     {
         std::lock_guard<std::mutex> guard(m_taskQueueLock);
         // A task of a connection that is closing (or of tasks that stop) would run first on the
@@ -214,9 +214,15 @@ void SmartModeService::PostTask(std::function<void()> task) {
             return;
         }
         m_tasks.push_back(std::move(task));
-        if (!m_taskRunner.IsRunning()) {
-            m_taskRunner.Start([this](platform::Thread& thread) { TaskRunner(thread); },
-                               "SmartModeTasks");
+        if (!m_taskRunner.IsRunning() &&
+            !m_taskRunner.Start([this](platform::Thread& thread) { TaskRunner(thread); },
+                                "SmartModeTasks")) {
+            // No thread to run it: the task is not run later by surprise.
+            m_tasks.pop_back();
+            if (name != nullptr) {
+                TraceMsg("Cannot start %s task!", name);
+            }
+            return;
         }
     }
     m_taskReady.Set();

@@ -65,7 +65,8 @@ public:
     void StopTasks();
 
 private:
-    void PostTask(std::function<void()> task);
+    // `name` is the task's name in the trace when no thread can run it.
+    void PostTask(std::function<void()> task, const char* name = nullptr);
     void TaskRunner(platform::Thread& thread);
     bool DemoWait(DWORD ms);
     // An interface index of 0 or more is written as the scanned interface (byte 8).

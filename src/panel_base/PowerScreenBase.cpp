@@ -230,8 +230,11 @@ void CzvtPowerScreenBase::RefreshResults() {
     if (r[kMode] != m_lastModeShown) {
         m_lastModeShown = r[kMode];
         CCustomComboBox& mode = Control<CCustomComboBox>(ids.mode);
-        // A mode the list does not hold is none of the list's: its LOS row does not apply.
-        m_receiveMode = mode.SelectByItemData(r[kMode]) == 1 ? mode.GetSelectedItemData() : -1;
+        // A mode the list does not hold is none of the list's: its LOS row does not apply,
+        // unless the page takes the entry shown in its place.
+        const bool listed = mode.SelectByItemData(r[kMode]) == 1;
+        m_receiveMode =
+            listed || m_profile.unlistedModeTakesShownEntry ? mode.GetSelectedItemData() : -1;
     }
     Control<CTvkBttn>(ids.levelHistory).SetValue(r[kLevelSeen]);
     Control<CTvkBttn>(ids.levelCurrent).SetValue(r[kLevelNow]);

@@ -62,6 +62,9 @@ struct PowerScreenProfile {
     // current LED left as they are).
     bool showWithoutTest = false;
     std::span<const int> hiddenControls; // filled like the others, never shown
+    // A receive mode the list does not hold takes the code of the entry shown in its place
+    // (otherwise it is no mode, -1, and the LOS row does not apply).
+    bool unlistedModeTakesShownEntry = false;
 };
 
 class CzvtPowerScreenBase : public CzvtPanelBase {

@@ -341,6 +341,9 @@ private:
     void RefreshPathLabels(const diagram::TestPathSlots& path, TestTypeCode code);
     // The labels of the path that holds the slot (Test 1's when none does).
     void RefreshLabelsOfSlot(int slot);
+    // The electrical row's receive-mode label (and marker), whichever path holds the row.
+    void UpdateElectricalRxLabel();
+    void SetElectricalRxLabel();
     void UpdateBitsCaption();
     void ClearTest(int test);
     void StartStop(int test);

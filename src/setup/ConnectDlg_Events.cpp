@@ -88,7 +88,7 @@ constexpr TargetEventRow kEvents[] = {
     {26, EventLabel::Ds3E3, Down(1), -1, 0, false, {118, 0}, EventSpecial::None},
     {70, EventLabel::Ds3E3, Down(1), -1, 0, false, {293, 0}, EventSpecial::None},
     {27, EventLabel::None, kAlways, -1, 0, false, {110, 0}, EventSpecial::Ec1Connector},
-    {207, EventLabel::Electrical, kAlways, -1, 0, false, {110, 0}, EventSpecial::Stm0eConnector},
+    {207, EventLabel::None, kAlways, -1, 0, false, {110, 0}, EventSpecial::Stm0eConnector},
     {194, EventLabel::None, kAlways, 2, 4, true, {409, 0}, EventSpecial::Stm1eConnector},
     {186, EventLabel::None, kAlways, 2, 5, true, {404, 0}, EventSpecial::E4Connector},
     {28, EventLabel::Lasers, Down(3), -1, 0, false, {112, 114}, EventSpecial::None},
@@ -224,8 +224,9 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
             m_nCurrentColumn == diagram::kColumnElectrical && m_nWizardRunning != 0) {
             AbortWizard(TRUE);
         }
+        // The row shows the connector's mode whichever test, if any, holds the electrical row.
         if (SlotButton(diagram::kSlotElectrical).GetDown() || m_choices.electrical <= 1) {
-            RefreshLabelsOfSlot(diagram::kSlotElectrical);
+            UpdateElectricalRxLabel();
         }
         break;
     }
@@ -233,6 +234,9 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         if (m_pUDS != nullptr) {
             m_pUDS->GetSTM0ConnectorConfig(
                 reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*m_stm0e.data()));
+        }
+        if (electricalLive) {
+            UpdateElectricalRxLabel();
         }
         break;
     case EventSpecial::Stm1eConnector:
@@ -246,7 +250,7 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
             record.size() == working.size()) {
             working = record;
         }
-        RefreshLabelsOfSlot(diagram::kSlotElectrical);
+        UpdateElectricalRxLabel();
         break;
     }
     case EventSpecial::TestCase: {

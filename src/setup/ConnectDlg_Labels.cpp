@@ -60,36 +60,7 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
             }
         }
     } else if (interfaceSlot == kSlotElectrical) {
-        static constexpr RxModeTable kTables[6] = {RxModeTable::Ds3,   RxModeTable::E3,
-                                                   RxModeTable::Ec1,   RxModeTable::Stm0e,
-                                                   RxModeTable::Stm1e, RxModeTable::E4};
-        static constexpr int kVariants[6] = {2, 2, 2, 3, 4, 5};
-        const int e = std::clamp(m_choices.electrical, 0, 5);
-        const auto r = blockRecord(2, kVariants[e]);
-        int markerByte = -1;
-        if (e == 5) {
-            // The E4 record offers each setting by the mask of its two row words: a setting the
-            // unit does not offer leaves the row as it is.
-            DWORD low = 0;
-            DWORD high = 0;
-            std::memcpy(&low, r.data() + 10, 4);
-            std::memcpy(&high, r.data() + 14, 4);
-            if ((low & high & 0x4u) != 0) {
-                m_rowTexts[6] = RxModeText(kTables[e], r[32], lang);
-            }
-            if ((low & high & 0x2u) != 0) {
-                markerByte = r[27];
-            }
-        } else {
-            m_rowTexts[6] = RxModeText(kTables[e], r[6], lang);
-            if (e >= 2) {
-                markerByte = r[5];
-            }
-        }
-        // With DS3 or E3 on the electrical connector the DS3/E3 row owns the marker.
-        if (markerByte >= 0 && m_choices.sharedConnector != 1) {
-            GetDlgItem(1141)->ShowWindow(markerByte == 0 ? SW_SHOW : SW_HIDE);
-        }
+        SetElectricalRxLabel();
     } else if (interfaceSlot == kSlotOptical) {
         const int rate = m_choices.opticalRate;
         if (rate >= 0 && rate <= 8 && rate != 4) {
@@ -201,6 +172,57 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         Label(1124).SetCaption(text);
         GetDlgItem(1124)->ShowWindow(text == kNoChannelText ? SW_HIDE : SW_SHOW);
     }
+    UpdateData(FALSE);
+}
+
+// The electrical row: the receive mode of the connector the electrical interface uses, and its
+// arrow marker.
+void CConnectDlg::SetElectricalRxLabel() {
+    using namespace diagram;
+    const int lang = g_nLanguage;
+    const auto blockRecord = [this](int type, int variant) {
+        std::vector<BYTE> bytes;
+        ReadBlockRecord(type, variant, bytes);
+        bytes.resize(std::max<std::size_t>(bytes.size(), 40), 0);
+        return bytes;
+    };
+    static constexpr RxModeTable kTables[6] = {RxModeTable::Ds3,   RxModeTable::E3,
+                                               RxModeTable::Ec1,   RxModeTable::Stm0e,
+                                               RxModeTable::Stm1e, RxModeTable::E4};
+    static constexpr int kVariants[6] = {2, 2, 2, 3, 4, 5};
+    const int e = std::clamp(m_choices.electrical, 0, 5);
+    const auto r = blockRecord(2, kVariants[e]);
+    int markerByte = -1;
+    if (e == 5) {
+        // The E4 record offers each setting by the mask of its two row words: a setting the
+        // unit does not offer leaves the row as it is.
+        DWORD low = 0;
+        DWORD high = 0;
+        std::memcpy(&low, r.data() + 10, 4);
+        std::memcpy(&high, r.data() + 14, 4);
+        if ((low & high & 0x4u) != 0) {
+            m_rowTexts[6] = RxModeText(kTables[e], r[32], lang);
+        }
+        if ((low & high & 0x2u) != 0) {
+            markerByte = r[27];
+        }
+    } else {
+        m_rowTexts[6] = RxModeText(kTables[e], r[6], lang);
+        if (e >= 2) {
+            markerByte = r[5];
+        }
+    }
+    // With DS3 or E3 on the electrical connector the DS3/E3 row owns the marker.
+    if (markerByte >= 0 && m_choices.sharedConnector != 1) {
+        GetDlgItem(1141)->ShowWindow(markerByte == 0 ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CConnectDlg::UpdateElectricalRxLabel() {
+    if (m_pUDS == nullptr) {
+        return;
+    }
+    SetElectricalRxLabel();
     UpdateData(FALSE);
 }
 

@@ -419,7 +419,9 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         // shows what the unit holds rather than a refusal.
         const bool heldByUnit =
             status == opstatus::kNoResponse && readBack == 1 && TestTypeIn(record, test) == code;
-        assigned = (!connected || readBack == 1) &&
+        // A write answered 1 is the unit's own confirmation: a read-back that fails then leaves
+        // the cache with the record written, which holds the code.
+        assigned = (!connected || readBack == 1 || status == 1) &&
                    IsAssignmentAccepted(heldByUnit ? BYTE{1} : status, record, test, code);
         written = assigned;
         if (!assigned) {

@@ -128,6 +128,7 @@ panels::PowerScreenProfile Profile(int variant) {
                    C::IDC_PANEL};
     profile.patterns = &g_strPowerScreenPatterns;
     profile.modes = stm0e ? &g_strEc1PowerModes : &g_strSts1PowerModes;
+    profile.unlistedModeTakesShownEntry = true;
     return profile;
 }
 

@@ -161,7 +161,6 @@ constexpr const char* kFrameLossResultCaptions[] = {
     "Back", "Revenir",
     "Unit:", "Unité",
     "Speed %", "% de Vitesse",
-    "Results", "Résultats",
 };
 
 constexpr const char* kLatencyResultCaptions[] = {
@@ -221,7 +220,6 @@ constexpr const char* kThroughputResultCaptions[] = {
     "Back", "Revenir",
     "Unit:", "Unité:",
     "Layer", "Couche",
-    "Results", "Résultats",
 };
 
 constexpr const char* kLinkResultPortNames[] = {

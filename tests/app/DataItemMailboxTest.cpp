@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -166,29 +167,33 @@ TEST_F(DataItemMailboxTest, AQueuedResultEntryLivesUntilItsEventIsTaken) {
     }
 }
 
-TEST_F(DataItemMailboxTest, QueuesAreBoundedAndDropTheOldest) {
-    for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 3; ++i) {
+// A stalled main window drains nothing: however many entries wait, none is lost and they come
+// out in arrival order.
+TEST_F(DataItemMailboxTest, QueuesKeepEveryEntryWhileNothingDrains) {
+    constexpr std::size_t kBurst = 10000;
+    for (std::size_t i = 0; i < kBurst; ++i) {
         mailbox.PushEvent(reinterpret_cast<void*>(i + 1), 170, 1);
     }
-    EXPECT_EQ(mailbox.EventCount(), DataItemMailbox::kQueueLimit);
-    EXPECT_EQ(mailbox.DroppedCount(), 3u);
-    EXPECT_EQ(mailbox.PopEvent().data, reinterpret_cast<void*>(4));
+    auto status = Record(3);
+    mailbox.StoreDataItem(165, status.data());
+    EXPECT_EQ(mailbox.EventCount(), kBurst + 1);
+    for (std::size_t i = 0; i < kBurst; ++i) {
+        ASSERT_EQ(mailbox.PopEvent().data, reinterpret_cast<void*>(i + 1));
+    }
+    EXPECT_EQ(mailbox.PopEvent().itemId, 165);
 }
 
-// A stalled main window drains nothing: a burst of PM data loses no entry, and the PRM items
-// queued with them still keep the bound.
-TEST_F(DataItemMailboxTest, PmDataIsNeverDroppedWhileNothingDrains) {
+TEST_F(DataItemMailboxTest, PmDataAndPrmItemsAreNeverDroppedWhileNothingDrains) {
     constexpr DWORD kBurst = 10000;
     for (DWORD i = 1; i <= kBurst; ++i) {
         auto record = PmRecord(0, i, 1.0);
         mailbox.StoreDataItem(179, record.data());
     }
     auto prm = Record(5);
-    for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 2; ++i) {
+    for (DWORD i = 0; i < kBurst; ++i) {
         mailbox.StoreDataItem(100, prm.data());
     }
-    EXPECT_EQ(mailbox.DroppedCount(), 2u);
-    ASSERT_EQ(mailbox.TestEventCount(0), kBurst + DataItemMailbox::kQueueLimit);
+    ASSERT_EQ(mailbox.TestEventCount(0), 2 * kBurst);
     for (DWORD i = 1; i <= kBurst; ++i) {
         PendingEvent entry = mailbox.PopTestEvent(0);
         ASSERT_EQ(entry.itemId, 179);
@@ -196,23 +201,7 @@ TEST_F(DataItemMailboxTest, PmDataIsNeverDroppedWhileNothingDrains) {
         std::memcpy(&counter, static_cast<BYTE*>(entry.data) + 49, 4);
         ASSERT_EQ(counter, i);
     }
-}
-
-TEST_F(DataItemMailboxTest, StatusItemsPastTheBoundAreTracedAndCounted) {
-    std::vector<std::string> lines;
-    auto status = Record(3);
-    {
-        test_support::TraceCapture trace;
-        for (std::size_t i = 0; i < DataItemMailbox::kQueueLimit + 3; ++i) {
-            mailbox.StoreDataItem(165, status.data());
-        }
-        lines = trace.Lines();
-    }
-    EXPECT_EQ(mailbox.EventCount(), DataItemMailbox::kQueueLimit);
-    EXPECT_EQ(mailbox.DroppedCount(), 3u);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines.back().find("item 165 was dropped (3 dropped)"), std::string::npos)
-        << lines.back();
+    EXPECT_EQ(mailbox.PopTestEvent(0).itemId, 100);
 }
 
 TEST_F(DataItemMailboxTest, ConnectionStateIsTakenOnce) {
@@ -229,18 +218,21 @@ TEST_F(DataItemMailboxTest, ConnectionStateIsTakenOnce) {
 TEST_F(DataItemMailboxTest, WorkersStoreWhileTheGuiThreadDrains) {
     constexpr int kPerThread = 2000;
     std::vector<std::thread> workers;
+    std::atomic<int> finished{0};
     for (int t = 0; t < 3; ++t) {
-        workers.emplace_back([this, t] {
+        workers.emplace_back([this, t, &finished] {
             auto record = Record(static_cast<BYTE>(t));
             for (int i = 0; i < kPerThread; ++i) {
                 record[5] = static_cast<BYTE>(i);
                 mailbox.StoreDataItem(static_cast<DWORD>(1 + t), record.data());
                 mailbox.StoreSmartModeEvent(170, nullptr);
             }
+            ++finished;
         });
     }
+    // Drains until the workers are done and the queue is empty: every entry stored comes out.
     std::size_t popped = 0;
-    while (popped + mailbox.DroppedCount() < 3 * kPerThread) {
+    while (finished.load() < 3 || mailbox.EventCount() != 0) {
         std::shared_ptr<const void> keep;
         for (int id = 1; id <= 3; ++id) {
             if (auto* record = static_cast<BYTE*>(mailbox.TakeSlot(id, keep))) {
@@ -252,6 +244,7 @@ TEST_F(DataItemMailboxTest, WorkersStoreWhileTheGuiThreadDrains) {
     for (auto& worker : workers) {
         worker.join();
     }
+    EXPECT_EQ(popped, std::size_t{3 * kPerThread});
     EXPECT_EQ(mailbox.EventCount(), 0u);
 }
 

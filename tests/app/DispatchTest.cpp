@@ -1,6 +1,9 @@
 // The main window's mailbox on the GUI thread: timers, coalescing, the dispatcher's reactions.
 
+#include "src/app/HalfPageFactory.h"
 #include "src/app/PageClasses.h"
+#include "src/app/TelecomMainDlg.h"
+#include "src/app/TestStatusLine.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "tests/app/MainWindowTestSupport.h"
 
@@ -8,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -210,6 +214,61 @@ TEST_F(DispatchTest, ADetectionResultOpensTheDialogOnce) {
         app::RegisterAutoDetectionDialog({});
     });
     EXPECT_TRUE(ran);
+}
+
+// The count of item 203 that the telecom page's panels have received.
+std::size_t DetectionItemsOfThePanels(CTravik200Dlg& window) {
+    std::size_t count = 0;
+    CTelecomMainDlg* telecom = window.TelecomPage();
+    if (telecom == nullptr) {
+        return count;
+    }
+    for (int p = 1; p <= 6; ++p) {
+        for (CzvtHalfPageBase* panel :
+             {telecom->SubPage(p)->UpperPanel(), telecom->SubPage(p)->LowerPanel()}) {
+            if (auto* placeholder = dynamic_cast<CzvtPlaceholderHalfPage*>(panel)) {
+                const auto& events = placeholder->Events();
+                count += static_cast<std::size_t>(std::count(events.begin(), events.end(), 203));
+            }
+        }
+    }
+    return count;
+}
+
+// A detection start reaches the telecom page once its dialog has ended; its end reaches only the
+// dialog.
+TEST_F(DispatchTest, TheTelecomPageHearsOfADetectionAfterItsDialog) {
+    records[app::title_record::kTestCase].assign(app_test::FakeDataLayer::kRecordSize, 0);
+    const std::int32_t types[2] = {70, 0}; // E1 as Test 1
+    std::memcpy(records[app::title_record::kTestCase].data() + 4, &types[0], 4);
+    std::memcpy(records[app::title_record::kTestCase].data() + 21, &types[1], 4);
+    modelByte = 1;
+    records[203] = Bytes(0);
+    records[203][14] = 1;
+    Run("-IP 127.0.0.1 -UDPPORT 9", [&](CTravik200Dlg& window) {
+        ASSERT_NE(window.TelecomPage(), nullptr);
+        std::size_t whileOpen = 99;
+        std::size_t afterTheEnd = 99;
+        app::RegisterAutoDetectionDialog(
+            [&](CWnd*, DWORD, DWORD,
+                CUpdateDataStruct*) -> std::unique_ptr<app::AutoDetectionDialog> {
+                return std::make_unique<ScriptedDetection>([&] {
+                    whileOpen = DetectionItemsOfThePanels(window);
+                    fake->records[203][14] = 2;
+                    window.DispatchDataItem(203, nullptr);
+                    afterTheEnd = DetectionItemsOfThePanels(window);
+                });
+            });
+        const std::size_t before = DetectionItemsOfThePanels(window);
+        window.DispatchDataItem(203, nullptr);
+        EXPECT_EQ(window.AutoDetectionRuns(), 1);
+        EXPECT_EQ(whileOpen, before);
+        EXPECT_EQ(afterTheEnd, before);
+        EXPECT_GT(DetectionItemsOfThePanels(window), before);
+        app::RegisterAutoDetectionDialog({});
+    });
+    EXPECT_TRUE(ran);
+    records.clear();
 }
 
 TEST_F(DispatchTest, TheOpenDetectionDialogIsRefreshedAndClosedByTheWindow) {

@@ -3,6 +3,7 @@
 #include "platform/ui/TvkControls.h"
 #include "tests/platform/ui/UiTest.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -46,6 +47,23 @@ TEST_F(ChangeRateDlgTest, CodesPackAndPrint) {
     EXPECT_EQ(rate::Pack(9, 9, 2), 0x09090002u);
     EXPECT_EQ(rate::TextOf(0, 1, 9), "0.1x10E-9");
     EXPECT_DOUBLE_EQ(rate::ValueOf(9, 9, 2), 0.099);
+}
+
+// The two etched lines draw on the field brush.
+TEST_F(ChangeRateDlgTest, TheEtchedLinesLieOnTheFieldBrush) {
+    Rate r{1, 0, 2};
+    int lines = 0;
+    Run(r, [&](D& d) {
+        for (QFrame* line : d.Widget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+            if (line->frameShape() != QFrame::HLine) {
+                continue;
+            }
+            ++lines;
+            EXPECT_TRUE(line->autoFillBackground());
+            EXPECT_EQ(line->palette().color(QPalette::Window), ui::ToQColor(ui::kFieldColor));
+        }
+    });
+    EXPECT_EQ(lines, 2);
 }
 
 TEST_F(ChangeRateDlgTest, OpeningAboveTheMaximumClampsAndWritesBackBeforeCancel) {

@@ -89,6 +89,13 @@ TEST_F(CustomButtonSMTest, ConcatenatedPathsCoverTheirCells) {
     m_grid->SetCell(High(190, 3, 3)); // past the last cell
     EXPECT_FALSE(Cell(190).valid);
     m_grid->SetCell(High(500, 1, 4)); // beyond the grid
+    // A span of 0 covers the rest of its row, one row high.
+    m_grid->SetCell(High(17, 0, 4));
+    EXPECT_TRUE(Cell(17).valid);
+    EXPECT_EQ(Cell(17).rect.left, 5 * 20);
+    EXPECT_EQ(Cell(17).rect.right, 240);
+    EXPECT_EQ(Cell(17).rect.top, 20);
+    EXPECT_EQ(Cell(17).rect.bottom, 2 * 20);
 }
 
 TEST_F(CustomButtonSMTest, ColoursFollowTheFirstAlarmThatApplies) {

@@ -1,7 +1,9 @@
 #include "platform/ui/Controls.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/TvkControls.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/EditFields.h"
 #include "src/controls/FileExtensions.h"
 #include "src/controls/FolderControls.h"
 #include "src/controls/PopupFileDialog.h"
@@ -11,6 +13,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -85,6 +88,32 @@ TEST_F(FileDialogTest, SaveCompletesTheNameWithTheTypeExtension) {
         << "a file the dialog makes is its owner's only";
 }
 
+// The name field is a keyboard-aware edit field: it writes in its own font once it has a text.
+TEST_F(FileDialogTest, TheNameFieldIsAKeyboardAwareEditInItsOwnFont) {
+    F dlg(nullptr, "Save", 1, folder, "report", kPrnFilter, 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        auto* name = dynamic_cast<CBaseEdit*>(d.GetDlgItem(F::IDC_NAME));
+        EXPECT_NE(name, nullptr);
+        if (name != nullptr) {
+            EXPECT_EQ(name->KeyboardKind(), 4);
+            EXPECT_EQ(name->Widget()->font(), ui::MakeFont("Ms Sans Serif", 11));
+        }
+        ui::test::Click(d, F::IDC_CANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// The file list is drawn on white.
+TEST_F(FileDialogTest, TheFileListIsWhite) {
+    F dlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
+    ui::test::OnNextModal([](CDialog& d) {
+        const QWidget* list = d.GetDlgItem(F::IDC_LIST)->Widget();
+        EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::white));
+        ui::test::Click(d, F::IDC_CANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 TEST_F(FileDialogTest, SaveOntoAnExistingFileAsks) {
     Touch("old.set");
     F dlg(nullptr, "Save", 1, folder, "old", kSetFilter, 0);
@@ -106,6 +135,44 @@ TEST_F(FileDialogTest, SaveOntoAnExistingFileAsks) {
     ui::test::OnNextModal([](CDialog& d) { ui::test::Click(d, F::IDC_OK); });
     EXPECT_EQ(replace.DoModal(), IDOK);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// A name with a separator is looked up first: an existing file is replaced after the question,
+// a new one is refused.
+TEST_F(FileDialogTest, SaveWithASeparatorOntoAnExistingFileAsks) {
+    // Records the message and answers Yes whatever buttons it shows.
+    const auto answerYes = [this] {
+        ui::test::OnNextModal([this](CDialog& d) {
+            auto& popup = dynamic_cast<CPopupMessageErrorDlg&>(d);
+            messages.push_back({popup.Text(), popup.Style()});
+            d.EndDialog(IDYES);
+        });
+    };
+    const auto okThenCancel = [](CDialog& d) {
+        ui::test::Click(d, F::IDC_OK);
+        if (!d.IsEnding()) {
+            ui::test::Click(d, F::IDC_CANCEL);
+        }
+    };
+    Touch("old.set");
+    F dlg(nullptr, "Save", 1, folder, "../Configuration/old.set", kSetFilter, 0);
+    ui::test::OnNextModal(okThenCancel);
+    answerYes();
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, folder + "/../Configuration/old.set\nThis file already exists.\n"
+                                         "Replace existing file?");
+    EXPECT_EQ(dlg.GetPathName(), folder + "/../Configuration/old.set");
+    ui::test::ClearModalAnswers();
+
+    messages.clear();
+    F fresh(nullptr, "Save", 1, folder, "../Configuration/new.set", kSetFilter, 0);
+    ui::test::OnNextModal(okThenCancel);
+    answerYes();
+    EXPECT_EQ(fresh.DoModal(), IDCANCEL);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, folder + "/../Configuration/new.set\nInvalid file name.");
+    EXPECT_FALSE(fs::exists(folder + "/new.set"));
 }
 
 TEST_F(FileDialogTest, SaveOntoAReadOnlyFileIsRefused) {
@@ -131,43 +198,45 @@ TEST_F(FileDialogTest, OpenChecksExistenceTypeAndName) {
         const char* name;
         int result;
         std::string message; // "" when none
+        std::string path;    // the path handed out when accepted
     } cases[] = {
-        {"good", IDOK, ""},
+        {"good", IDOK, "", folder + "/good.set"},
         {"missing", IDCANCEL,
          folder + "/missing.set\nFile not found.\nPlease verify that the path and file name are "
-                  "correct."},
-        {"a:b", IDCANCEL, folder + "/a:b.set\nInvalid file name."},
-        // The name may not leave the folder, even to a file that exists.
-        {"../Configuration/good.set", IDCANCEL,
-         folder + "/../Configuration/good.set\nInvalid file name."},
-        {"/etc/hostname", IDCANCEL, folder + "//etc/hostname.set\nInvalid file name."},
+                  "correct.",
+         ""},
+        {"a:b", IDCANCEL, folder + "/a:b.set\nInvalid file name.", ""},
+        // A name with a separator is looked up first: a file that exists is opened.
+        {"../Configuration/good.set", IDOK, "", folder + "/../Configuration/good.set"},
+        {"../Configuration/none.set", IDCANCEL,
+         folder + "/../Configuration/none.set\nInvalid file name.", ""},
+        {"/etc/hostname", IDCANCEL, folder + "//etc/hostname.set\nInvalid file name.", ""},
         // data.txt with type set becomes data.txt.set, which does not exist.
         {"data.txt", IDCANCEL,
          folder + "/data.txt.set\nFile not found.\nPlease verify that the path and file name "
-                  "are correct."},
+                  "are correct.",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
         F dlg(nullptr, "Load", 0, folder, "", kSetFilter, 0);
         const std::string name = c.name;
-        const bool refused = !c.message.empty();
-        ui::test::OnNextModal([name, refused](CDialog& d) {
+        ui::test::OnNextModal([name](CDialog& d) {
             d.SetDlgItemText(F::IDC_NAME, "   ");
             ui::test::Click(d, F::IDC_OK); // blank: nothing
             d.SetDlgItemText(F::IDC_NAME, name);
             ui::test::Click(d, F::IDC_OK);
-            if (refused) {
+            if (!d.IsEnding()) {
                 ui::test::Click(d, F::IDC_CANCEL);
             }
         });
-        if (!c.message.empty()) {
-            AnswerMessage(CPopupMessageErrorDlg::IDC_OK);
-        }
+        // Queued in every case, so that a message shown where none is due is seen, not waited on.
+        AnswerMessage(CPopupMessageErrorDlg::IDC_OK);
         EXPECT_EQ(dlg.DoModal(), c.result);
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(dlg.GetPathName(), folder + "/good.set");
+            EXPECT_EQ(dlg.GetPathName(), c.path);
         } else {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].text, c.message);
@@ -465,6 +534,23 @@ TEST_F(FolderTreeTest, BaseItemsAndSelectingAPathAddsItsChain) {
     // Picking the drive removes the chain again.
     tree.Choose(drive);
     EXPECT_EQ(Chain(), (std::vector<std::string>{"/"}));
+    EXPECT_EQ(combo->GetSelectedPath(), "/");
+}
+
+// A press in the drop-down tree where no item lies takes the tree's selected item.
+TEST_F(FolderTreeTest, APressOnNoItemTakesTheSelectedItem) {
+    combo->SelectPath(base);
+    CTreeCtrlFolder& tree = combo->Tree();
+    const HTREEITEM drive = tree.GetChildItem(tree.GetChildItem(TVI_ROOT));
+    tree.ShowTree(true);
+    auto* widget = static_cast<QTreeWidget*>(tree.Widget());
+    ASSERT_TRUE(widget->isVisible());
+    widget->setCurrentItem(reinterpret_cast<QTreeWidgetItem*>(drive));
+    QWidget* viewport = widget->viewport();
+    const QPoint empty(5, viewport->height() - 3);
+    ASSERT_EQ(widget->itemAt(empty), nullptr);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, empty);
+    EXPECT_FALSE(widget->isVisible());
     EXPECT_EQ(combo->GetSelectedPath(), "/");
 }
 

@@ -294,6 +294,42 @@ TEST_F(UdsAccessorRulesTest, AnalyserReadsEmptyWhileItsDetectionRuns) {
     }
 }
 
+// The detection state that counts is the one cached when the analyser read has ended.
+TEST_F(UdsAccessorRulesTest, AnalyserIsClearedByTheDetectionStateAfterItsRead) {
+    struct Case {
+        BYTE before;
+        BYTE during; // the state a result pushed while the read waits brings
+        bool cleared;
+    };
+    for (const Case& c : {Case{1, 2, false}, Case{0, 1, true}}) {
+        CUpdateDataStruct fresh;
+        fresh.SetLink(&link);
+        fresh.SetRequestTable(requests.Table());
+        fresh.InitRecordDefaults();
+        const auto push = [&fresh](BYTE state) {
+            BYTE detection[15] = {};
+            const DWORD size = 15;
+            const DWORD mode = 0x4000;
+            std::memcpy(detection, &size, 4);
+            std::memcpy(detection + 6, &mode, 4);
+            detection[14] = state;
+            CUpdateDataStruct::UpdateCallback(nullptr, &fresh, 203, detection, sizeof detection);
+        };
+        push(c.before);
+        requests.OnCall([&](const uds_test::RecordedCall& call) {
+            if (call.id == Request::GetDS1AnalyserConfigAPI) {
+                push(c.during);
+            }
+        });
+        DS1_ANALYSER_CONFIG out{};
+        EXPECT_EQ(fresh.GetDS1AnalyserConfig(out, 1), 1);
+        requests.OnCall(nullptr);
+        EXPECT_EQ(requests.Count(Request::GetDS1AnalyserConfigAPI), 1u);
+        requests.Clear();
+        EXPECT_EQ(out.counters160[0], c.cleared ? 0u : 0x800FFFFFu) << int{c.during};
+    }
+}
+
 TEST_F(UdsAccessorRulesTest, IndexedAccessorsRefuseAnIndexPastTheirSlots) {
     // An index past the two slots answers 0 and sends, stores and notifies nothing.
     link.online = false;

@@ -650,6 +650,23 @@ TEST_F(ConnectHandlersTest, AConnectorChangeRefreshesTheRowOfTest2) {
 
 namespace connect_handlers_test {
 
+// With DS3 on the electrical connector no path holds the electrical row; an EC-1 connector change
+// still shows its receive mode there.
+TEST_F(ConnectHandlersTest, AnEc1ConnectorChangeRefreshesTheElectricalRowWithoutItsPath) {
+    CConnectDlg& p = MakePage();
+    PutTestCase(MakeTestCase(2, 0));
+    ASSERT_EQ(p.TestType(0), 2);
+    std::array<BYTE, 36> ec1{};
+    uds.GetEC1ConnectorConfig(reinterpret_cast<EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+    ec1[11] = 1; // DS3 uses the connector
+    for (const auto& [mode, text] : {std::pair<BYTE, const char*>{1, "DSX-MON"}, {0, "Term"}}) {
+        ec1[6] = mode;
+        uds.SetEC1ConnectorConfig(reinterpret_cast<const EC1_CONNECTOR_CONFIG&>(*ec1.data()));
+        p.OnTargetEvent(27, nullptr);
+        EXPECT_EQ(p.Label(1143).GetCaption(), text);
+    }
+}
+
 // Clearing a test on the electrical row clears the row's receive mode with its path.
 TEST_F(ConnectHandlersTest, ClearingAnElectricalTestClearsItsReceiveMode) {
     platform::ScopedClock fast(std::make_shared<platform::ScaledClock>(1000.0));

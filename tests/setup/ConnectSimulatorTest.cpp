@@ -614,4 +614,29 @@ TEST_F(ConnectSimulatorWholeLinkTest, ATestCaseWriteWhoseReplyIsLostDrawsTheTest
     EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.back());
 }
 
+// A test-case write that the unit answered 1 holds although the read-back's reply is lost.
+TEST_F(ConnectSimulatorWholeLinkTest, AConfirmedTestCaseWriteHoldsWhenItsReadBackIsLost) {
+    SetSimulatorTestCase(MakeTestCase(0, 0));
+    CConnectDlg& p = MakePage();
+    p.SendEvent(1056, DISPID_CLICK);
+    std::vector<std::size_t> testCaseRequests; // their sizes: a read carries 5 bytes
+    target.SetJournal([&](const sim::OpcodeMessage& request, const std::vector<sim::ModelOut>&) {
+        if (request.header.opc_n == kTestcaseOpcode) {
+            testCaseRequests.push_back(request.payload.size());
+        }
+    });
+    // The page reads the test case, writes it and reads it back: the read-back's reply is lost.
+    target.HoldRepliesAfter(2, 1);
+    p.WizardNext(0);
+    target.SetJournal(nullptr);
+    target.ReleaseHeld();
+    ASSERT_EQ(testCaseRequests.size(), 3u);
+    const TestTypeCode held = TypeIn(SimulatorTestCase(), 0);
+    ASSERT_NE(held, 0) << "the unit applied the write";
+    EXPECT_EQ(p.TestType(0), held);
+    EXPECT_FALSE(p.TestPath(0) == diagram::kNoPath);
+    EXPECT_TRUE(p.SlotButton(diagram::kSlotDs1E1).GetDown());
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.back());
+}
+
 } // namespace connect_simulator_test

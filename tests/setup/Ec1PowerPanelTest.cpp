@@ -181,6 +181,29 @@ TEST_F(Ec1PowerPanelTest, MonitorModeDisablesTheLosLightsAndKeepsTheirValues) {
     EXPECT_EQ(mode.GetLBText(mode.GetCurSel()), "STSX1-MON");
 }
 
+// A receive mode the list does not offer is shown as the first entry, whose code the panel then
+// uses; nothing is written back.
+TEST_F(Ec1PowerPanelTest, AModeNotOfferedTakesTheFirstEntrysCode) {
+    Make();
+    Analyzer a;
+    a.mode = 1;
+    Put(a);
+    ASSERT_EQ(panel->ReceiveMode(), 1);
+    a.mode = 7;
+    Put(a);
+    auto& mode = panel->Control<CCustomComboBox>(C::IDC_MODE);
+    EXPECT_EQ(mode.GetLBText(mode.GetCurSel()), "STSX1");
+    EXPECT_EQ(panel->ReceiveMode(), 0);
+    EXPECT_TRUE(Light(C::IDC_LOS_HISTORY).IsEnabledLook());
+    EXPECT_TRUE(Light(C::IDC_LOS_CURRENT).IsEnabledLook());
+    EXPECT_TRUE(panel->Control<CTvkStatic>(C::IDC_LOS_LABEL).IsEnabledLook());
+    std::array<BYTE, 39> r{};
+    uds::Args get;
+    get.record = r.data();
+    uds.RunAccessor(uds::Accessor::GetSTS1SignalAnalyserConfig, get);
+    EXPECT_EQ(r[28], 7);
+}
+
 TEST_F(Ec1PowerPanelTest, AStoppedTestDisablesTheCurrentLights) {
     Make();
     Put(Analyzer{});

@@ -17,9 +17,9 @@ const texttest::TableCount kCounts[] = {
     {"g_strLatencyDlgCaptions", &g_strLatencyDlgCaptions, 18},
     {"g_strBurstResultCaptions", &g_strBurstResultCaptions, 27},
     {"g_strEtherbertResultCaptions", &g_strEtherbertResultCaptions, 5},
-    {"g_strFrameLossResultCaptions", &g_strFrameLossResultCaptions, 28},
+    {"g_strFrameLossResultCaptions", &g_strFrameLossResultCaptions, 27},
     {"g_strLatencyResultCaptions", &g_strLatencyResultCaptions, 26},
-    {"g_strThroughputResultCaptions", &g_strThroughputResultCaptions, 28},
+    {"g_strThroughputResultCaptions", &g_strThroughputResultCaptions, 27},
     {"g_strLinkResultPortNames", &g_strLinkResultPortNames, 2},
     {"g_strThroughputDlgCaptions", &g_strThroughputDlgCaptions, 11},
     {"g_strLinkSlaveCaptions", &g_strLinkSlaveCaptions, 5},
@@ -62,10 +62,9 @@ const texttest::GoldenIn kGoldens[] = {
     {&g_strEtherbertResultCaptions, 2, 1, "Active"},
     {&g_strFrameLossResultCaptions, 26, 1, "% de Vitesse"},
     {&g_strThroughputResultCaptions, 26, 1, "Couche"},
-    // The one direction's title of the two-direction dialogs.
-    {&g_strThroughputResultCaptions, 27, 1, "Résultats"},
+    // The one direction's title of the two-direction dialogs, for all three of them.
     {&g_strBurstResultCaptions, 26, 1, "Résultats"},
-    {&g_strFrameLossResultCaptions, 27, 0, "Results"},
+    {&g_strBurstResultCaptions, 26, 0, "Results"},
     {&g_strLinkSlaveCaptions, 1, 1, "Permettre test avec rudivuv distant"},
 };
 

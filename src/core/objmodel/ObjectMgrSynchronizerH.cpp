@@ -71,9 +71,13 @@ void ObjectMgrSynchronizerH::SendListRequest(BYTE operation, DWORD page) {
     WORD room = 0;
     BYTE* buffer = manager->GetBuffer(room);
     if (buffer == nullptr) {
-        // Going on would leave the manager synchronized with no objects (or ask again at once).
         RK_WARNING("Failed to obtain a communication buffer");
-        Fail();
+        // A page request changes nothing: the thread asks again at once, and the pool refills
+        // as buffers are released. Without the first page there is no page count, and going on
+        // would leave the manager synchronized with no objects.
+        if (operation == kOpListStart) {
+            Fail();
+        }
         return;
     }
     m_transmit.Attach(buffer, room);

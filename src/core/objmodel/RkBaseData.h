@@ -137,7 +137,11 @@ protected:
             T value{};
             stream.Get(value);
             if (!stream.IsBad()) {
-                (selector == kPartMin ? m_min : m_max) = value;
+                if (selector == kPartMin) {
+                    SetMin(value);
+                } else {
+                    SetMax(value);
+                }
             }
             return true;
         }

@@ -1,7 +1,5 @@
 #include "src/core/objmodel/RkReport.h"
 
-#include "platform/base/Paths.h"
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +8,10 @@ namespace rk_report {
 
 std::atomic<RkReportSink*> g_sink{nullptr};
 
+// A bare name, so the log lies in the process's current directory. A file that cannot be opened
+// is skipped.
 void AppendLine(const char* fileName, const std::string& line) {
-    const std::string folder = platform::FolderPath(platform::Folder::Log);
-    if (folder.empty()) {
-        return;
-    }
-    const std::string path = folder + "/" + fileName;
-    std::FILE* out = std::fopen(path.c_str(), "a");
+    std::FILE* out = std::fopen(fileName, "a");
     if (out == nullptr) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The object model's two levels of internal failure. A fatal error is appended to
 // "fatalerror.log" and ends the program; a warning is appended to "warning.log" and the caller
-// goes on. Both files live in the log folder of the paths service.
+// goes on. Both files are opened by their bare names, so they live in the current directory.
 //
 // A test or fuzzer installs a sink instead: the lines then go to the sink only and a fatal error
 // does not end the process, so every caller of ReportFatalError must cope with a return.

@@ -228,18 +228,16 @@ struct Layout {
     std::span<const HelpRun> helpRuns;
     std::span<const HelpEntry> helpEntries;
     std::span<const int> valueLabels; // bold and blue
-    // The caption table and its item for "Results", the one direction's title.
     const TextTable* captions;
-    std::size_t resultsItem;
 };
 constexpr ui::DlgRect kUnitLabel{320, 36, 40, 10};
 const Layout kLayouts[] = {
     {1, kPorts, kThroughputLists, kTwoDirections, kUnitLabel, "Unit:", kThroughputHelpRuns,
-     kPortHelp, kSummaryValues, &g_strThroughputResultCaptions, 27},
+     kPortHelp, kSummaryValues, &g_strThroughputResultCaptions},
     {2, kPorts, kBurstLists, kTwoDirections, kUnitLabel, "Unit:", kBurstHelpRuns, kBurstHelp,
-     kSummaryValues, &g_strBurstResultCaptions, 26},
+     kSummaryValues, &g_strBurstResultCaptions},
     {3, kPorts, kFrameLossLists, kTwoDirections, kUnitLabel, "Unit:", kFrameLossHelpRuns,
-     kFrameLossHelp, kSummaryValues, &g_strFrameLossResultCaptions, 27},
+     kFrameLossHelp, kSummaryValues, &g_strFrameLossResultCaptions},
     {4,
      {},
      kLatencyControls,
@@ -249,8 +247,7 @@ const Layout kLayouts[] = {
      kLatencyHelpRuns,
      kLatencyHelp,
      kSummaryValues,
-     &g_strLatencyResultCaptions,
-     0},
+     &g_strLatencyResultCaptions},
     {6,
      {},
      kBertControls,
@@ -260,8 +257,7 @@ const Layout kLayouts[] = {
      {},
      {},
      {},
-     &g_strEtherbertResultCaptions,
-     0},
+     &g_strEtherbertResultCaptions},
 };
 
 const Layout& LayoutOf(BYTE runCode) {
@@ -610,9 +606,8 @@ void CLinkResultDlgBase::ShowDirectionColumns() {
         GetDlgItem(1947 + static_cast<int>(i))->ShowWindow(both ? SW_SHOW : SW_HIDE);
     }
     GetDlgItem(m_kind.titleB)->ShowWindow(both ? SW_SHOW : SW_HIDE);
-    const link_result_dlg::Layout& layout = link_result_dlg::LayoutOf(m_kind.runCode);
-    SetDlgItemText(m_kind.titleA,
-                   layout.captions->Text(both ? std::size_t{19} : layout.resultsItem));
+    // The direction titles and "Results" come from the back-to-back table for every dialog.
+    SetDlgItemText(m_kind.titleA, g_strBurstResultCaptions.Text(both ? 19 : 26));
 }
 
 void CLinkResultDlgBase::UpdateCaptions() {
@@ -632,7 +627,7 @@ void CLinkResultDlgBase::UpdateCaptions() {
     } else if (m_kind.runCode == 3) {
         SetDlgItemText(1785, table.Text(26));
     }
-    SetDlgItemText(m_kind.titleB, table.Text(20));
+    SetDlgItemText(m_kind.titleB, g_strBurstResultCaptions.Text(20));
     ShowDirectionColumns();
 }
 

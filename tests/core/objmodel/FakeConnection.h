@@ -28,6 +28,10 @@ public:
         if (noBuffers.load()) {
             return nullptr;
         }
+        if (buffersToRefuse.load() > 0) {
+            buffersToRefuse.fetch_sub(1);
+            return nullptr;
+        }
         BYTE* buffer = MessageBufferPool::Alloc(0);
         if (buffer == nullptr) {
             return nullptr;
@@ -105,6 +109,8 @@ public:
 
     std::atomic<bool> linkUp{true};
     std::atomic<bool> noBuffers{false};
+    // The number of further buffer requests to refuse.
+    std::atomic<int> buffersToRefuse{0};
 
 private:
     std::mutex m_lock;

@@ -218,6 +218,30 @@ TEST(RkDataTest, ReadPartByType) {
     EXPECT_EQ(integer.GetValue(), 5);
 }
 
+// A bound read from the wire is set as by SetMin / SetMax, and marked changed.
+TEST(RkDataTest, ReadPartOfABoundMarksIt) {
+    Wire wire;
+    RkData<short> scalar;
+    scalar.ReadPart(wire.Load({0xFF, 0xFE}, kPartMin));
+    EXPECT_EQ(scalar.GetMin(), -2);
+    EXPECT_EQ(scalar.GetChangedMask(), kBitMin);
+    scalar.ReadPart(wire.Load({0, 9}, kPartMax));
+    EXPECT_EQ(scalar.GetMax(), 9);
+    EXPECT_EQ(scalar.GetChangedMask(), kBitMin | kBitMax);
+    RkListData<BYTE> list;
+    list.ReadPart(wire.Load({3}, kPartMax));
+    EXPECT_EQ(list.GetMax(), 3);
+    EXPECT_EQ(list.GetChangedMask(), kBitMax);
+    RkArrayData<WORD, 4> array;
+    array.ReadPart(wire.Load({0, 1}, kPartMin));
+    EXPECT_EQ(array.GetMin(), 1);
+    EXPECT_EQ(array.GetChangedMask(), kBitMin);
+    // The attribute has no changed bit.
+    scalar.ClearChanged(0xFF);
+    scalar.ReadPart(wire.Load({0, 0, 0, 1}, kPartAttribute));
+    EXPECT_EQ(scalar.GetChangedMask(), 0);
+}
+
 TEST(RkDataTest, SkipPartConsumesTheSelectedWireForm) {
     RkData<BYTE> byte;
     Wire wire;

@@ -300,6 +300,23 @@ TEST_F(SynchronizerTest, NoBufferForTheFirstRequestIsAFailure) {
     EXPECT_EQ(m_reports.CountWarnings("Failed to obtain a communication buffer"), 1);
 }
 
+// With no buffer for a page request nothing changes and the page is asked for again.
+TEST_F(SynchronizerTest, NoBufferForAPageRequestAsksAgain) {
+    Start([this](const std::vector<BYTE>& sent) -> std::vector<std::vector<BYTE>> {
+        if (sent[4] == kOpListStart) {
+            m_connection.buffersToRefuse = 3;
+            return {ListPage(2, true, {{7, 0}})};
+        }
+        return {ListPage(1, false, {{9, 0}})};
+    });
+    ASSERT_TRUE(sui::test::WaitForListing(*m_manager));
+    EXPECT_EQ(m_manager->GetState(), kManagerSynchronized);
+    EXPECT_EQ(m_reports.CountWarnings("Failed to obtain a communication buffer"), 3);
+    EXPECT_EQ(m_reports.CountWarnings("Unabled to synchronize Object Managers"), 0);
+    EXPECT_EQ(SentOperations(), (std::vector<BYTE>{0, 2}));
+    EXPECT_NE(m_manager->FindObject(9, 0), nullptr);
+}
+
 TEST_F(SynchronizerTest, FailedSendIsAFailure) {
     m_connection.linkUp = false;
     Start(nullptr);

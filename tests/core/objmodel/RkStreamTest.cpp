@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rk_stream_test {
 
@@ -189,21 +193,46 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-TEST(RkReportTest, WarningsAreAppendedInTheLogFolder) {
+// Runs the enclosed code in a fresh folder of the temporary home, then goes back.
+class ScopedCurrentDir {
+public:
+    explicit ScopedCurrentDir(const std::string& folder) {
+        EXPECT_NE(getcwd(m_before, sizeof m_before), nullptr);
+        EXPECT_EQ(mkdir(folder.c_str(), 0700), 0);
+        EXPECT_EQ(chdir(folder.c_str()), 0);
+    }
+    ~ScopedCurrentDir() { EXPECT_EQ(chdir(m_before), 0); }
+    ScopedCurrentDir(const ScopedCurrentDir&) = delete;
+    ScopedCurrentDir& operator=(const ScopedCurrentDir&) = delete;
+
+private:
+    char m_before[PATH_MAX] = {};
+};
+
+TEST(RkReportTest, WarningsAreAppendedInTheCurrentDirectory) {
     sui::test::TempHome home;
-    ReportWarning("x.cpp", 1, "first");
-    ReportWarning("x.cpp", 2, nullptr);
-    const auto lines = ReadLines(home.Path() + "/log/warning.log");
+    const std::string folder = home.Path() + "/current";
+    {
+        ScopedCurrentDir here(folder);
+        ReportWarning("x.cpp", 1, "first");
+        ReportWarning("x.cpp", 2, nullptr);
+    }
+    const auto lines = ReadLines(folder + "/warning.log");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Warning at line: 1,  in file: x.cpp,  reason: first");
     EXPECT_EQ(lines[1], "Warning at line: 2,  in file: x.cpp,  reason: not specify");
+    EXPECT_TRUE(ReadLines(home.Path() + "/log/warning.log").empty());
 }
 
 TEST(RkReportDeathTest, FatalErrorIsLoggedAndEndsWithFailure) {
     sui::test::TempHome home;
-    EXPECT_EXIT(ReportFatalError("y.cpp", 9, "gone"),
-                ::testing::ExitedWithCode(kFatalErrorExitCode), "");
-    const auto lines = ReadLines(home.Path() + "/log/fatalerror.log");
+    const std::string folder = home.Path() + "/current";
+    {
+        ScopedCurrentDir here(folder);
+        EXPECT_EXIT(ReportFatalError("y.cpp", 9, "gone"),
+                    ::testing::ExitedWithCode(kFatalErrorExitCode), "");
+    }
+    const auto lines = ReadLines(folder + "/fatalerror.log");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "Fatal error at line: 9,  in file: y.cpp,  reason: gone");
 }

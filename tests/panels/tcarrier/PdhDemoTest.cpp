@@ -96,9 +96,10 @@ TEST_F(PdhDemoTest, FramingReachesTheGeneratorAndTheDetectionRunsToSyncGen) {
         EXPECT_EQ(generatorFraming.GetLBText(generatorFraming.GetCurSel()), "ESF");
 
         // Auto Detection: the main window runs the dialog in its DS1 layout; Sync. Gen. ends the
-        // detection and the dialog, and the analyzer's results come back.
+        // detection and the dialog. The telecom page hears of the detection only once the dialog
+        // has ended, when it has ended already: the analyzer's subscription stays on.
         bool opened = false;
-        bool pausedWhileOpen = false;
+        bool pausedWhileOpen = true;
         ui::test::OnNextModal([&](CDialog& dialog) {
             auto* detection = dynamic_cast<CzvtDSNAutoDetection*>(&dialog);
             ASSERT_NE(detection, nullptr);
@@ -126,7 +127,7 @@ TEST_F(PdhDemoTest, FramingReachesTheGeneratorAndTheDetectionRunsToSyncGen) {
             tcarrier_test_support::ClickAtPoint(*analyser, ds1_analyser::IDC_AUTO_DETECTION));
         Tick(1000);
         EXPECT_TRUE(opened);
-        EXPECT_TRUE(pausedWhileOpen);
+        EXPECT_FALSE(pausedWhileOpen);
         EXPECT_EQ(ui::test::ActiveModal(), static_cast<CDialog*>(&window));
         EXPECT_EQ(window.AutoDetectionDialog(), nullptr);
         EXPECT_TRUE(CallbackOn(uds, 2, analyser));
