@@ -45,7 +45,9 @@ const ui::DialogTemplate& Template() {
         for (int s = 0; s < 32; ++s) {
             const int x = s < 16 ? 0 : 108;
             const int y = 14 + (s % 16) * 13;
-            std::snprintf(numbers[s], sizeof numbers[s], s < 9 ? " %d:" : "%d:", s + 1);
+            // The resource's captions: stream 1 and streams 3 to 9 carry a leading blank,
+            // stream 2 none.
+            std::snprintf(numbers[s], sizeof numbers[s], s < 9 && s != 1 ? " %d:" : "%d:", s + 1);
             c.push_back(Label(4100 + s, numbers[s], x, y + 1, 15));
             c.push_back(Field(CTabATMRxView::StreamEditId(s), x + 17, y, 55));
             c.push_back(Latch(CTabATMRxView::HecId(s), "", x + 76, y, 12, 12));

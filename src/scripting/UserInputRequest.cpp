@@ -171,6 +171,14 @@ BOOL CUserInputRequest::OnInitDialog() {
         // A disabled owner takes its windows with it; this one stays usable.
         EnableWindow(TRUE);
     }
+    // The fields write in a regular font, not the bold control font.
+    const QFont fieldFont = ui::MakeFont("Ms Sans Serif", 11);
+    for (int id : {IDC_BINARY, IDC_HEXA, IDC_TEXT}) {
+        GetDlgItem(id)->SetFont(fieldFont);
+    }
+    for (int id : user_input_request::kDurationFields) {
+        GetDlgItem(id)->SetFont(fieldFont);
+    }
     SetUpFields();
     MapCommand(IDC_BINARY, EN_CHANGE, [this] { OnBinaryChange(); });
     MapCommand(IDC_HEXA, EN_CHANGE, [this] { OnHexaChange(); });
@@ -203,11 +211,6 @@ void CUserInputRequest::SetUpFields() {
     }
     if (numberModes) {
         const bool wide = m_nMode == 3;
-        if (wide) {
-            // The dialog's own font (regular, not the bold control font), so that the four
-            // groups of eight bits stand whole in the field.
-            binary.SetFont(ui::MakeFont("Tahoma", 11));
-        }
         binary.SetMask(wide ? "######## ######## ######## ########" : "########", '0',
                        CMaskEdit::kBinary, " ");
         hexa.SetMask(wide ? "&&&&&&&&" : "&&", '0', CMaskEdit::kHex, " ");

@@ -65,6 +65,18 @@ TEST_F(AtmResultTabsTest, AReceiveHeaderReadsByTheCellFormat) {
     }
 }
 
+TEST_F(AtmResultTabsTest, TheStreamRowsAreLabelledAsTheResourceCaptions) {
+    Bind();
+    R& view = ShowRx();
+    struct Case {
+        int stream;
+        const char* label;
+    };
+    for (const Case& c : {Case{1, " 1:"}, Case{2, "2:"}, Case{10, "10:"}, Case{32, "32:"}}) {
+        EXPECT_EQ(view.GetDlgItemText(4100 + c.stream - 1), c.label) << c.stream;
+    }
+}
+
 TEST_F(AtmResultTabsTest, ChoosingTheAnalysedChannelStoresItAndSkipsItsEcho) {
     Bind();
     R& view = ShowRx();

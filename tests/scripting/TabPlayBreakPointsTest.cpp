@@ -16,6 +16,7 @@
 #include "src/controls/PopupFileDialog.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
+#include "src/macro/MacroApi.h"
 #include "src/script_values/MessageSink.h"
 #include "src/scripting/ScriptPages.h"
 #include "src/variables/handlers/ScriptDictionary.h"
@@ -215,6 +216,83 @@ TEST_F(TabPlayBreakPointsTest, TheWatchedVariableStaysChosenAndFollowsItsChanges
     Click(*tab, CTabScript::IDC_STOP);
     ASSERT_TRUE(
         ui::test::PumpUntil([this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
+}
+
+} // namespace tab_play_break_points_test
+
+namespace tab_play_break_points_test {
+
+// A counter that counts up to 3, a breakpoint on the clear line inside the loop.
+std::vector<std::string> CountUpScript() {
+    return {
+        "advancedfeature.variabledefine=i",
+        "advancedfeature.[i].setvalue=0",
+        "advancedfeature.while.begin.[i].smallerthan=3",
+        kClear,
+        "advancedfeature.[i].increment=1",
+        "advancedfeature.while.end=[i]",
+    };
+}
+
+// Releasing Auto Pause plays on by itself, so the first pass's stop may come before the user's
+// next click; a Play clicked after it resumes to the second pass. Each pass stops before its clear
+// runs, whether Play was clicked before the first stop or only after it.
+TEST_F(TabPlayBreakPointsTest, ACountedUpLoopStopsAtItsBreakPointOnEveryPass) {
+    struct Case {
+        const char* name;
+        bool playBeforeTheFirstStop;
+    };
+    for (const Case& c : {Case{"Auto Pause released only", false},
+                          Case{"Play clicked before the first stop", true}}) {
+        SCOPED_TRACE(c.name);
+        clears = 0;
+        std::filesystem::create_directories(CTabScript::ScriptsFolder());
+        {
+            std::ofstream out(CTabScript::ScriptsFolder() + "up.scp", std::ios::binary);
+            for (const std::string& row : CountUpScript()) {
+                out << row << "\r\n";
+            }
+        }
+        ui::test::OnNextModal([](CDialog& dialog) {
+            dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, "up.scp");
+            ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
+        });
+        Click(*tab, CTabScript::IDC_LOAD);
+        ASSERT_EQ(tab->RowCount(), 6);
+        tab->SelectRow(3);
+        Click(*tab, CTabScript::IDC_BREAK_ADD);
+        ASSERT_EQ(tab->BreakPoints(), (std::set<int>{3}));
+        ASSERT_NE(tab->Control<CTvkBttn>(CTabScript::IDC_PLAY_TIPS).GetValue(), 0);
+        Click(*tab, CTabScript::IDC_PLAY);
+        ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
+        CMacroStateDlg& state = *tab->StateDialog();
+        ASSERT_TRUE(state.IsAutoPause());
+        if (c.playBeforeTheFirstStop) {
+            // Under Auto Pause a Play runs the one next line and sets the line delay.
+            Click(state, CMacroStateDlg::IDC_PLAY);
+            ASSERT_TRUE(ui::test::PumpUntil([&] { return tab->SelectedRow() == 1; }, 20000));
+            Click(state, CMacroStateDlg::IDC_AUTO_PAUSE);
+            Click(state, CMacroStateDlg::IDC_PLAY);
+        } else {
+            Click(state, CMacroStateDlg::IDC_AUTO_PAUSE);
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            SCOPED_TRACE(pass);
+            ASSERT_TRUE(ui::test::PumpUntil([&] { return Paused(state); }, 20000));
+            ui::test::PumpEvents(30);
+            EXPECT_TRUE(Paused(state));
+            EXPECT_EQ(clears.load(), pass) << "the pass's clear has not run";
+            EXPECT_EQ(tab->SelectedRow(), 3);
+            Click(state, CMacroStateDlg::IDC_PLAY);
+            if (pass < 2) {
+                ASSERT_TRUE(ui::test::PumpUntil([&] { return !Paused(state); }));
+            }
+        }
+        // The third pass is the last: the run ends with three clears.
+        ASSERT_TRUE(ui::test::PumpUntil(
+            [this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
+        EXPECT_EQ(clears.load(), 3);
+    }
 }
 
 } // namespace tab_play_break_points_test

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "src/script_values/MacroValue.h"
@@ -248,6 +249,22 @@ TEST_F(UserInputRequestTest, ModesShowTheirFields) {
     Owner owner;
     CUserInputRequest decimal(&owner, 5, 0, 0);
     EXPECT_EQ(decimal.GetDlgItemText(R::IDC_BINARY_LABEL), "Decimal Display");
+}
+
+TEST_F(UserInputRequestTest, EveryFieldWritesInTheRegularSansSerifFont) {
+    const QFont expected = ui::MakeFont("Ms Sans Serif", 11);
+    for (int mode : {1, 3, 4, 6}) {
+        SCOPED_TRACE(mode);
+        Owner owner;
+        CUserInputRequest request(&owner, mode, 64, 0);
+        for (int id : {R::IDC_BINARY, R::IDC_HEXA, R::IDC_TEXT, R::IDC_DAY, R::IDC_HOUR,
+                       R::IDC_MINUTE, R::IDC_SECOND, R::IDC_MILLISEC}) {
+            const QFont font = request.GetDlgItem(id)->Widget()->font();
+            EXPECT_EQ(font.family(), expected.family()) << id;
+            EXPECT_EQ(font.pixelSize(), expected.pixelSize()) << id;
+            EXPECT_FALSE(font.bold()) << id;
+        }
+    }
 }
 
 TEST(UserInputRequestFormatTest, BinaryTextSkipsTheGroupBlanks) {

@@ -1265,8 +1265,10 @@ def collect(recipe, section, named):
                     if old_part in row.get("name", ""):
                         row["second"] = row["name"].replace(old_part, new_part)
         for slot in fn.get("handler_only", []):
-            rows.append({"slot": slot, "name": "", "handler": fn.get("handler"), "id": slot,
-                         "handler_only": True, "page": 0, "second": "none", "values": None})
+            # A slot that only carries a handler keeps the blank entry's id and slot field.
+            rows.append({"slot": slot, "name": "", "handler": fn.get("handler"), "id": 0,
+                         "slot_field": 0, "handler_only": True, "page": 0, "second": "none",
+                         "values": None})
         func.rows = rows
         func.language_reset = fn.get("language_reset", False)
         if "pm_row" in fn:
@@ -1512,7 +1514,7 @@ def pm_block(section, name, spec, handler):
         fail("%s: no metric set for %s" % (name, standard))
     block = {"prefix": prefix, "first": min(s for s, _ in listed),
              "set": PM_STANDARDS[standard.upper()], "handler": spec.get("handler", handler),
-             "page": spec.get("page", 0)}
+             "page": spec.get("page", 0), "filed_by_slot": spec.get("filed_by_slot", False)}
     if sorted(pm_slots(block)) != sorted(listed):
         fail("%s: the block's metrics differ from its table: %s" % (
             name, sorted(set(pm_slots(block)) ^ set(listed))))
@@ -1939,9 +1941,9 @@ def emit_functions(recipe, functions):
             blocks.append("constexpr NumberedRow k%sNumbered[] = {\n%s\n};"
                           % (short, "\n".join(numbered)))
         for b in func.blocks:
-            body.append('    context.RegisterPmBlock({"%s", %d, PmMetricSet::%s, handler_ids::%s, %d});'
+            body.append('    context.RegisterPmBlock({"%s", %d, PmMetricSet::%s, handler_ids::%s, %d%s});'
                         % (b["prefix"], b["first"], b["set"], emitter.handler(b["handler"]),
-                           b.get("page", 0)))
+                           b.get("page", 0), ", true" if b.get("filed_by_slot") else ""))
         if func.language_reset:
             body.insert(0, "    // Its names are taken in English whatever the program's language.")
             body.insert(1, "    context.SetLanguage(0);")

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace registration {
 
@@ -216,11 +217,16 @@ void RegistrationContext::RegisterPmBlock(const PmBlockRow& block) {
         entry.SetValues(values);
     }
     // Page pairs in registration order, once every entry of the block is written.
+    std::vector<std::int32_t> slots;
     for (const auto& metric : registration::kPmMetrics) {
-        if (metric.offsets[set] < 0) {
-            continue;
+        if (metric.offsets[set] >= 0) {
+            slots.push_back(block.firstSlot + metric.offsets[set]);
         }
-        const std::int32_t slot = block.firstSlot + metric.offsets[set];
+    }
+    if (block.filedBySlot) {
+        std::sort(slots.begin(), slots.end());
+    }
+    for (const std::int32_t slot : slots) {
         if (block.pageKey != 0) {
             AddPagePair(block.pageKey, slot);
         }

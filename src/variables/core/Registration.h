@@ -60,6 +60,8 @@ struct PmBlockRow {
     PmMetricSet metrics = PmMetricSet::G821;
     HandlerId handler = handler_ids::kNone;
     std::int32_t pageKey = 0;
+    // Page pairs filed in slot order rather than in the metric list's order.
+    bool filedBySlot = false;
 };
 
 // A numbered series built in a loop: channel k (1 to count) lives at baseSlot + k, is named the

@@ -72,7 +72,7 @@ constexpr NumberedRow kE0AnalyzerTestpatternanalyzerVariablesNumbered[] = {
 } // namespace e0_pattern_analyzer_rows
 
 void RegisterE0AnalyzerTestpatternanalyzerVariables(RegistrationContext& context) {
-    context.RegisterRows(e0_pattern_analyzer_rows::kE0AnalyzerTestpatternanalyzerVariablesRows);
     context.RegisterNumbered(
         e0_pattern_analyzer_rows::kE0AnalyzerTestpatternanalyzerVariablesNumbered[0]);
+    context.RegisterRows(e0_pattern_analyzer_rows::kE0AnalyzerTestpatternanalyzerVariablesRows);
 }

@@ -75,7 +75,7 @@ constexpr NumberedRow kE0TransmitSignalingVariablesNumbered[] = {
 } // namespace e0_signaling_rows
 
 void RegisterE0TransmitSignalingVariables(RegistrationContext& context) {
-    context.RegisterRows(e0_signaling_rows::kE0TransmitSignalingVariablesRows);
     context.RegisterNumbered(e0_signaling_rows::kE0TransmitSignalingVariablesNumbered[0]);
     context.RegisterNumbered(e0_signaling_rows::kE0TransmitSignalingVariablesNumbered[1]);
+    context.RegisterRows(e0_signaling_rows::kE0TransmitSignalingVariablesRows);
 }

@@ -78,7 +78,7 @@ constexpr PlainRow kE1AnalyzerAutoDetectVariablesRows[] = {
      .codeList = kSingleZeroList,
      .handler = kE1AnalyzerAutoDetectVariable,
      .pageKey = 299},
-    {.slot = 5631, .handler = kE1AnalyzerAutoDetectVariable},
+    {.slot = 5631, .id = 0, .slotField = 0, .handler = kE1AnalyzerAutoDetectVariable},
 };
 constexpr PlainRow kE1StartStopVariablesRows[] = {
     {.slot = 5621,

@@ -76,6 +76,60 @@ TEST(ScriptDictionaryTest, LinkedLinesChooseATestType) {
     EXPECT_EQ(dictionary->LinkedSlots().size(), 16u);
 }
 
+// The E-carrier PM blocks, the E0 signalling page and the E0 pattern analyser page file their
+// page pairs in slot order; the auto-detect slot that carries only a handler keeps a blank entry.
+TEST(ScriptDictionaryTest, ECarrierPagePairsAreFiledInSlotOrder) {
+    const auto dictionary = BuildScriptDictionary(0);
+    const auto slotsUnder = [&](int key, int from, int to) {
+        std::vector<int> slots;
+        const auto [first, last] = dictionary->PageEntries().equal_range(key);
+        for (auto it = first; it != last; ++it) {
+            const int slot = it->second.entry.GetSlot();
+            if (slot >= from && slot <= to) {
+                slots.push_back(slot);
+            }
+        }
+        return slots;
+    };
+    struct Case {
+        int key;
+        int from;
+        int to;
+    };
+    // The M.2100 blocks of the E3 path, the E1 path inside E3 and the E1 path.
+    for (const Case& c : {Case{295, 5906, 5915}, Case{295, 5916, 5925}, Case{295, 5974, 5983},
+                          Case{295, 5984, 5993}, Case{299, 5726, 5735}, Case{299, 5736, 5745}}) {
+        SCOPED_TRACE(c.from);
+        const std::vector<int> slots = slotsUnder(c.key, c.from, c.to);
+        ASSERT_EQ(slots.size(), static_cast<std::size_t>(c.to - c.from + 1));
+        EXPECT_TRUE(std::is_sorted(slots.begin(), slots.end()));
+    }
+    // The three commands come after the 62 channel variables under key 311.
+    const auto [first311, last311] = dictionary->PageEntries().equal_range(311);
+    std::vector<int> commands;
+    for (auto it = first311; it != last311; ++it) {
+        commands.push_back(it->second.entry.GetSlot());
+    }
+    ASSERT_EQ(commands.size(), 65u);
+    EXPECT_EQ(std::vector<int>(commands.end() - 3, commands.end()),
+              (std::vector<int>{5534, 5535, 5536}));
+    // Under key 306 the channels precede the set-all and synchronise commands.
+    std::vector<int> pattern;
+    const auto [first306, last306] = dictionary->PageEntries().equal_range(306);
+    for (auto it = first306; it != last306; ++it) {
+        pattern.push_back(it->second.entry.GetSlot());
+    }
+    const auto channel = std::find(pattern.begin(), pattern.end(), 5547);
+    const auto setAll = std::find(pattern.begin(), pattern.end(), 5578);
+    ASSERT_NE(channel, pattern.end());
+    ASSERT_NE(setAll, pattern.end());
+    EXPECT_LT(channel, setAll);
+    const CVariableEntry& handlerOnly = *dictionary->GetEntry(5631);
+    EXPECT_TRUE(handlerOnly.GetName().empty());
+    EXPECT_EQ(handlerOnly.GetId(), 0);
+    EXPECT_EQ(handlerOnly.GetSlot(), 0);
+}
+
 TEST(ScriptDictionaryTest, TestCasePagesOfEachType) {
     const auto dictionary = BuildScriptDictionary(0);
     const auto& map = dictionary->TestCasePages();
