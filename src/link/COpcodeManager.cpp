@@ -1,6 +1,7 @@
 #include "src/link/COpcodeManager.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/Process.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/core/Trace.h"
