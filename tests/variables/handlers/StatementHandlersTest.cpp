@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace statement_handlers_test {
 
@@ -322,8 +325,33 @@ TEST_F(StatementPlayTest, ExternVariablesGoBothWaysAndGlobalsOneWay) {
     EXPECT_EQ(Int64Of(*variables, "[g]"), 0);
 }
 
+// A clock whose every wait is over at once: it notes how long each wait was asked to be.
+class NotingClock final : public platform::Clock {
+public:
+    std::uint64_t NowMs() override {
+        std::lock_guard lock(m_lock);
+        return m_nowMs;
+    }
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
+        std::lock_guard lock(m_lock);
+        m_waits.push_back(ms);
+        m_nowMs += ms;
+        return std::chrono::nanoseconds(0);
+    }
+    std::vector<std::uint64_t> Waits() {
+        std::lock_guard lock(m_lock);
+        return m_waits;
+    }
+
+private:
+    std::mutex m_lock;
+    std::uint64_t m_nowMs = 1000;
+    std::vector<std::uint64_t> m_waits;
+};
+
 // A sub-script stopped while it runs still hands its Extern variables back to the caller.
 TEST_F(StatementPlayTest, AStoppedSubScriptHandsItsExternVariablesBack) {
+    platform::ScopedClock scoped(std::make_shared<NotingClock>());
     Write("sub.scp", "advancedfeature.[e].increment=5\n"
                      "advancedfeature.fileoperation.selectfiletoappendstring=mark.txt\n"
                      "advancedfeature.fileoperation.appendstring=in\n"
@@ -339,6 +367,32 @@ TEST_F(StatementPlayTest, AStoppedSubScriptHandsItsExternVariablesBack) {
     EXPECT_TRUE(macro->Stop());
     play.join();
     EXPECT_EQ(Int64Of(*variables, "[e]"), 5);
+}
+
+// A sub-script stopped while it runs: the caller gives its player a quarter second before it
+// goes on.
+TEST_F(StatementPlayTest, AStoppedSubScriptIsGivenAQuarterSecondBeforeTheCallerGoesOn) {
+    auto clock = std::make_shared<NotingClock>();
+    platform::ScopedClock scoped(clock);
+    Write("sub.scp", "advancedfeature.fileoperation.selectfiletoappendstring=mark.txt\n"
+                     "advancedfeature.fileoperation.appendstring=in\n"
+                     "advancedfeature.while.begin.[variable].equalto=x\n"
+                     "advancedfeature.while.end=x\n");
+    Write("main.scp", "advancedfeature.procedure=sub.scp\n");
+    macro = std::make_unique<CMacro>(nullptr, script_play_fixture::SharedDictionary(), &sink);
+    macro->SetEnvironment(environment);
+    macro->SetFile(root + "/main.scp", std::string());
+    std::thread play([&] { macro->Play(&data, nullptr, variables); });
+    EXPECT_TRUE(sui::test::Eventually([&] { return std::filesystem::exists(root + "/mark.txt"); }));
+    const std::size_t before = clock->Waits().size();
+    EXPECT_TRUE(macro->Stop());
+    play.join();
+    const std::vector<std::uint64_t> waits = clock->Waits();
+    ASSERT_GE(waits.size(), before);
+    const std::vector<std::uint64_t> after(waits.begin() + static_cast<std::ptrdiff_t>(before),
+                                           waits.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), 250u), after.end())
+        << "no quarter-second pause after the stop";
 }
 
 TEST_F(StatementPlayTest, ASelfCallingScriptStopsAtTheSeventeenthLevel) {
