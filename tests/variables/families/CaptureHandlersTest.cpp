@@ -124,6 +124,23 @@ TEST_F(CaptureHandlersTest, LineEditing) {
     EXPECT_EQ(bytes[129], 1);
 }
 
+// Before the unit has told its greatest number of lines (the offline program, or a record not yet
+// read), a script still builds a sequence: its lines are added and inserted.
+TEST_F(CaptureHandlersTest, LinesAreAddedBeforeTheUnitToldItsGreatestNumber) {
+    const std::string e = "connection1.telecom.sonet.sequencer.lineediting.";
+    Put<BYTE>(kEngine, 34, 8);
+    auto bytes = SentRecord(e + "add=01-02", kEngine);
+    ASSERT_GT(bytes.size(), 60u);
+    EXPECT_EQ(bytes[57], 1);
+    EXPECT_EQ(bytes[59], 1);
+    EXPECT_EQ(bytes[60], 2);
+    bytes = SentRecord(e + "insert.line1=03-04", kEngine);
+    ASSERT_GT(bytes.size(), 70u);
+    EXPECT_EQ(bytes[57], 2);
+    EXPECT_EQ(bytes[59], 3);
+    EXPECT_EQ(bytes[69], 1);
+}
+
 // Past the last line: Edit writes the line and keeps the count, Insert raises the count and
 // writes the line, Delete drops the last line; nothing moves.
 TEST_F(CaptureHandlersTest, LineEditsPastTheLastLine) {
