@@ -29,6 +29,7 @@
 #include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/Registration.h"
 #include "src/variables/core/ScriptEnvironment.h"
+#include "src/variables/handlers/StatementHandlers.h"
 #include "tests/platform/ui/RecordingKeyboard.h"
 #include "tests/scripting/ScriptTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
@@ -53,6 +54,7 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace tab_script_test {
 
@@ -117,10 +119,14 @@ void RegisterVariables(RegistrationContext& context) {
     script_test_support::AddPageVariable(context, kPageHelp, 4711,
                                          "page.interfaceconfiguration.lbo", 9990,
                                          {{"low", 0}, {"high", 1}}, 2);
+    // The program's own handler of a synchronous RunTask.
+    script_test_support::AddPageVariable(context, kPageHelp, 5419, "advancedfeature.runtask.synch",
+                                         9989, {{"[variable]", 0}}, 3);
 }
 
 constexpr RegistrationStep kSteps[] = {{1, "RegisterVariables", RegisterVariables}};
-constexpr HandlerBinding kBindings[] = {{1, Apply, "Apply"}, {2, ApplyLbo, "ApplyLbo"}};
+constexpr HandlerBinding kBindings[] = {
+    {1, Apply, "Apply"}, {2, ApplyLbo, "ApplyLbo"}, {3, RunTaskStatementHandler, "RunTask"}};
 
 std::shared_ptr<const CVariableDictionary> BuildDictionary(int) {
     static const auto dictionary =
@@ -446,6 +452,40 @@ TEST_F(TabScriptTest, RunTaskStartsTheProgramsOfTheScriptTasksSetting) {
               (std::vector<std::string>{"/bin/sh", "/usr/bin/env"}));
     EXPECT_TRUE(IsAllowedTask(macro->Environment(), "/bin/sh"));
     EXPECT_FALSE(IsAllowedTask(macro->Environment(), "/bin/ls"));
+}
+
+// A script played from the tab starts an allowed program, waits for it, and starts none that the
+// "ScriptTasks" setting does not name. (A script's lines are read lower-cased, so the programs and
+// files it names live under a lower-case path.)
+TEST_F(TabScriptTest, APlayedRunTaskStartsOnlyAnAllowedProgram) {
+    tab.reset();
+    std::string error;
+    ASSERT_TRUE(app::WriteAppSetting("ScriptTasks", "/bin/sh", error)) << error;
+    macro = std::make_unique<CMacro>(nullptr, nullptr, &sink);
+    tab = std::make_unique<CTabScript>(nullptr, macro.get(), &data);
+    tab->ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    const std::string folder = "/tmp/sui-runtask-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    const std::string ran = folder + "/ran.txt";
+    const std::string touched = folder + "/touched.txt";
+    std::ofstream(folder + "/mark.sh", std::ios::binary) << "echo ran > " + ran + "\n";
+    WriteScript("tasks.scp", "advancedfeature.runtask.synch=/bin/sh " + folder +
+                                 "/mark.sh\r\nadvancedfeature.runtask.synch=/usr/bin/touch " +
+                                 touched + "\r\n");
+    Load("tasks.scp");
+    ReleasePlayTips();
+    Click(CTabScript::IDC_PLAY);
+    WaitForEnd();
+    EXPECT_TRUE(std::filesystem::exists(ran)) << "the allowed program ran";
+    EXPECT_FALSE(std::filesystem::exists(touched)) << "a program off the setting started";
+    EXPECT_EQ(sink.Shown(),
+              (std::vector<std::string>{"Wrong Value For <<advancedfeature.runtask.synch=/usr/bin/"
+                                        "touch " +
+                                        touched + ">>"}));
+    tab.reset();
+    std::filesystem::remove_all(folder);
 }
 
 // A file that is not a script (binary bytes) is refused at load with one message; the tab keeps
