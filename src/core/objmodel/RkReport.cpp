@@ -1,22 +1,25 @@
 #include "src/core/objmodel/RkReport.h"
 
+#include "platform/base/SafeFile.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace rk_report {
 
 std::atomic<RkReportSink*> g_sink{nullptr};
 
-// A bare name, so the log lies in the process's current directory. A file that cannot be opened
-// is skipped.
+// A bare name, so the log lies in the process's current directory. That folder may be anyone's
+// (a shared one the program was started from): a name there that is a link is refused rather than
+// followed to a file of the operator's, and a pipe with no reader is refused rather than waited
+// on. A file that cannot be written is skipped. One line at a time, so that two threads reporting
+// at once both find the first line's file in place.
 void AppendLine(const char* fileName, const std::string& line) {
-    std::FILE* out = std::fopen(fileName, "a");
-    if (out == nullptr) {
-        return;
-    }
-    std::fprintf(out, "%s\n", line.c_str());
-    std::fclose(out);
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
+    (void)platform::AppendFileSafely(fileName, line + "\n", -1, false);
 }
 
 } // namespace rk_report

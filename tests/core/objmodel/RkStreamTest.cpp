@@ -224,6 +224,24 @@ TEST(RkReportTest, WarningsAreAppendedInTheCurrentDirectory) {
     EXPECT_TRUE(ReadLines(home.Path() + "/log/warning.log").empty());
 }
 
+// The current directory may be a shared one: a warning.log there that is a link to another file
+// is not followed, and that file keeps what it held.
+TEST(RkReportTest, AWarningLogThatIsALinkIsNotFollowed) {
+    sui::test::TempHome home;
+    const std::string folder = home.Path() + "/current";
+    const std::string target = home.Path() + "/profile";
+    {
+        std::ofstream out(target);
+        out << "mine\n";
+    }
+    {
+        ScopedCurrentDir here(folder);
+        ASSERT_EQ(symlink(target.c_str(), "warning.log"), 0);
+        ReportWarning("x.cpp", 1, "planted");
+    }
+    EXPECT_EQ(ReadLines(target), (std::vector<std::string>{"mine"}));
+}
+
 TEST(RkReportDeathTest, FatalErrorIsLoggedAndEndsWithFailure) {
     sui::test::TempHome home;
     const std::string folder = home.Path() + "/current";
