@@ -110,10 +110,19 @@ protected:
         }
         return markers;
     }
-    // Moves the clock half a second at a time until `done` holds or `mostMs` have passed.
+    // Moves the clock half a second at a time until `done` holds or `mostMs` have passed. The
+    // clock moves on only while the unit takes no frame: on a busy machine an acknowledgement
+    // still on its way must not be timed out by a clock that runs ahead of it.
     template <class Done> void WhileTimePasses(Done done, std::uint64_t mostMs) {
         const std::uint64_t start = manual->NowMs();
+        std::size_t seen = simulator.ReceivedFrames().size();
         while (!done() && manual->NowMs() - start < mostMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::size_t now = simulator.ReceivedFrames().size();
+            if (now != seen) {
+                seen = now;
+                continue;
+            }
             manual->WaitForWaiters(std::chrono::milliseconds(100));
             manual->Advance(500);
         }
@@ -247,7 +256,9 @@ TEST_F(SendLockLinkTest, ASenderThatPassedTheLinkCheckAsTheLinkWasFoundLostEndsA
         [&] { return sender.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
         60000);
     EXPECT_FALSE(sender.get());
-    EXPECT_EQ(tookMs.load(), 0u) << "no try waited for";
+    // The clock is moved on in steps while the sender runs, so a step may fall inside its
+    // return; a try waited for would take 12 s.
+    EXPECT_LT(tookMs.load(), 12000u) << "no try waited for";
     EXPECT_EQ(simulator.ReceivedFrames().size(), before) << "nothing sent";
 }
 
