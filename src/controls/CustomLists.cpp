@@ -653,14 +653,12 @@ QStyle* MenuStyle() {
 }
 } // namespace custom_lists
 
-CCustomMenu::CCustomMenu() : m_handle(custom_lists::NextMenuHandle()) {
-    // The script menu makes thousands of these: the palette is read once for all four.
-    const QPalette palette = QApplication::palette();
-    m_background = ui::FromQColor(palette.color(QPalette::Window));
-    m_text = ui::FromQColor(palette.color(QPalette::WindowText));
-    m_highlight = ui::FromQColor(palette.color(QPalette::Highlight));
-    m_highlightText = ui::FromQColor(palette.color(QPalette::HighlightedText));
-}
+// The system's menu colours, until the owner sets its own.
+CCustomMenu::CCustomMenu()
+    : m_background(ui::GetSysColor(ui::COLOR_MENU)), m_text(ui::GetSysColor(ui::COLOR_MENUTEXT)),
+      m_highlight(ui::GetSysColor(ui::COLOR_HIGHLIGHT)),
+      m_highlightText(ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT)),
+      m_handle(custom_lists::NextMenuHandle()) {}
 
 CCustomMenu::~CCustomMenu() {
     // The records go with the menu; DestroyMenu may already have taken them.
@@ -728,8 +726,9 @@ void CCustomMenu::DrawItem(QPainter& painter, UINT id, const QRect& rect, bool s
     const QRect r = rect.translated(1, 1);
     painter.fillRect(r, ui::ToQColor(selected ? m_highlight : m_background));
     painter.setFont(ui::MakeFont("Tahoma", 11, true));
-    const QColor text = grayed ? QApplication::palette().color(QPalette::Disabled, QPalette::Text)
-                               : ui::ToQColor(selected ? m_highlightText : m_text);
+    const QColor text = ui::ToQColor(grayed     ? ui::GetSysColor(ui::COLOR_GRAYTEXT)
+                                     : selected ? m_highlightText
+                                                : m_text);
     painter.setPen(text);
     painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      item ? QString::fromStdString(item->text) : QString());
