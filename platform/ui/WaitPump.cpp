@@ -99,8 +99,11 @@ public:
     }
 
     void Pump() {
-        // Input stays with the window system; the filter holds the rest.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The window system's input is taken in too, and held by the filter in the order it
+        // came: left queued with the window system, a click made during the wait would reach
+        // its window only after the wait, when a box opened by what waited may block it, and
+        // the toolkit drops input for a blocked window before any filter sees it.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
 
     void End() {
@@ -184,6 +187,10 @@ private:
             return IsProgramTimer(receiver);
         }
         if (type >= QEvent::User && type <= QEvent::MaxUser) {
+            return true;
+        }
+        // A key that a shortcut of a window takes runs that shortcut's handler after the wait.
+        if (type == QEvent::Shortcut) {
             return true;
         }
         // What the window system delivers to a window; the toolkit passes it on to the widgets.

@@ -1,8 +1,9 @@
 #pragma once
 // The window is drawn while the GUI thread waits for the unit. Between the wait's slices the
-// window answers expose and paint, and a box marked for it goes on moving; the operator's input,
-// the windows' timers, the work posted to the GUI thread and the focus changes the window system
-// makes are held, in the order they came, and delivered once the GUI thread is back in its event
+// window answers expose and paint, and a box marked for it goes on moving; the operator's input
+// (taken from the window system as it comes, shortcuts included), the windows' timers, the work
+// posted to the GUI thread and the focus changes the window system makes are held, in the order
+// they came, and delivered once the GUI thread is back in its event
 // loop: nothing of it runs inside the wait, so no request to the unit starts inside another and
 // no handler waits for a lock the waiting code holds. A request that drawing would start fails at
 // once (platform::InsideWaitPump). The wait cursor shows from the wait's first drawing slice

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <string>
@@ -366,6 +367,51 @@ TEST_F(WaitPumpTest, AClickMadeDuringAWaitIsActedOnOnceAfterItEvenWhenABoxFollow
     g_onPump = nullptr;
     EXPECT_TRUE(log.empty()) << "the click waited for the end of the wait";
     // What waited shows a box; it is closed a moment later.
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    QTimer closing;
+    closing.setSingleShot(true);
+    QObject::connect(&closing, &QTimer::timeout, &box, [&] {
+        log.push_back("box closed");
+        box.accept();
+    });
+    closing.start(100);
+    box.exec();
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return log.size() >= 2; }, 5000)) << "the click was lost";
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"box closed", "click"}));
+    EXPECT_EQ(ui::HeldEventCount(), 0u);
+}
+
+// The same click as the window system hands it on (queued for the GUI thread, as a click under
+// X comes): it is taken in during the wait, not left queued for the box that follows to swallow.
+TEST_F(WaitPumpTest, AClickTheWindowSystemQueuedDuringAWaitIsActedOnOnceAfterTheBoxThatFollows) {
+    std::vector<std::string> log;
+    ClickDialog dialog(log);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    QWidget* button = dialog.GetDlgItem(ClickDialog::kButton)->Widget();
+    ASSERT_NE(button, nullptr);
+    QWidget* top = dialog.Widget();
+    QWindow* window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF at = button->mapTo(top, button->rect().center());
+    const QPointF global = top->mapToGlobal(at);
+    platform::Event done(true, false);
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        } else if (pump == 3) {
+            done.Set();
+        }
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_TRUE(log.empty()) << "the click waited for the end of the wait";
     QDialog box;
     box.setWindowModality(Qt::ApplicationModal);
     QTimer closing;
