@@ -90,11 +90,13 @@
 #   live-pm      live DS1 test: AIS on for 3 s and off, an error sent, then the PM sub-page (its
 #                figures are the unit's, counted from what its analyzer received)
 #   silent-stop  live DS1 test running, the simulator held (SIGSTOP, its port kept), a page tab
-#                clicked a second later and another five seconds after that: pictures each half
-#                second (a small window laid over the main window now and then shows whether it
-#                paints again), the time to "Connection lost: reconnecting" on screen and in the
-#                trace, the page-tab labels, which page is in front; then the simulator let go on
-#                and the time until the window is its own again; three runs (SUI_STOP_RUNS)
+#                clicked a second later and another five seconds after that (pages not seen
+#                before; SUI_STOP_SEEN=1: seen): pictures each half second (a small window laid
+#                over the main window now and then shows whether it paints again), the time to
+#                "Connection lost: reconnecting" on screen and in the trace, the page-tab labels,
+#                which page is in front and whether it looks as it does later; then the simulator
+#                let go on and the time until the window is its own again; three runs
+#                (SUI_STOP_RUNS)
 #   lossy-timer  live, 3 % and then 1 % loss each way (SUI_LOSSY_LOSSES): DS1/E1 and Finish a few
 #                times (SUI_FINISHES; each test cleared before the next), the time from Finish to
 #                the test case's write in the trace and to the step closing; Start; the test timer
@@ -1702,14 +1704,14 @@ silent_stop_run() {
   origin
   ds1_test
   start_test1
-  # The pages to be clicked, each seen once while the unit answers: what they look like in front.
+  # The pages clicked later are not seen before the stop (SUI_STOP_SEEN=1: they are): what they
+  # look like in front is taken once the unit answers again.
   local n
-  for n in 3 5 1; do
-    page_tab "$n" 3
-    shot "$r-ref-page-$n"
-    crop "$r-ref-page-$n" 0 0 800 30 "$r-ref-tabs-$n"
-    crop "$r-ref-page-$n" 0 30 800 530 "$r-ref-body-$n"
-  done
+  if [ "${SUI_STOP_SEEN:-}" = 1 ]; then
+    for n in 3 5 1; do page_tab "$n" 3; done
+  fi
+  sleep 2
+  shot "$r-ref-page-1"
   crop "$r-ref-page-1" 672 566 120 30 "$r-ref-corner"
   local t0 at i clicks=0 box_at= box= samples=$out/$r-samples.txt probe=0 covered=
   : >"$samples"
@@ -1742,11 +1744,11 @@ silent_stop_run() {
     fi
     shot "$r-$i" >/dev/null
     box=$(top)
-    echo "$at $i ${covered:+uncovered} ${box:+box=$(geometry "$box")}" >>"$samples"
+    echo "$at $i ${covered:+uncovered} ${box:+box=$(geometry "$box" || true)}" >>"$samples"
     if [ -n "$box" ] && [ -z "$box_at" ]; then
       box_at=$at
       say "silent-stop: run $run, a window over the page $(secs "$at") s after the stop" \
-        "($(geometry "$box"), picture $r-$i)"
+        "($(geometry "$box" || true), picture $r-$i)"
     fi
     # Three seconds of the box, or a minute and a quarter without it.
     if [ -n "$box_at" ] && [ $((at - box_at)) -ge 3000 ] && [ "$probe" = 0 ]; then break; fi
@@ -1766,10 +1768,28 @@ silent_stop_run() {
     say "silent-stop: run $run, FAIL: no \"Connection lost\" on screen within 16 s" \
       "(after $(secs "$box_at") s; watched $(secs "$at") s)"
   fi
+  # The unit goes on: the window must be its own again.
+  kill -CONT "$simpid"
+  say "silent-stop: run $run, the window alone again $(secs "$(wait_alone 60)") s after the" \
+    "unit went on"
+  sleep 2
+  shot "$r-back"
+  for n in 3 5 1; do
+    page_tab "$n" 3
+    shot "$r-ref-page-$n"
+    crop "$r-ref-page-$n" 0 0 800 30 "$r-ref-tabs-$n"
+    crop "$r-ref-page-$n" 0 30 800 530 "$r-ref-body-$n"
+  done
+  say "silent-stop: run $run, back: $r-back; then each page clicked: $r-ref-page-3 (labels" \
+    "$(labels_drawn "$r-ref-page-3")/6), $r-ref-page-5, $r-ref-page-1"
   # What the pictures show: changes, labels, the page in front, the covered corner painted again.
   local previous= sum changes=0 count=0 line p front best d k unpainted=0 probes=0 blank=0 summary=
+  local clicked_3= clicked_5= front_3= front_5=
   while read -r at p rest; do
-    [[ $p =~ ^[0-9]+$ ]] || continue
+    if [ "$p" = click ]; then
+      if [ "$rest" = Telecom ]; then clicked_3=$at; else clicked_5=$at; fi
+      continue
+    fi
     count=$((count + 1))
     sum=$(md5sum "$out/$r-$p.png" | cut -c1-32)
     if [ -n "$previous" ] && [ "$sum" != "$previous" ]; then changes=$((changes + 1)); fi
@@ -1780,6 +1800,8 @@ silent_stop_run() {
       d=$(differ "$r-tabs" "$r-ref-tabs-$k")
       if [ -z "$best" ] || [ "$d" -lt "$best" ]; then best=$d front=$k; fi
     done
+    if [ -n "$clicked_3" ] && [ -z "$front_3" ] && [ "$front" = 3 ]; then front_3=$((at - clicked_3)); fi
+    if [ -n "$clicked_5" ] && [ -z "$front_5" ] && [ "$front" = 5 ]; then front_5=$((at - clicked_5)); fi
     crop "$r-$p" 0 30 800 530 "$r-body"
     d=$(differ "$r-body" "$r-ref-body-$front")
     line="$at ms: labels $(labels_drawn "$r-$p")/6, page $front in front, its body differs in $d px"
@@ -1800,20 +1822,9 @@ silent_stop_run() {
     "after $((probes - unpainted)) of $probes covers; per picture in $r-pictures.txt"
   summary=$(awk '/labels/ { split($4, l, "/"); if (l[1] < 6) b++ } END { print b + 0 }' "$out/$r-pictures.txt")
   say "silent-stop: run $run, pictures with page-tab labels missing: $summary;" \
-    "with the body unlike the page in front: $blank"
+    "with the body unlike the page in front: $blank; Telecom in front $(secs "$front_3") s" \
+    "after its click, Logger $(secs "$front_5") s after its click"
   awk '{ print "  " $0 }' "$out/$r-pictures.txt" | sed -n '1~4p' | head -25 >>"$out/walk.log"
-  # The unit goes on: the window must be its own again.
-  local t1
-  t1=$(now_ms)
-  kill -CONT "$simpid"
-  say "silent-stop: run $run, the window alone again $(secs "$(wait_alone 60)") s after the" \
-    "unit went on"
-  sleep 2
-  shot "$r-back"
-  page_tab 3 3
-  shot "$r-back-telecom"
-  say "silent-stop: run $run, back: $r-back, Telecom clicked: $r-back-telecom" \
-    "(labels $(labels_drawn "$r-back-telecom")/6)"
   cp "$home/log/sui-trace.log" "$out/trace-silent-stop-$run.log" 2>/dev/null || true
   stop_sui
   stop_sim
@@ -1986,7 +1997,7 @@ walk_slow_open() {
       at=$(($(now_ms) - t0))
       ws=$(windows)
       sizes=
-      for w in $ws; do sizes="$sizes $(geometry "$w")"; done
+      for w in $ws; do sizes="$sizes $(geometry "$w" || true)"; done
       sizes=${sizes# }
       if [ "$sizes" != "$previous" ]; then
         echo "$(secs "$at") s: ${sizes:-no window}" >>"$log"
