@@ -1878,13 +1878,23 @@ lossy_timer_run() {
       sleep 0.5
     done
     shot "$r-finish-$n"
+    # The test is shown once the unit took it: its row of the status line.
+    local built=
+    for _ in $(seq 480); do
+      shot "$r-building" >/dev/null
+      if [ "$(status_of "$r-building" 1)" = "a test" ]; then
+        built=$(($(now_ms) - t))
+        break
+      fi
+      sleep 0.5
+    done
     read -r sent acked < <(testcase_write "$t")
     tries=$((tries + 1))
     if [ -z "$sent" ] || [ $((sent - t)) -gt 12000 ]; then late=$((late + 1)); fi
     say "lossy-timer: loss $loss, Finish $n: the step showed $(secs "$shown") s after the" \
       "interface click; after Finish the test case's write left in $(since "$sent" "$t") s," \
-      "acknowledged in $(since "$acked" "$t") s, the step closed in $(secs "$closed") s" \
-      "($r-finish-$n)"
+      "acknowledged in $(since "$acked" "$t") s, the step closed in $(secs "$closed") s," \
+      "the test in the status line in $(secs "$built") s ($r-finish-$n)"
     if [ "$n" -lt "${SUI_FINISHES:-3}" ]; then
       t=$(now_ms)
       clear_test 1 0
