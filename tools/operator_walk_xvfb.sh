@@ -1029,6 +1029,8 @@ walk_logger_relink() {
   # before it connected.
   page_tab 1 2
   click "$main" 726 214 3 # STOP
+  shot b5b-logger-after-stop
+  cp "$home/log/sui-trace.log" "$out/trace-logger-relink.log" 2>/dev/null || true
   stop_sui
   start_sui logger-relink-2 -IP 127.0.0.1 -UDPPORT "$simport"
   wait_main
@@ -1816,7 +1818,7 @@ silent_stop_run() {
     if [[ $rest == *box=* ]]; then line="$line; ${rest##* }"; fi
     echo "$line" >>"$out/$r-pictures.txt"
     # A picture of the clicked page's body that matches neither it nor anything drawn.
-    if [ "$d" -gt 120000 ]; then blank=$((blank + 1)); fi
+    if [ "$d" -gt 50000 ]; then blank=$((blank + 1)); fi
   done <"$samples"
   say "silent-stop: run $run, $changes changed pictures of $count; the corner painted again" \
     "after $((probes - unpainted)) of $probes covers; per picture in $r-pictures.txt"
@@ -1974,8 +1976,8 @@ lossy_timer_run() {
     sleep 0.5
   done
   say "lossy-timer: loss $loss, Stop: the write left $(since "$sent" "$t") s after the click," \
-    "acknowledged $(since "$acked" "$t") s; the unit's test ran $(since "$acked" "$to")-$(since \
-      "$sent" "$from") s"
+    "acknowledged $(since "$acked" "$t") s; the unit's test ran $(since "$sent" "$to")-$(since \
+      "$acked" "$from") s"
   sleep 15
   shot "$r-stopped"
   page_tab 5 15
