@@ -1993,9 +1993,10 @@ walk_slow_open() {
   local kind
   for kind in ${SUI_OPEN_KINDS:-loss late both}; do
     case $kind in
-      loss) sim_faults=(--seed 3 --to-host loss=0.03 --from-host loss=0.03) ;;
+      loss) sim_faults=(--seed "${SUI_SIM_SEED:-3}" --to-host loss=0.03 --from-host loss=0.03) ;;
       late) sim_faults=(--to-host delay=1,delay-ms=2500) ;;
-      both) sim_faults=(--seed 3 --to-host loss=0.03,delay=0.97,delay-ms=2500 --from-host loss=0.03) ;;
+      both) sim_faults=(--seed "${SUI_SIM_SEED:-3}" --to-host loss=0.03,delay=0.97,delay-ms=2500
+        --from-host loss=0.03) ;;
     esac
     start_sim "slow-open-$kind"
     sim_faults=()
