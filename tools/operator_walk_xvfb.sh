@@ -1965,7 +1965,9 @@ lossy_timer_run() {
   convert "${crops[@]}" -append "$out/lossy-timer-$loss-timer.png"
   say "lossy-timer: loss $loss, the status line every 5 s: lossy-timer-$loss-timer.png, the" \
     "unit's times in $r-timer.txt"
-  if [ -z "$lamp_at" ]; then say "lossy-timer: loss $loss, the sent error's H lamp never lit"; fi
+  if [ -n "$error_at" ] && [ -z "$lamp_at" ]; then
+    say "lossy-timer: loss $loss, the sent error's H lamp never lit"
+  fi
   shot "$r-logger-running"
   page_tab 1 2
   t=$(now_ms)
