@@ -89,6 +89,23 @@
 #                counted on each), VT 3,2 picked, Test Start: Test Setup must show the VT's test
 #   live-pm      live DS1 test: AIS on for 3 s and off, an error sent, then the PM sub-page (its
 #                figures are the unit's, counted from what its analyzer received)
+#   silent-stop  live DS1 test running, the simulator held (SIGSTOP, its port kept), a page tab
+#                clicked a second later and another five seconds after that (pages not seen
+#                before; SUI_STOP_SEEN=1: seen): pictures each half second (a small window laid
+#                over the main window now and then shows whether it paints again), the time to
+#                "Connection lost: reconnecting" on screen and in the trace, the page-tab labels,
+#                which page is in front and whether it looks as it does later; then the simulator
+#                let go on and the time until the window is its own again; three runs
+#                (SUI_STOP_RUNS)
+#   lossy-timer  live, 3 % and then 1 % loss each way (SUI_LOSSY_LOSSES): DS1/E1 and Finish a few
+#                times (SUI_FINISHES; each test cleared before the next), the time from Finish to
+#                the test case's write in the trace and to the step closing; Start; the test timer
+#                of the status line beside the time since the unit took the start, for three
+#                minutes (the pictures' crops one below the other in lossy-timer-*-timer.png); an
+#                error sent, its H lamp; the logger page before and after Stop
+#   slow-open    the opening on slow and lossy networks (3 % loss each way; every datagram to the
+#                host 2.5 s late; both): the program's visible windows every half second from its
+#                start until the main window shows, the longest time with none
 #
 #   tools/operator_walk_xvfb.sh [OUT_DIR [WALK...]]   (default: operator-walk, every walk)
 #
@@ -105,7 +122,8 @@ walks=("$@")
   walks=(silent-port silent-unit lossy-link smart-mode demo-pages live-pages live-counters live-print keyboards
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
-    record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm)
+    record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm silent-stop
+    lossy-timer slow-open)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -1011,6 +1029,8 @@ walk_logger_relink() {
   # before it connected.
   page_tab 1 2
   click "$main" 726 214 3 # STOP
+  shot b5b-logger-after-stop
+  cp "$home/log/sui-trace.log" "$out/trace-logger-relink.log" 2>/dev/null || true
   stop_sui
   start_sui logger-relink-2 -IP 127.0.0.1 -UDPPORT "$simport"
   wait_main
@@ -1611,6 +1631,423 @@ walk_live_pm() {
   say "live-pm: the PM page after AIS 3 s and one error (m1) and 10 s later (m2)"
   stop_sui
   stop_sim
+}
+
+# The program's trace stamps its lines with the machine's up time: each line of the trace (its
+# rotated files first) as "MS TEXT", MS in ms since the epoch.
+up_epoch=$(($(now_ms) - $(awk '{ printf "%d", $1 * 1000 }' /proc/uptime)))
+stamped_trace() {
+  cat "$home"/log/sui-trace.log.{3,2,1} "$home/log/sui-trace.log" 2>/dev/null |
+    awk -v base="$up_epoch" 'match($0, /^\[[0-9]+ d [0-9]+:[0-9]+:[0-9]+:[0-9]+\]/) {
+      split(substr($0, 2, RLENGTH - 2), f, /[ d:]+/)
+      printf "%.0f %s\n", base + (((f[1] * 24 + f[2]) * 60 + f[3]) * 60 + f[4]) * 1000 + f[5],
+        substr($0, RLENGTH + 3)
+    }' || true
+}
+# The time of the first trace line at or after `1` (ms) that matches the expression `2`.
+first_trace() { stamped_trace | awk -v from="$1" -v re="$2" '!t && $1 >= from && $0 ~ re { t = $1 } END { print t }'; }
+# The first test case's write (a long one: a read is short) that left at or after `1` (ms): "SENT
+# ACKED" in ms, ACKED empty while the unit has not acknowledged it.
+testcase_write() {
+  stamped_trace | awk -v from="$1" '
+    !id && $1 >= from && /Sending opcode 13 \(TestcaseOpcode\).*\(1[0-9][0-9] bytes\)/ {
+      sent = $1; id = $0; sub(/.* id #/, "", id); sub(/ .*/, "", id)
+    }
+    id && !acked && /Received Acknowlege opcode 13 \(TestcaseOpcode\)/ && index($0, "id #" id " ") { acked = $1 }
+    END { print sent, acked }'
+}
+# Seconds with one decimal from ms ("-" for none); `since` from the time `2` to the time `1`.
+secs() { if [ -n "$1" ]; then awk -v ms="$1" 'BEGIN { printf "%.1f", ms / 1000 }'; else echo -; fi; }
+since() { if [ -n "$1" ]; then secs $(($1 - $2)); else echo never; fi; }
+# The screen place of the main window's corner: ox, oy.
+origin() {
+  local position
+  position=$(xdotool getwindowgeometry "$main" | grep -o 'Position: [0-9]*,[0-9]*' | cut -c11-)
+  ox=${position%,*} oy=${position#*,}
+}
+# A part of screen picture `1` at the main window's place X Y, W x H wide, saved as picture `6`.
+crop() { convert "$out/$1.png" -crop "$4x$5+$((ox + $2))+$((oy + $3))" +repage "$out/$6.png"; }
+# How many pixels of two pictures of one size differ.
+differ() {
+  compare -metric AE -fuzz 10% "$out/$1.png" "$out/$2.png" null: 2>&1 | awk '{ printf "%d", $1 }' || true
+}
+# How many of the six page-tab labels of screen picture `1` show (dark text in their places).
+labels_drawn() {
+  local n=0 left grey
+  for left in 43 165 288 414 537 662; do
+    grey=$(convert "$out/$1.png" -crop "90x14+$((ox + left))+$((oy + 9))" -colorspace gray \
+      -format "%[fx:minima]" info:)
+    awk -v g="$grey" 'BEGIN { exit !(g < 0.35) }' && n=$((n + 1))
+  done
+  echo "$n"
+}
+# A small red window laid over the main window's Shutdown corner (a program of the walk's own).
+cover_on() {
+  [ -f "$out/cover.png" ] || convert -size 120x30 xc:red "$out/cover.png"
+  display -geometry "+$((ox + 672))+$((oy + 566))" "$out/cover.png" &
+  cover=$!
+}
+cover_off() {
+  [ -n "${cover:-}" ] && { kill "$cover" 2>/dev/null || true; wait "$cover" 2>/dev/null || true; }
+  cover=
+}
+
+walk_silent_stop() {
+  local run
+  for run in $(seq "${SUI_STOP_RUNS:-3}"); do
+    silent_stop_run "$run"
+  done
+}
+silent_stop_run() {
+  local r=s$1 run=$1
+  start_sim "silent-stop-$run"
+  SUI_TRACE=1 start_sui "silent-stop-$run" -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  origin
+  ds1_test
+  start_test1
+  # The pages clicked later are not seen before the stop (SUI_STOP_SEEN=1: they are): what they
+  # look like in front is taken once the unit answers again.
+  local n
+  if [ "${SUI_STOP_SEEN:-}" = 1 ]; then
+    for n in 3 5 1; do page_tab "$n" 3; done
+  fi
+  sleep 2
+  shot "$r-ref-page-1"
+  crop "$r-ref-page-1" 672 566 120 30 "$r-ref-corner"
+  local t0 at i clicks=0 box_at= box= samples=$out/$r-samples.txt probe=0 covered=
+  : >"$samples"
+  t0=$(now_ms)
+  kill -STOP "$simpid"
+  for i in $(seq -w 1 150); do
+    sleep 0.5
+    at=$(($(now_ms) - t0))
+    if [ "$clicks" = 0 ] && [ "$at" -ge 1000 ]; then
+      xdotool mousemove --window "$main" 333 15 click 1 # Telecom
+      clicks=1
+      echo "$at click Telecom" >>"$samples"
+    elif [ "$clicks" = 1 ] && [ "$at" -ge 6000 ]; then
+      xdotool mousemove --window "$main" 580 15 click 1 # Logger
+      clicks=2
+      echo "$at click Logger" >>"$samples"
+    fi
+    # Every third second the corner is covered for a moment: the next pictures show whether the
+    # window paints it again.
+    covered=
+    if [ "$probe" = 0 ] && [ $((10#$i % 6)) = 0 ]; then
+      cover_on
+      probe=1
+    elif [ "$probe" = 1 ]; then
+      cover_off
+      probe=2
+    elif [ "$probe" = 2 ]; then
+      covered=yes
+      probe=0
+    fi
+    shot "$r-$i" >/dev/null
+    box=$(top)
+    echo "$at $i ${covered:+uncovered} ${box:+box=$(geometry "$box" || true)}" >>"$samples"
+    if [ -n "$box" ] && [ -z "$box_at" ]; then
+      box_at=$at
+      say "silent-stop: run $run, a window over the page $(secs "$at") s after the stop" \
+        "($(geometry "$box" || true), picture $r-$i)"
+    fi
+    # Three seconds of the box, or a minute and a quarter without it.
+    if [ -n "$box_at" ] && [ $((at - box_at)) -ge 3000 ] && [ "$probe" = 0 ]; then break; fi
+  done
+  cover_off
+  local lost
+  lost=$(first_trace "$t0" 'Connection watchdog: (link down|the session does not answer)')
+  if [ -n "$lost" ]; then
+    say "silent-stop: run $run, the trace found the link lost $(secs $((lost - t0))) s after the" \
+      "stop: $(stamped_trace | awk -v t="$lost" '$1 == t { $1 = ""; print; exit }')"
+  else
+    say "silent-stop: run $run, FAIL: the trace says nothing of a lost link"
+  fi
+  if [ -n "$box_at" ] && [ "$box_at" -le 16000 ]; then
+    say "silent-stop: run $run, pass: \"Connection lost\" on screen within 16 s ($(secs "$box_at") s)"
+  else
+    say "silent-stop: run $run, FAIL: no \"Connection lost\" on screen within 16 s" \
+      "(after $(secs "$box_at") s; watched $(secs "$at") s)"
+  fi
+  # The unit goes on: the window must be its own again.
+  kill -CONT "$simpid"
+  say "silent-stop: run $run, the window alone again $(secs "$(wait_alone 60)") s after the" \
+    "unit went on"
+  sleep 2
+  shot "$r-back"
+  for n in 3 5 1; do
+    page_tab "$n" 3
+    shot "$r-ref-page-$n"
+    crop "$r-ref-page-$n" 0 0 800 30 "$r-ref-tabs-$n"
+    crop "$r-ref-page-$n" 0 30 800 530 "$r-ref-body-$n"
+  done
+  say "silent-stop: run $run, back: $r-back; then each page clicked: $r-ref-page-3 (labels" \
+    "$(labels_drawn "$r-ref-page-3")/6), $r-ref-page-5, $r-ref-page-1"
+  # What the pictures show: changes, labels, the page in front, the covered corner painted again.
+  local previous= sum changes=0 count=0 line p front best d k unpainted=0 probes=0 blank=0 summary=
+  local clicked_3= clicked_5= front_3= front_5=
+  while read -r at p rest; do
+    if [ "$p" = click ]; then
+      if [ "$rest" = Telecom ]; then clicked_3=$at; else clicked_5=$at; fi
+      continue
+    fi
+    count=$((count + 1))
+    sum=$(md5sum "$out/$r-$p.png" | cut -c1-32)
+    if [ -n "$previous" ] && [ "$sum" != "$previous" ]; then changes=$((changes + 1)); fi
+    previous=$sum
+    crop "$r-$p" 0 0 800 30 "$r-tabs"
+    front= best=
+    for k in 3 5 1; do
+      d=$(differ "$r-tabs" "$r-ref-tabs-$k")
+      if [ -z "$best" ] || [ "$d" -lt "$best" ]; then best=$d front=$k; fi
+    done
+    if [ -n "$clicked_3" ] && [ -z "$front_3" ] && [ "$front" = 3 ]; then front_3=$((at - clicked_3)); fi
+    if [ -n "$clicked_5" ] && [ -z "$front_5" ] && [ "$front" = 5 ]; then front_5=$((at - clicked_5)); fi
+    crop "$r-$p" 0 30 800 530 "$r-body"
+    d=$(differ "$r-body" "$r-ref-body-$front")
+    line="$at ms: labels $(labels_drawn "$r-$p")/6, page $front in front, its body differs in $d px"
+    if [[ $rest == *uncovered* ]]; then
+      probes=$((probes + 1))
+      crop "$r-$p" 672 566 120 30 "$r-corner"
+      if [ "$(differ "$r-corner" "$r-ref-corner")" -gt 200 ]; then
+        unpainted=$((unpainted + 1))
+        line="$line; the covered corner NOT painted again"
+      fi
+    fi
+    if [[ $rest == *box=* ]]; then line="$line; ${rest##* }"; fi
+    echo "$line" >>"$out/$r-pictures.txt"
+    # A picture of the clicked page's body that matches neither it nor anything drawn.
+    if [ "$d" -gt 50000 ]; then blank=$((blank + 1)); fi
+  done <"$samples"
+  say "silent-stop: run $run, $changes changed pictures of $count; the corner painted again" \
+    "after $((probes - unpainted)) of $probes covers; per picture in $r-pictures.txt"
+  summary=$(awk '/labels/ { split($4, l, "/"); if (l[1] < 6) b++ } END { print b + 0 }' "$out/$r-pictures.txt")
+  say "silent-stop: run $run, pictures with page-tab labels missing: $summary;" \
+    "with the body unlike the page in front: $blank; Telecom in front $(secs "$front_3") s" \
+    "after its click, Logger $(secs "$front_5") s after its click"
+  awk '{ print "  " $0 }' "$out/$r-pictures.txt" | sed -n '1~4p' | head -25 >>"$out/walk.log"
+  cp "$home/log/sui-trace.log" "$out/trace-silent-stop-$run.log" 2>/dev/null || true
+  stop_sui
+  stop_sim
+}
+
+walk_lossy_timer() {
+  local loss
+  for loss in ${SUI_LOSSY_LOSSES:-0.03 0.01}; do
+    lossy_timer_run "$loss"
+  done
+}
+# Waits at most `1` half seconds for the step or box over the main window; its id, or empty.
+wait_top() {
+  local w=
+  for _ in $(seq "$1"); do
+    w=$(top)
+    [ -n "$w" ] && break
+    sleep 0.5
+  done
+  echo "$w"
+}
+lossy_timer_run() {
+  local loss=$1 r=t${1#0.} n t t0 step shown closed sent acked late=0 tries=0
+  sim_faults=(--seed "${SUI_SIM_SEED:-3}" --to-host "loss=$loss" --from-host "loss=$loss")
+  start_sim "lossy-timer-$loss"
+  sim_faults=()
+  t0=$(now_ms)
+  SUI_TRACE=1 start_sui "lossy-timer-$loss" -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main 2400
+  say "lossy-timer: loss $loss, the main window showed $(secs $(($(now_ms) - t0))) s after the start"
+  origin
+  # DS1/E1 and Finish, the test cleared before the next one.
+  for n in $(seq "${SUI_FINISHES:-3}"); do
+    t=$(now_ms)
+    click "$main" 203 94 0 # the DS1/E1 interface: its rate step
+    step=$(wait_top 240)
+    if [ -z "$step" ]; then
+      say "lossy-timer: loss $loss, FAIL: the rate step did not show in 120 s (Finish $n)"
+      break
+    fi
+    shown=$(($(now_ms) - t))
+    sleep 1
+    t=$(now_ms)
+    click "$step" 362 176 0 # Finish
+    closed=
+    for _ in $(seq 480); do
+      if [ -z "$(top)" ]; then
+        closed=$(($(now_ms) - t))
+        break
+      fi
+      sleep 0.5
+    done
+    shot "$r-finish-$n"
+    # The test is shown once the unit took it: its row of the status line.
+    local built=
+    for _ in $(seq 480); do
+      shot "$r-building" >/dev/null
+      if [ "$(status_of "$r-building" 1)" = "a test" ]; then
+        built=$(($(now_ms) - t))
+        break
+      fi
+      sleep 0.5
+    done
+    read -r sent acked < <(testcase_write "$t")
+    tries=$((tries + 1))
+    if [ -z "$sent" ] || [ $((sent - t)) -gt 12000 ]; then late=$((late + 1)); fi
+    say "lossy-timer: loss $loss, Finish $n: the step showed $(secs "$shown") s after the" \
+      "interface click; after Finish the test case's write left in $(since "$sent" "$t") s," \
+      "acknowledged in $(since "$acked" "$t") s, the step closed in $(secs "$closed") s," \
+      "the test in the status line in $(secs "$built") s ($r-finish-$n)"
+    if [ "$n" -lt "${SUI_FINISHES:-3}" ]; then
+      t=$(now_ms)
+      clear_test 1 0
+      for _ in $(seq 240); do
+        shot "$r-clearing" >/dev/null
+        [ "$(status_of "$r-clearing" 1)" = unused ] && break
+        sleep 0.5
+      done
+      say "lossy-timer: loss $loss, Clear: Test 1 unused after $(secs $(($(now_ms) - t))) s"
+    fi
+  done
+  if [ "$late" = 0 ]; then
+    say "lossy-timer: loss $loss, pass: every write of $tries Finishes left within 12 s"
+  else
+    say "lossy-timer: loss $loss, FAIL: $late of $tries Finishes' writes left after more than 12 s"
+  fi
+  # Start: the unit's test runs from the write's acknowledgement (or from its sending at the
+  # earliest).
+  shot "$r-before-start"
+  crop "$r-before-start" 675 152 110 14 "$r-started-field-0"
+  t=$(now_ms)
+  click "$main" 726 214 0 # Start/Stop
+  sent= acked=
+  for _ in $(seq 360); do
+    read -r sent acked < <(testcase_write "$t")
+    [ -n "$acked" ] && break
+    sleep 0.5
+  done
+  say "lossy-timer: loss $loss, Start: the write left $(since "$sent" "$t") s after the click," \
+    "acknowledged $(since "$acked" "$t") s"
+  local from=${sent:-$t} to=${acked:-$(now_ms)} k at picture field_at= error_at= lamp_at=
+  local samples=$out/$r-timer.txt crops=()
+  : >"$samples"
+  for k in $(seq -w 0 "$((${SUI_TIMER_SECONDS:-180} / 5))"); do
+    at=$(now_ms)
+    picture="$r-timer-$k"
+    shot "$picture" >/dev/null
+    crop "$picture" 0 566 260 30 "$picture-status"
+    crops+=("$out/$picture-status.png")
+    if [ -z "$field_at" ]; then
+      crop "$picture" 675 152 110 14 "$r-started-field"
+      if [ "$(differ "$r-started-field" "$r-started-field-0")" -gt 20 ]; then
+        field_at=$((at - t))
+        say "lossy-timer: loss $loss, \"Test Started at\" filled $(secs "$field_at") s after" \
+          "Start ($picture)"
+      fi
+    fi
+    if [ -n "$error_at" ] && [ -z "$lamp_at" ] &&
+      [ "$(pixel "$picture" $((ox + 536)) $((oy + 359)))" = FFFF00 ]; then
+      lamp_at=$((at - error_at))
+      crop "$picture" 440 350 340 20 "$r-error-row"
+      say "lossy-timer: loss $loss, the Bit Error H lamp lit $(secs "$lamp_at") s after Send" \
+        "Error ($picture, the row: $r-error-row)"
+    fi
+    echo "$k: unit's test time $(secs $((at - to)))-$(secs $((at - from))) s" >>"$samples"
+    case $((10#$k)) in
+      9) page_tab 3 0 ;; # Telecom: the error's counter
+      10)
+        click "$main" 618 139 0 # Send Error (one bit error)
+        error_at=$(now_ms)
+        ;;
+      30) page_tab 5 0 ;; # Logger: Test Start listed
+    esac
+    sleep $((5 - ($(now_ms) - at) / 1000 > 0 ? 5 - ($(now_ms) - at) / 1000 : 0))
+  done
+  convert "${crops[@]}" -append "$out/lossy-timer-$loss-timer.png"
+  say "lossy-timer: loss $loss, the status line every 5 s: lossy-timer-$loss-timer.png, the" \
+    "unit's times in $r-timer.txt"
+  if [ -n "$error_at" ] && [ -z "$lamp_at" ]; then
+    say "lossy-timer: loss $loss, the sent error's H lamp never lit"
+  fi
+  shot "$r-logger-running"
+  page_tab 1 2
+  t=$(now_ms)
+  click "$main" 726 214 0 # Start/Stop: Stop
+  for _ in $(seq 360); do
+    read -r sent acked < <(testcase_write "$t")
+    [ -n "$acked" ] && break
+    sleep 0.5
+  done
+  say "lossy-timer: loss $loss, Stop: the write left $(since "$sent" "$t") s after the click," \
+    "acknowledged $(since "$acked" "$t") s; the unit's test ran $(since "$sent" "$to")-$(since \
+      "$acked" "$from") s"
+  sleep 15
+  shot "$r-stopped"
+  page_tab 5 15
+  shot "$r-logger-stopped"
+  say "lossy-timer: loss $loss, pictures: Test Setup after Stop $r-stopped, the logger page" \
+    "while running $r-logger-running and after Stop $r-logger-stopped"
+  cp "$home/log/sui-trace.log" "$out/trace-lossy-timer-$loss.log" 2>/dev/null || true
+  stop_sui
+  stop_sim
+}
+
+walk_slow_open() {
+  local kind
+  for kind in ${SUI_OPEN_KINDS:-loss late both}; do
+    case $kind in
+      loss) sim_faults=(--seed "${SUI_SIM_SEED:-3}" --to-host loss=0.03 --from-host loss=0.03) ;;
+      late) sim_faults=(--to-host delay=1,delay-ms=2500) ;;
+      both) sim_faults=(--seed "${SUI_SIM_SEED:-3}" --to-host loss=0.03,delay=0.97,delay-ms=2500
+        --from-host loss=0.03) ;;
+    esac
+    start_sim "slow-open-$kind"
+    sim_faults=()
+    local t0 at ws w sizes previous=- first= since=0 gap longest=0 longest_at= shown=
+    local log=$out/slow-open-$kind.txt
+    : >"$log"
+    t0=$(now_ms)
+    SUI_TRACE=1 start_sui "slow-open-$kind" -IP 127.0.0.1 -UDPPORT "$port"
+    # `since`: when the screen last became empty of the program's windows (empty when one shows).
+    for _ in $(seq "$((${SUI_OPEN_SECONDS:-600} * 2))"); do
+      at=$(($(now_ms) - t0))
+      ws=$(windows)
+      sizes=
+      for w in $ws; do sizes="$sizes $(geometry "$w" || true)"; done
+      sizes=${sizes# }
+      if [ "$sizes" != "$previous" ]; then
+        echo "$(secs "$at") s: ${sizes:-no window}" >>"$log"
+        if [ -n "$sizes" ]; then shot "o-$kind-$at" >/dev/null; fi
+      fi
+      previous=$sizes
+      if [ -z "$sizes" ]; then
+        if [ -z "$since" ]; then since=$at; fi
+      elif [ -n "$since" ]; then
+        if [ -z "$first" ]; then first=$at; fi
+        gap=$((at - since))
+        if [ "$gap" -gt "$longest" ]; then
+          longest=$gap
+          longest_at=$since
+        fi
+        since=
+      fi
+      if [[ " $sizes " == *" 799x"* ]]; then
+        shown=$at
+        break
+      fi
+      kill -0 "$sui" 2>/dev/null || break
+      sleep 0.5
+    done
+    if [ -n "$since" ] && [ $((at - since)) -gt "$longest" ]; then
+      longest=$((at - since))
+      longest_at=$since
+    fi
+    say "slow-open: $kind, first window $(secs "$first") s after the start, the main window" \
+      "$(secs "$shown") s; the longest time with no window $(secs "$longest") s (from" \
+      "$(secs "$longest_at") s); the windows seen in slow-open-$kind.txt"
+    cp "$home/log/sui-trace.log" "$out/trace-slow-open-$kind.log" 2>/dev/null || true
+    stop_sui
+    stop_sim
+  done
 }
 
 for walk in "${walks[@]}"; do
