@@ -184,7 +184,7 @@ public:
 
     // Starts the analyser's counts again, as a test's start does.
     void RestartAnalyser() {
-        analyserSeconds.Restart(state[kAnalyserId]);
+        analyserSeconds.Start(state[kAnalyserId]);
         m_analyserChanged = true;
     }
 
