@@ -13,7 +13,9 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/MeasurementRequestApi.h"
 #include "src/opcodes/MeasurementRequestApi_Pdh.h"
+#include "src/opcodes/MeasurementRequestApi_Sonet.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
+#include "src/opcodes/records/SonetRecords.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TempHome.h"
 
@@ -436,6 +438,39 @@ TEST_F(LoopedAnalysersEndToEndTest, AStoppedTestsCountsSecondsRatesAndFiguresSta
         none.size = sizeof none;
         ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
     }
+}
+
+// The SONET/SDH analyser of a stopped test takes no more errors: a manual B1 error injected
+// while the test runs is counted, one injected after its stop is not.
+TEST_F(LoopedAnalysersEndToEndTest, AStoppedSonetTestsAnalyserCountsNoInjectedError) {
+    constexpr DWORD kSonetDs3Test = 4;
+    constexpr std::size_t kB1CountAt = 34;
+    const auto inject = [this] {
+        SONET_OVERHEAD_INJECT_STRUCT record{};
+        record.size = sizeof record;
+        record.changeWord = 0x03000000; // a manual error
+        record.manualErrorType = 0;     // B1
+        record.manualErrorAmount = 2;
+        return SendToTargetSonetOverheadInjectAPI(Session(), &record);
+    };
+    const auto b1Count = [this] {
+        SONET_ANALYSER_CONFIG analyser{};
+        EXPECT_EQ(GetFromTargetSonetAnalyserConfigAPI(Session(), &analyser, 1), 1);
+        DWORD count = 0;
+        std::memcpy(&count, reinterpret_cast<const BYTE*>(&analyser) + kB1CountAt, 4);
+        return count;
+    };
+    ASSERT_EQ(StartTest(kSonetDs3Test), 1);
+    ASSERT_EQ(inject(), 1);
+    Pass(2000);
+    ASSERT_EQ(b1Count(), 2u) << "the running test counts the error";
+    TEST_CASE_CONFIG stopped{};
+    stopped.size = sizeof stopped;
+    stopped.test1Type = kSonetDs3Test;
+    ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &stopped), 1);
+    ASSERT_EQ(inject(), 1);
+    Pass(2000);
+    EXPECT_EQ(b1Count(), 2u) << "the stopped test counted an error";
 }
 
 // A results reset of a stopped test clears its figures, and the analyser stays stopped: an alarm
