@@ -7,6 +7,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/UdpSocket.h"
 #include "sim/DatacomModel.h"
+#include "sim/FamilyModels.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
 #include "sim/TransportFamilyModels.h"
@@ -256,6 +257,28 @@ TEST_F(LossyPushesTest, TheEchoOfEachPingEntrySetOrDeletedArrives) {
     }
     EXPECT_EQ(echoes, (std::vector<BYTE>{40, 1, 40, 2, 41, 1, 41, 2}));
     EXPECT_EQ(m_sim.QueueStats().replaced, 0u);
+}
+
+// The results that did not change since they last went are not pushed again, but a frame given
+// up (never acknowledged) may have carried them: after that the next period sends them all once
+// more, so the host gets every result although none of them changed.
+TEST_F(LossyPushesTest, AfterAFrameIsGivenUpTheNextPeriodSendsTheUnchangedResultsAgain) {
+    sim::OpcodeTarget target(m_sim);
+    target.KeepHistory(false);
+    sim::RegisterFamilyModels(target, [] { return std::uint64_t{0}; }); // the unit's clock stands
+    Open(0, 1000);
+    ASSERT_TRUE(target.PushPeriodic());
+    const std::size_t first = m_sim.Unacknowledged();
+    ASSERT_GT(first, 1u);
+    // Nothing is acknowledged: each frame is given up after its time-out, one after the other.
+    for (std::size_t i = 0; i < 4 * first && m_sim.Unacknowledged() > 0; ++i) {
+        m_manual->Advance(1000);
+        Sync([](const Bytes&) {});
+    }
+    ASSERT_EQ(m_sim.Unacknowledged(), 0u);
+    ASSERT_GE(m_sim.GivenUp(), first);
+    ASSERT_TRUE(target.PushPeriodic());
+    EXPECT_EQ(m_sim.Unacknowledged(), first) << "every result goes again";
 }
 
 // Every unit family pushes its results once a second and a DS1 test runs for ten minutes, on a
