@@ -281,9 +281,13 @@ void AnalyserSeconds::Hold(std::vector<BYTE>& record) {
     m_held = true;
 }
 
+void AnalyserSeconds::Start(std::vector<BYTE>& record) {
+    m_held = false;
+    Restart(record);
+}
+
 void AnalyserSeconds::Restart(std::vector<BYTE>& record) {
     using analyser_seconds::Put;
-    m_held = false;
     m_bits = 0;
     m_extremes = false;
     std::fill(m_fractions.begin(), m_fractions.end(), 0.0);

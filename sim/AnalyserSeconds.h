@@ -69,9 +69,12 @@ public:
     // Brings `record` up to the clock's time; true when at least one second passed (the record
     // changed). The first call only starts the count and sets the frequency.
     bool Advance(std::vector<BYTE>& record);
-    // A results reset (or a test's start): counts, seconds, rates and the frequency extremes
-    // from zero, and the seconds counted from now.
+    // A results reset: counts, seconds, rates and the frequency extremes from zero, and the
+    // seconds counted from now. A stopped analyser stays stopped (its test measures nothing
+    // until it starts again).
     void Restart(std::vector<BYTE>& record);
+    // A test's start: a results reset, and counting goes on again.
+    void Start(std::vector<BYTE>& record);
     // A test's stop: `record` is brought up to the clock's time and then keeps its seconds,
     // counts and rates as they were at the stop until the next Restart (a stopped test measures
     // nothing, so its figures and rates must not go on growing with the clock).

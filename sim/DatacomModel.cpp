@@ -863,7 +863,10 @@ bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vect
         pingConfig[entry.Port == 1 ? 1 : 0].push_back(entry);
         Store(126, 0, lastBody);
         out.push_back(Reply(request, replyStatus));
-        out.push_back(Event(CDatacomOpcode::kSetPingConfig, 126));
+        // The echo of this entry: another entry's echo never takes its place.
+        ModelOut echo = Event(CDatacomOpcode::kSetPingConfig, 126);
+        echo.record = 0;
+        out.push_back(std::move(echo));
         return true;
     }
     case CDatacomOpcode::kDeletePing: {
@@ -881,7 +884,10 @@ bool DatacomModel::Special(const OpcodeMessage& request, BYTE command, std::vect
         }
         Store(127, 0, lastBody);
         out.push_back(Reply(request, replyStatus));
-        out.push_back(Event(CDatacomOpcode::kDeletePing, 127));
+        // The echo of this delete: another delete's echo never takes its place.
+        ModelOut echo = Event(CDatacomOpcode::kDeletePing, 127);
+        echo.record = 0;
+        out.push_back(std::move(echo));
         return true;
     }
     default:

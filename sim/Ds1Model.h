@@ -182,9 +182,13 @@ public:
         return {KeptPush(kAnalyserEvent, kAnalyserId)};
     }
 
+    // The next period pushes the analyser's results whether or not they changed (the host may
+    // not hold them: a new session, or a frame that carried them was given up).
+    void PushAnalyserAgain() { m_analyserChanged = true; }
+
     // Starts the analyser's counts again, as a test's start does.
     void RestartAnalyser() {
-        analyserSeconds.Restart(state[kAnalyserId]);
+        analyserSeconds.Start(state[kAnalyserId]);
         m_analyserChanged = true;
     }
 

@@ -291,7 +291,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         }
         if ((used & analysers::kSonet) != 0) {
             each(sonetModel,
-                 [sonetModel] { sonetModel->Analyser()->Restart(sonetModel->Record(10)); });
+                 [sonetModel] { sonetModel->Analyser()->Start(sonetModel->Record(10)); });
         }
     };
     if (unitClock) {

@@ -308,7 +308,7 @@ LoopedFamilyModel::LoopedFamilyModel(const RecordFamilySpec& family, const Gener
 }
 
 void LoopedFamilyModel::RestartAnalyser() {
-    Analyser()->Restart(Record(m_loop.analyserId));
+    Analyser()->Start(Record(m_loop.analyserId));
 }
 
 std::vector<ModelOut> LoopedFamilyModel::Handle(const OpcodeMessage& request) {

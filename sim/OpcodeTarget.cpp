@@ -206,6 +206,7 @@ bool OpcodeTarget::PushPeriodic() {
             // The host of a new session holds nothing yet, and a frame given up may have
             // carried a record the host never got: everything goes again.
             m_periodicSent.clear();
+            m_ds1.PushAnalyserAgain();
             m_periodicSession = session;
             m_periodicGivenUp = givenUp;
         }

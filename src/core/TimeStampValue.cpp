@@ -217,7 +217,9 @@ const char* TimeStampValue::FormatText(std::int64_t seconds, char* destination) 
             // Only the offsets are used; the status does not matter here.
             m_owner->GetRealTime(target, 0);
         }
-        if (m_zoneOffset == 0) {
+        // UTC is offset 0 without daylight saving: a zone of offset 0 with daylight saving (as
+        // London's in summer) is its own local time, an hour ahead, not UTC.
+        if (m_zoneOffset == 0 && m_dstOffset == 0) {
             moment = seconds;
         } else if (m_zoneOffset != target.zoneOffset) {
             moment = seconds + (static_cast<std::int64_t>(m_zoneOffset) + m_dstOffset) * 60;

@@ -74,7 +74,8 @@ public:
     const char* FormatZonedText(std::int64_t seconds, char* destination);
     const char* FormatZonedTextAs(int form, std::int64_t seconds, char* destination);
     // A time stamp of the unit (UTC seconds of its clock) in the default form, in this object's
-    // zone: UTC with zone 0, the unit's local time when the zone is the unit's own.
+    // zone: UTC with zone 0 and no daylight saving, the unit's local time when the zone is the
+    // unit's own.
     const char* FormatText(std::int64_t seconds, char* destination);
     // The duration form of the seconds.
     const char* GetText(std::int64_t seconds, char* destination);

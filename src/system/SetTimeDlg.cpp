@@ -223,12 +223,6 @@ void CzvtSetTimeDlg::LoadValues() {
     platform::OpenHostClock(clock);
     platform::HostTime now;
     clock->GetUtc(now);
-    m_values[kYear] = now.year;
-    m_values[kMonth] = now.month;
-    m_values[kDay] = now.day;
-    m_values[kHour] = now.hour;
-    m_values[kMinute] = now.minute;
-    m_values[kSecond] = now.second;
     REAL_TIME realTime{};
     if (m_pUDS != nullptr) {
         m_pUDS->GetRealTime(realTime, 0);
@@ -238,6 +232,32 @@ void CzvtSetTimeDlg::LoadValues() {
     std::memcpy(&zone, bytes + 10, 2);
     m_values[kZone] = zone;
     m_values[kDaylight] = bytes[12];
+    // The fields are the time in the zone shown: OK takes the offsets off them to send the unit
+    // its UTC time. Both clocks count UTC, so the host's time is shown moved by the offsets;
+    // shown as it is, an OK with nothing changed set the unit's clock off by the offsets, and
+    // every start time and event it stamped after that showed hours off.
+    const DWORD date = static_cast<DWORD>(now.day) << 24 | static_cast<DWORD>(now.month) << 16 |
+                       static_cast<DWORD>(now.year);
+    const DWORD time = static_cast<DWORD>(now.second) << 16 | static_cast<DWORD>(now.minute) << 8 |
+                       static_cast<DWORD>(now.hour);
+    const int offset = m_values[kZone] + m_values[kDaylight];
+    std::int64_t utc = 0;
+    if (offset != 0 && PackedDateTimeToSeconds(date, time, 0, utc) && utc > 0) {
+        const std::int64_t local = utc + static_cast<std::int64_t>(offset) * 60;
+        m_values[kYear] = TimeStampValue::GetYear(local);
+        m_values[kMonth] = TimeStampValue::GetMonth(local);
+        m_values[kDay] = TimeStampValue::GetDay(local);
+        m_values[kHour] = TimeStampValue::GetHour(local);
+        m_values[kMinute] = TimeStampValue::GetMinute(local);
+        m_values[kSecond] = TimeStampValue::GetSecond(local);
+    } else {
+        m_values[kYear] = now.year;
+        m_values[kMonth] = now.month;
+        m_values[kDay] = now.day;
+        m_values[kHour] = now.hour;
+        m_values[kMinute] = now.minute;
+        m_values[kSecond] = now.second;
+    }
     ShowValues();
 }
 
@@ -340,6 +360,16 @@ void CzvtSetTimeDlg::OnOkButton() {
     std::int64_t seconds = 0;
     const bool converted = PackedDateTimeToSeconds(date, time, 0, seconds);
     const bool withinLimit = CheckCandidate(m_values, Limit(), utc);
+    if (converted && withinLimit && utc > 0 && m_values[kZone] + m_values[kDaylight] != 0) {
+        // The host's clock counts UTC: it takes the moment entered, not the zone's fields.
+        host.year = static_cast<WORD>(TimeStampValue::GetYear(utc));
+        host.month = static_cast<WORD>(TimeStampValue::GetMonth(utc));
+        host.day = static_cast<WORD>(TimeStampValue::GetDay(utc));
+        host.hour = static_cast<WORD>(TimeStampValue::GetHour(utc));
+        host.minute = static_cast<WORD>(TimeStampValue::GetMinute(utc));
+        host.second = static_cast<WORD>(TimeStampValue::GetSecond(utc));
+        host.dayOfWeek = static_cast<WORD>(TimeStampValue::GetWeekday(utc));
+    }
     if (converted && withinLimit) {
         std::unique_ptr<platform::HostClock> clock;
         platform::OpenHostClock(clock);

@@ -15,6 +15,7 @@
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
 #include "src/controls/PopupFileDialog.h"
+#include "src/data/ReportWriterHook.h"
 #include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/CTargetInfoOpcode.h"
 #include "src/opcodes/records/LoggerRecords.h"
@@ -257,6 +258,37 @@ TEST_F(TabLoggerLiveTest, ARepaintOfTheListInAbsoluteTimesNeverAsksTheUnitForIts
         EXPECT_NE(list.CellText(row, 3), "") << row;
     }
     EXPECT_EQ(clockReads(), refreshed) << "no request from a paint or a cell's text";
+}
+
+// A logger report formats its times from the clock record it reads once at its start: one read
+// of the unit's clock for the whole report, not one per entry or per time it writes.
+TEST_F(TabLoggerLiveTest, ALoggerReportReadsTheUnitsClockOnce) {
+    ASSERT_TRUE(StartTest(1));
+    uds.SetLoggerTimeStampMode(0);
+    ASSERT_TRUE(UnitLogs(
+        {Entry(0, 0, 0, 1700000000), Entry(1, 1, 0, 1700000061), Entry(2, 1, 0, 1700000122)}));
+    auto clockReads = [&] {
+        std::size_t reads = 0;
+        target.WithModel<sim::RtsModel>(CRTSOpcode::kOpcode, [&](sim::RtsModel& model) {
+            reads = model.fieldWordsSeen.size();
+        });
+        return reads;
+    };
+    CTabLogger page(nullptr, host, &uds);
+    page.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    LogChanged(page);
+    ASSERT_EQ(page.List(0).GetItemCount(), 3);
+
+    uds.InvalidateAllRecords();
+    const std::size_t before = clockReads();
+    const std::string report = m_home.Path() + "/logger-report.prn";
+    ReportRequest request;
+    request.test = 1;
+    request.kind = ReportKind::Logger;
+    request.path = report.c_str();
+    ASSERT_EQ(uds.SaveReport(request), 1);
+    EXPECT_EQ(clockReads(), before + 1);
 }
 
 TEST_F(TabLoggerLiveTest, AutomaticPrintingWritesOnePdfPerPiece) {

@@ -276,6 +276,24 @@ TEST_F(MaskEditTest, ATextSetWithoutTheFocusSelectsNothingUntilTheFocusComes) {
     EXPECT_EQ(Line(kDigits)->selectedText().size(), 1);
 }
 
+// The field that is its window's focus control keeps that focus while another window is active:
+// a text the page sets there meanwhile still selects the position, as it does with the focus.
+TEST_F(MaskEditTest, ATextSetInTheFocusControlOfAnInactiveWindowSelectsThePosition) {
+    auto& digits = m_dialog.Control<CMaskEdit>(kDigits);
+    digits.SetMask("##-##", '_', CMaskEdit::kMaskOnly, " ");
+    ASSERT_TRUE(ui::test::FocusControl(m_dialog, kDigits));
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Line(kDigits)->hasFocus()) << "the other window is active";
+    ASSERT_EQ(Line(kDigits)->window()->focusWidget(), Line(kDigits));
+    digits.SetWindowText("12-34");
+    EXPECT_EQ(Text(kDigits), "12-34");
+    EXPECT_EQ(Line(kDigits)->selectedText().size(), 1);
+}
+
 TEST_F(MaskEditTest, AClickOnALiteralSelectsTheEditablePositionBeforeIt) {
     QLineEdit* line = Line(kAddress);
     line->setCursorPosition(4); // on the literal " . "

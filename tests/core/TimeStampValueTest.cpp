@@ -201,6 +201,23 @@ TEST(TimeStampValue, ConstructorsAndTheLatestMoment) {
     EXPECT_STREQ(invalid.FormatZonedText(1704067200, text), "2024-01-01 00:00:00");
 }
 
+// A zone of offset 0 with daylight saving (London in summer) is an hour ahead of UTC: a unit
+// there shows its stamps in its local time, and a host there (the zone chosen) in its own.
+TEST(TimeStampValue, FormatTextShowsTheDaylightSavingOfAZoneOfOffsetZero) {
+    const std::int64_t stamp = 1717243200; // 2024-06-01 12:00:00 UTC
+    char text[TimeStampValue::kTextSize];
+    FakeRealTime london;
+    london.offsets = {0, 60};
+    TimeStampValue unitsOwn(&london, 0, 60, 0);
+    EXPECT_STREQ(unitsOwn.FormatText(stamp, text), "2024-06-01 13:00:00");
+    FakeRealTime newYork;
+    newYork.offsets = {-300, 60};
+    TimeStampValue hostsZone(&newYork, 0, 60, 0);
+    EXPECT_STREQ(hostsZone.FormatText(stamp, text), "2024-06-01 13:00:00");
+    TimeStampValue utc(&london, 0, 0, 0);
+    EXPECT_STREQ(utc.FormatText(stamp, text), "2024-06-01 12:00:00");
+}
+
 // A unit stamps its tests and events with its clock's UTC seconds; the stamp shows in the zone
 // chosen: UTC, another zone, or the unit's own (its local time).
 TEST(TimeStampValue, FormatTextShowsAUnitsUtcStampInTheZoneChosen) {

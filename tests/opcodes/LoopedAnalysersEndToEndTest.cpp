@@ -12,7 +12,10 @@
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
 #include "src/opcodes/MeasurementRequestApi.h"
+#include "src/opcodes/MeasurementRequestApi_Pdh.h"
+#include "src/opcodes/MeasurementRequestApi_Sonet.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
+#include "src/opcodes/records/SonetRecords.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TempHome.h"
 
@@ -20,7 +23,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -427,6 +432,92 @@ TEST_F(LoopedAnalysersEndToEndTest, AStoppedTestsCountsSecondsRatesAndFiguresSta
             std::memcpy(&es, figuresLater.data() + (49 - 41), 4);
             std::memcpy(&efs, figuresLater.data() + (57 - 41), 4);
             EXPECT_EQ(es + efs, 75u) << "the seconds of the test, not of the clock";
+        }
+
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
+// The SONET/SDH analyser of a stopped test takes no more errors: a manual B1 error injected
+// while the test runs is counted, one injected after its stop is not.
+TEST_F(LoopedAnalysersEndToEndTest, AStoppedSonetTestsAnalyserCountsNoInjectedError) {
+    constexpr DWORD kSonetDs3Test = 4;
+    constexpr std::size_t kB1CountAt = 34;
+    const auto inject = [this] {
+        SONET_OVERHEAD_INJECT_STRUCT record{};
+        record.size = sizeof record;
+        record.changeWord = 0x03000000; // a manual error
+        record.manualErrorType = 0;     // B1
+        record.manualErrorAmount = 2;
+        return SendToTargetSonetOverheadInjectAPI(Session(), &record);
+    };
+    const auto b1Count = [this] {
+        SONET_ANALYSER_CONFIG analyser{};
+        EXPECT_EQ(GetFromTargetSonetAnalyserConfigAPI(Session(), &analyser, 1), 1);
+        DWORD count = 0;
+        std::memcpy(&count, reinterpret_cast<const BYTE*>(&analyser) + kB1CountAt, 4);
+        return count;
+    };
+    ASSERT_EQ(StartTest(kSonetDs3Test), 1);
+    ASSERT_EQ(inject(), 1);
+    Pass(2000);
+    ASSERT_EQ(b1Count(), 2u) << "the running test counts the error";
+    TEST_CASE_CONFIG stopped{};
+    stopped.size = sizeof stopped;
+    stopped.test1Type = kSonetDs3Test;
+    ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &stopped), 1);
+    ASSERT_EQ(inject(), 1);
+    Pass(2000);
+    EXPECT_EQ(b1Count(), 2u) << "the stopped test counted an error";
+}
+
+// A results reset of a stopped test clears its figures, and the analyser stays stopped: an alarm
+// it receives after the reset counts no seconds, and the PM figures stay at none, until a test
+// starts again.
+TEST_F(LoopedAnalysersEndToEndTest, AResultsResetOfAStoppedTestLeavesItsAnalyserStopped) {
+    ASSERT_EQ(RegisterEPMSOpcodeAPI(nullptr, &IgnoreEvent), 1);
+    using Reset = BYTE (*)(SessionHandle*);
+    const Reset resets[] = {&ResetDS1ResultsAPI, &ResetDS3ResultsAPI, &ResetE1ResultsAPI,
+                            &ResetE3ResultsAPI, &ResetE4ResultsAPI};
+    for (std::size_t i = 0; i < std::size(resets) && i < std::size(kSignals); ++i) {
+        const Signal& s = kSignals[i];
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(StartTest(s.testType), 1);
+        Pass(5000);
+        TEST_CASE_CONFIG stopped{};
+        stopped.size = sizeof stopped;
+        stopped.test1Type = s.testType;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &stopped), 1);
+        ASSERT_EQ(resets[i](Session()), 1);
+
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.alarmOnAt] = 1;
+        generator[s.alarmAt] = s.aisCode;
+        Put<DWORD>(generator, s.changeAt, s.alarmBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.alarmOnAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(60000);
+        std::vector<BYTE> later;
+        ASSERT_EQ(s.getAnalyser(Session(), later), 1);
+        EXPECT_EQ(At<DWORD>(later, s.aisSecondsAt), 0u) << "the stopped analyser counted AIS";
+        if (s.testType == 1) {
+            PM_DATA key{};
+            key.key = 0; // Test 1
+            std::uint64_t signal = 0x1;
+            std::memcpy(reinterpret_cast<BYTE*>(&key) + 10, &signal, sizeof signal);
+            key.standard = 1; // G.821
+            EXPECT_EQ(TargetEPMSCmd3API(Session(), &key, 1), 1);
+            const auto* bytes = reinterpret_cast<const BYTE*>(&key);
+            DWORD es = 0;
+            DWORD efs = 0;
+            std::memcpy(&es, bytes + 49, 4);
+            std::memcpy(&efs, bytes + 57, 4);
+            EXPECT_EQ(es + efs, 0u) << "seconds counted after the reset of a stopped test";
         }
 
         TEST_CASE_CONFIG none{};

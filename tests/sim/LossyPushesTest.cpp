@@ -6,9 +6,13 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/UdpSocket.h"
+#include "sim/DatacomModel.h"
+#include "sim/FamilyModels.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
 #include "sim/TransportFamilyModels.h"
+#include "src/link/OpcodeHeader.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace lossy_pushes_test {
@@ -165,6 +170,115 @@ TEST_F(LossyPushesTest, ANewerPushOfARecordTakesTheOlderOnesPlaceAndNothingElseI
     ASSERT_EQ(resent.size(), kHeaders + 1);
     EXPECT_EQ(resent[kHeaders], 60);
     EXPECT_EQ(m_sim.Resends(), 1u);
+}
+
+// A link test's step messages tell its steps one by one: while a frame waits for its
+// acknowledgement, the nine messages of a frame size (eight steps and "completed", all under the
+// size's key) wait their turn and every one of them arrives, in order; none takes another's place.
+TEST_F(LossyPushesTest, ALinkTestsStepMessagesAreNeverMerged) {
+    sim::OpcodeTarget target(m_sim);
+    target.AddModel(7, std::make_unique<sim::DatacomModel>());
+    Open(2, 12000);
+    ASSERT_TRUE(target.SendFrom<sim::DatacomModel>(7, [](sim::DatacomModel& model) {
+        model.run = sim::DatacomModel::LinkRun{};
+        model.run->code = 1; // throughput
+        model.run->sizes = {64};
+        std::vector<sim::ModelOut> out;
+        for (int step = 0; step < 10 && model.run; ++step) {
+            std::vector<sim::ModelOut> period = model.Periodic();
+            out.insert(out.end(), period.begin(), period.end());
+        }
+        return out;
+    }));
+    constexpr std::size_t kOpcodeAt = kHeaders + 5;
+    constexpr std::size_t kCommandAt = kHeaders + 18 + 4;
+    std::size_t messages = 0;
+    Bytes frame = Receive();
+    for (int frames = 0; !frame.empty() && frames < 100; ++frames) {
+        if (frame.size() > kCommandAt && Be32(frame, kOpcodeAt) == 7 && frame[kCommandAt] == 17) {
+            ++messages;
+        }
+        Acknowledge(frame);
+        Bytes next;
+        Sync([&](const Bytes& d) { next = d; });
+        frame = next;
+    }
+    EXPECT_EQ(m_sim.Unacknowledged(), 0u);
+    EXPECT_EQ(messages, 9u) << "every step message of the frame size arrives";
+    EXPECT_EQ(m_sim.QueueStats().replaced, 0u);
+}
+
+// The unit echoes each ping entry it takes and each delete it does: two entries set and two
+// deleted while a frame waits for its acknowledgement give four echoes, and all four arrive (the
+// host keeps each entry under its own index; an echo that took another's place would lose one).
+TEST_F(LossyPushesTest, TheEchoOfEachPingEntrySetOrDeletedArrives) {
+    sim::OpcodeTarget target(m_sim);
+    target.AddModel(7, std::make_unique<sim::DatacomModel>());
+    Open(2, 12000);
+    ASSERT_TRUE(m_sim.SendSessionData(2, {1}, false, 7)); // in flight
+    Bytes frame = Receive();
+    ASSERT_FALSE(frame.empty());
+    const auto request = [](BYTE command, BYTE entryIndex) {
+        sim::OpcodeMessage message;
+        message.header.length = kOpcodeHeaderLength;
+        message.header.opc_n = 7;
+        message.header.index = kNoWaitSlot;
+        message.payload = {0, 0, 0, 5, command};
+        std::vector<BYTE> body(sizeof(PING_CONFIG_ENTRY), 0);
+        body[6] = entryIndex; // the entry index (a delete: its kind, then the index at 7)
+        body[7] = entryIndex;
+        message.payload.insert(message.payload.end(), body.begin(), body.end());
+        return message;
+    };
+    ASSERT_TRUE(target.SendFrom<sim::DatacomModel>(7, [&](sim::DatacomModel& model) {
+        std::vector<sim::ModelOut> out;
+        for (const auto& [command, entry] :
+             {std::pair<BYTE, BYTE>{40, 1}, {40, 2}, {41, 1}, {41, 2}}) {
+            for (sim::ModelOut& answer : model.Handle(request(command, entry))) {
+                if (answer.header.Ack == 0) {
+                    out.push_back(std::move(answer));
+                }
+            }
+        }
+        return out;
+    }));
+    constexpr std::size_t kOpcodeAt = kHeaders + 5;
+    constexpr std::size_t kCommandAt = kHeaders + 18 + 4;
+    std::vector<BYTE> echoes; // the command, then the entry index of each echo
+    for (int frames = 0; !frame.empty() && frames < 20; ++frames) {
+        if (frame.size() > kCommandAt + 8 && Be32(frame, kOpcodeAt) == 7) {
+            echoes.push_back(frame[kCommandAt]);
+            echoes.push_back(frame[kCommandAt + 1 + 7]);
+        }
+        Acknowledge(frame);
+        Bytes next;
+        Sync([&](const Bytes& d) { next = d; });
+        frame = next;
+    }
+    EXPECT_EQ(echoes, (std::vector<BYTE>{40, 1, 40, 2, 41, 1, 41, 2}));
+    EXPECT_EQ(m_sim.QueueStats().replaced, 0u);
+}
+
+// The results that did not change since they last went are not pushed again, but a frame given
+// up (never acknowledged) may have carried them: after that the next period sends them all once
+// more, so the host gets every result although none of them changed.
+TEST_F(LossyPushesTest, AfterAFrameIsGivenUpTheNextPeriodSendsTheUnchangedResultsAgain) {
+    sim::OpcodeTarget target(m_sim);
+    target.KeepHistory(false);
+    sim::RegisterFamilyModels(target, [] { return std::uint64_t{0}; }); // the unit's clock stands
+    Open(0, 1000);
+    ASSERT_TRUE(target.PushPeriodic());
+    const std::size_t first = m_sim.Unacknowledged();
+    ASSERT_GT(first, 1u);
+    // Nothing is acknowledged: each frame is given up after its time-out, one after the other.
+    for (std::size_t i = 0; i < 4 * first && m_sim.Unacknowledged() > 0; ++i) {
+        m_manual->Advance(1000);
+        Sync([](const Bytes&) {});
+    }
+    ASSERT_EQ(m_sim.Unacknowledged(), 0u);
+    ASSERT_GE(m_sim.GivenUp(), first);
+    ASSERT_TRUE(target.PushPeriodic());
+    EXPECT_EQ(m_sim.Unacknowledged(), first) << "every result goes again";
 }
 
 // Every unit family pushes its results once a second and a DS1 test runs for ten minutes, on a

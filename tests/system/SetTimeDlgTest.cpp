@@ -6,6 +6,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/HostControl.h"
 #include "src/core/TimeStampValue.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "src/system/TabOptions.h"
 #include "tests/data/UdsTestSupport.h"
 #include "tests/support/DialogLayoutCheck.h"
@@ -29,6 +30,22 @@ BYTE RecordClock(SessionHandle*, uds::Request, uds::Call& call) {
     DWORD seconds = 0;
     std::memcpy(&seconds, static_cast<const BYTE*>(call.record) + 6, 4);
     SentClock().push_back(seconds);
+    return 1;
+}
+
+// The unit's clock record as a unit in New York's summer time answers it: zone -300 minutes,
+// daylight saving 60.
+BYTE AnswerClockInNewYork(SessionHandle*, uds::Request, uds::Call& call) {
+    if (call.record == nullptr) {
+        return 0;
+    }
+    REAL_TIME record{};
+    record.size = 15;
+    record.version = 2;
+    record.time = 1798566958;
+    record.zoneOffset = static_cast<WORD>(-300);
+    record.dstOffset = 60;
+    std::memcpy(call.record, &record, sizeof record);
     return 1;
 }
 
@@ -218,6 +235,32 @@ TEST_F(SetTimeTest, DefaultDiscardsEveryChange) {
     EXPECT_TRUE(test_support::ClickOnScreen(*dialog, D::IDC_DEFAULT));
     EXPECT_EQ(dialog->Value(D::kHour), 12);
     EXPECT_EQ(dialog->Value(D::kDaylight), 0);
+}
+
+// The unit's clock counts UTC, as the host's does, and the dialog's fields are the time in the
+// zone it shows: opened on a unit four hours behind UTC, the fields read the host's UTC time moved
+// by the unit's offsets, and OK with nothing changed sends the unit the host's own UTC time and
+// sets the host's clock to it, so the unit's start times stay true.
+TEST_F(SetTimeTest, OkWithNothingChangedSendsTheHostsUtcTimeForAUnitInAnotherZone) {
+    table[static_cast<std::size_t>(uds::Request::GetFromTargetRealTimeAPI)] = &AnswerClockInNewYork;
+    REAL_TIME unitClock{};
+    ASSERT_EQ(uds.GetRealTime(unitClock, 1), 1);
+    ASSERT_EQ(static_cast<std::int16_t>(unitClock.zoneOffset), -300);
+    Load({2026, 12, 2, 29, 17, 55, 58, 0}); // 1798566958 UTC
+    EXPECT_EQ(dialog->ZoneText(), "-05:00");
+    EXPECT_EQ(dialog->Value(D::kDaylight), 60);
+    EXPECT_EQ(dialog->Value(D::kHour), 13) << "New York's time";
+    EXPECT_EQ(dialog->Value(D::kMinute), 55);
+    clock.sets.clear();
+    SentSeconds();
+    EXPECT_TRUE(test_support::ClickOnScreen(*dialog, D::IDC_OK));
+    EXPECT_EQ(SentSeconds(), std::vector<DWORD>{1798566958u});
+    ASSERT_EQ(clock.sets.size(), 1u);
+    EXPECT_EQ(clock.sets[0].day, 29);
+    EXPECT_EQ(clock.sets[0].hour, 17) << "the host's clock keeps UTC";
+    EXPECT_EQ(clock.sets[0].minute, 55);
+    EXPECT_EQ(clock.sets[0].second, 58);
+    dialog = nullptr;
 }
 
 } // namespace set_time_dlg_test

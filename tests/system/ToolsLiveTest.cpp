@@ -180,15 +180,17 @@ TEST_F(ToolsLiveTest, TheTargetsClockHoldsTheMomentZoneAndDaylightSent) {
     D* dialog = options->TimeDialog();
     ASSERT_NE(dialog, nullptr);
     ui::test::PumpEvents();
-    // The dialog opens with the unit's own zone and daylight offsets (-05:00 and one hour).
+    // The dialog opens with the unit's own zone and daylight offsets (-05:00 and one hour), and
+    // the host's UTC time in that zone: 04:00.
     EXPECT_EQ(dialog->Value(D::kZone), -300);
     EXPECT_EQ(dialog->Value(D::kDaylight), 60);
+    EXPECT_EQ(dialog->Value(D::kHour), 4);
     // One quarter hour east, then OK.
     ASSERT_TRUE(test_support::ClickOnScreen(*dialog, D::Rows()[D::kZone].up));
     ASSERT_EQ(dialog->Value(D::kZone), -285);
     ASSERT_TRUE(test_support::ClickOnScreen(*dialog, D::IDC_OK));
-    // 2024-06-15 08:00:00 as shown, less the zone and daylight offsets.
-    const DWORD expected = 1718438400u + 225u * 60u;
+    // 2024-06-15 04:00:00 as shown, less the zone and daylight offsets: 07:45 UTC.
+    const DWORD expected = 1718438400u - 4u * 3600u + 225u * 60u;
     EXPECT_TRUE(Eventually([&] {
         bool done = false;
         target.WithModel<sim::RtsModel>(CRTSOpcode::kOpcode, [&](sim::RtsModel& model) {
@@ -199,7 +201,8 @@ TEST_F(ToolsLiveTest, TheTargetsClockHoldsTheMomentZoneAndDaylightSent) {
         return done;
     }));
     ASSERT_EQ(hostClock.sets.size(), 1u);
-    EXPECT_EQ(hostClock.sets[0].hour, 8);
+    EXPECT_EQ(hostClock.sets[0].hour, 7) << "the host's clock takes the UTC moment";
+    EXPECT_EQ(hostClock.sets[0].minute, 45);
 }
 
 } // namespace tools_live_test
