@@ -1776,6 +1776,7 @@ silent_stop_run() {
     "unit went on"
   sleep 2
   shot "$r-back"
+  cp "$home/log/sui-trace.log" "$out/trace-$r.log" 2>/dev/null || true
   for n in 3 5 1; do
     page_tab "$n" 3
     shot "$r-ref-page-$n"
