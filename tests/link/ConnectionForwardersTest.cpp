@@ -305,6 +305,52 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInAUni
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
 }
 
+// The window's thread waits in a unit command whose first try the unit leaves unanswered (a try
+// is 90 s behind a shell), while the unit still answers everything else. The watchdog's check
+// cannot ask the unit's layer the window holds, but the session answers its keep-alive: the link
+// stays up, and the command takes the answer to its next try.
+TEST_F(ConnectionForwardersTest,
+       AUnitCommandHeldThroughTheCheckLeavesTheLinkUpWhileTheSessionAnswers) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    ASSERT_EQ(Unit().m_timeoutMs.load(), 90000u) << "a try of a unit behind a shell";
+    auto settings = unit.Get();
+    settings.answerSlotStatus = false;
+    unit.Set(settings);
+    const DWORD keepAlivesBefore = simulator.Count(sim::FrameKind::KeepAlive);
+    const std::uint64_t start = manual->NowMs();
+    auto status = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const WORD word = connection->GetLinkStatus();
+        platform::ClearInteractiveThread();
+        return word;
+    });
+    bool everDown = false;
+    bool answering = false;
+    while (status.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+           manual->NowMs() - start < 400000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+        everDown = everDown || !connection->LinkUp();
+        if (!answering && manual->NowMs() - start >= 40000) {
+            // The check has been made meanwhile; the unit answers the command's next try.
+            answering = true;
+            settings.answerSlotStatus = true;
+            unit.Set(settings);
+        }
+    }
+    ASSERT_EQ(status.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_GT(simulator.Count(sim::FrameKind::KeepAlive), keepAlivesBefore)
+        << "the watchdog checked the link while the command waited";
+    EXPECT_FALSE(everDown) << "a held unit layer is no sign of a lost link";
+    EXPECT_EQ(status.get(), 0x002A) << "the command took the answer to its next try";
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+}
+
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {
     ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
     const DWORD before = MessageBufferPool::Global().FreeCount(0);
