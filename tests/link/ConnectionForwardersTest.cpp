@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace connection_forwarders_test {
@@ -113,6 +114,38 @@ TEST_F(ConnectionForwardersTest, TextCommandsSevenAndNineReachTheTarget) {
     for (const char* secret : {"second", "fourth", "s3cret", "wrong"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     }
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
+}
+
+// The lock and unlock commands are refused at once while the watchdog holds the link for lost:
+// sent then, one would hold the session-command layer through all its tries (a unit that lost the
+// session drops every frame), the operator's window waiting that long, and the session's reopen,
+// which needs that layer, waiting behind it. Once the link is up again they go as before.
+TEST_F(ConnectionForwardersTest, LockAndUnlockAreRefusedAtOnceWhileTheLinkIsDown) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    connection->SetLinkState(1);
+    const std::size_t before = simulator.Count(sim::FrameKind::TextCommand);
+    for (const bool lock : {true, false}) {
+        SCOPED_TRACE(lock ? "lock" : "unlock");
+        const std::uint64_t start = manual->NowMs();
+        std::atomic<bool> taken{true};
+        std::thread window([&] {
+            platform::MarkInteractiveThread();
+            taken = lock ? connection->SendCommand7("first", "second")
+                         : connection->SendCommand("third", "fourth");
+            platform::ClearInteractiveThread();
+        });
+        window.join();
+        EXPECT_FALSE(taken.load());
+        EXPECT_EQ(manual->NowMs(), start) << "refused at once";
+    }
+    EXPECT_EQ(simulator.Count(sim::FrameKind::TextCommand), before) << "nothing sent";
+    connection->SetLinkState(0);
+    EXPECT_TRUE(connection->SendCommand7("first", "second")) << "sent once the link is up";
+    EXPECT_EQ(simulator.Count(sim::FrameKind::TextCommand), before + 1);
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
 }
 
