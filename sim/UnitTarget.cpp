@@ -84,6 +84,7 @@ void UnitTarget::OnFrame(const Bytes& frame) {
             reply[7] = 0x00;
             reply[8] = 0x2A;
             std::memcpy(reply.data() + 11, "SLOT", 4);
+            answer = m_settings.answerSlotStatus;
             break;
         }
         case 2:

@@ -27,6 +27,7 @@ public:
         bool answerLinkCheck = true;
         bool answerOpen = true;
         bool answerClose = true;
+        bool answerSlotStatus = true;
     };
     void Set(const Settings& settings);
     Settings Get();

@@ -115,7 +115,10 @@ public:
     std::size_t HeldCount() const { return m_held.size() + m_parked.size(); }
 
     bool HoldWork(std::function<void()> work) {
-        if (!m_holding) {
+        // Only inside a wait. Once it is over, what it held is delivered from the event loop, and
+        // the focus change a delivered click makes runs its handlers at once: held until the rest
+        // had been delivered, they would come after the keys typed into the field after the click.
+        if (m_waits == 0) {
             return false;
         }
         m_held.push_back({nullptr, nullptr, std::move(work)});

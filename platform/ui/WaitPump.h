@@ -23,8 +23,9 @@ void InstallWaitPump();
 void KeepTimersDuringWaits(CWnd& window);
 // What is held at the moment (input, timers, posted work), for a look from outside.
 std::size_t HeldEventCount();
-// While a wait holds (or what it held is still being delivered), keeps `work` to run after it,
-// in order with the rest, and answers true; otherwise answers false and the caller does it now.
+// Inside a wait, keeps `work` to run after it, in order with the rest of what the wait held, and
+// answers true; otherwise (also while what a wait held is being delivered) answers false and the
+// caller does it now.
 bool HoldUntilWaitEnds(std::function<void()> work);
 
 } // namespace ui

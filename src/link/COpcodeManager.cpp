@@ -315,6 +315,15 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
         ReleaseMessageBuffer(header);
         return 0;
     }
+    if (platform::InsideWaitPump()) {
+        // Asked by what runs inside a wait of this thread (a paint): its send would wait for its
+        // acknowledgement inside that wait, where the window is not drawn, and may need the send
+        // lane the outer wait holds.
+        TraceError("COpcodeManager::Send : opcode %u (%s) not sent: asked from inside a wait",
+                   static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+        ReleaseMessageBuffer(header);
+        return 0;
+    }
     if (!CanSendNow()) {
         TraceMsg("COpcodeManager::Send : opcode %u (%s) not sent: this thread is inside a send "
                  "already and cannot send now",

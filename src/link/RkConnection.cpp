@@ -888,9 +888,13 @@ bool RkConnection::SendSessionSettings(BYTE ackDefault, DWORD retries, DWORD tim
 }
 
 bool RkConnection::SendCommand7(const char* text1, const char* text2) {
-    return m_commands && m_commands->SendTextCommand7(text1, text2);
+    // Refused while the link is down, as every other send of the connection is: a unit that lost
+    // the session drops the command's every try, the window's thread would wait through all of
+    // them, and the watchdog's reopen of the session, which needs this layer, would wait behind.
+    return m_commands && LinkUp() && m_commands->SendTextCommand7(text1, text2);
 }
 
 bool RkConnection::SendCommand(const char* text1, const char* text2) {
-    return m_commands && m_commands->SendTextCommand9(text1, text2);
+    // Refused while the link is down (see SendCommand7).
+    return m_commands && LinkUp() && m_commands->SendTextCommand9(text1, text2);
 }

@@ -49,6 +49,9 @@ protected:
     // A modest speed-up: the polling thread must finish its pass within two refresh periods of
     // clock time when asked to stop, also on a loaded machine.
     UdsOverUdpTest() : m_clock(std::make_shared<platform::ScaledClock>(5.0)) {}
+    // A test whose clock moves only when it says so.
+    explicit UdsOverUdpTest(std::shared_ptr<platform::ManualClock> manual)
+        : m_manual(manual), m_clock(manual) {}
 
     void SetUp() override {
         // The families are registered before the receive thread runs: the opcode manager reads
@@ -71,6 +74,7 @@ protected:
         EXPECT_EQ(CUDSDispatcher::DestroyInstance(), 1);
     }
 
+    std::shared_ptr<platform::ManualClock> m_manual;
     platform::ScopedClock m_clock;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
@@ -100,7 +104,15 @@ TEST_F(UdsOverUdpTest, ARecordPushedByTheTargetReachesTheSubscribedPage) {
 // of the first is replaced by the echo of the second before it goes, so only the later echo
 // comes. The data layer, which waits for both, keeps the later record, and its wait ends there:
 // the unit's own record after it is taken.
-TEST_F(UdsOverUdpTest, WhenTheUnitMergesTheEchoesOfTwoSetsTheCacheKeepsTheLaterAndTakesTheNext) {
+// The clock stands until the test moves it: the unit's frame in flight is resent only then,
+// however slowly the threads run.
+class UdsOverUdpStandingClockTest : public UdsOverUdpTest {
+protected:
+    UdsOverUdpStandingClockTest() : UdsOverUdpTest(std::make_shared<platform::ManualClock>()) {}
+};
+
+TEST_F(UdsOverUdpStandingClockTest,
+       WhenTheUnitMergesTheEchoesOfTwoSetsTheCacheKeepsTheLaterAndTakesTheNext) {
     const auto unitFraming = [&] {
         BYTE framing = 0;
         target.WithDs1([&](sim::Ds1Model& model) {
@@ -128,7 +140,11 @@ TEST_F(UdsOverUdpTest, WhenTheUnitMergesTheEchoesOfTwoSetsTheCacheKeepsTheLaterA
     EXPECT_EQ(simulator.QueueStats().replaced, 1u) << "the first echo's place went to the second";
     EXPECT_EQ(setFirst.get(), 1);
     EXPECT_EQ(setSecond.get(), 1);
-    ASSERT_TRUE(Eventually([&] { return simulator.Unacknowledged() == 0; }));
+    // The lost push is resent once the clock has moved past the unit's acknowledgement time.
+    ASSERT_TRUE(Eventually([&] {
+        m_manual->Advance(500);
+        return simulator.Unacknowledged() == 0;
+    }));
     DS1_GENERATOR_CONFIG cached{};
     uds.ReadCache(1, 0, &cached, sizeof cached);
     EXPECT_EQ(cached.framing, 2);

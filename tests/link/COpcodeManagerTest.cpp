@@ -736,4 +736,39 @@ TEST_F(OpcodeManagerTest, ARequestAskedFromInsideAWaitIsRefusedAtOnceUnsent) {
     ReleaseMessageBuffer(reply);
 }
 
+// A request that asks for no reply is a request to the unit too: one that the window's drawing
+// would make while the window waits is refused at once and not sent, as a waited one is (its send
+// would wait for its acknowledgement inside the wait, with the window no longer drawn).
+TEST_F(OpcodeManagerTest, ARequestWithoutReplyAskedFromInsideAWaitIsRefusedAtOnceUnsent) {
+    platform::MarkInteractiveThread();
+    platform::SetWaitPumpHook(&RunAtFirstPump);
+    g_pumpSteps = 0;
+    BYTE innerSent = 1;
+    std::size_t sentInside = 0;
+    g_atFirstPump = [&] {
+        innerSent = manager.Send(&target.session, NewRequest(6, {0, 0, 0, 6, 1}), 5, false);
+        const auto sent = target.Sent();
+        sentInside = sent.size();
+        if (!sent.empty()) {
+            target.Deliver(sim::ReplyHeaderTo(sent[0].header, 1), sent[0].payload);
+        }
+    };
+    OpcodeHeader* reply = manager.SendAndWaitForResponse(
+        &target.session, NewRequest(5, {0, 0, 0, 5, 3}), 5, 0, nullptr);
+    platform::SetWaitPumpHook(nullptr);
+    platform::ClearInteractiveThread();
+    g_atFirstPump = nullptr;
+    EXPECT_GT(g_pumpSteps, 0) << "the window was drawn while its request waited";
+    EXPECT_EQ(innerSent, 0) << "the request made inside the wait was refused";
+    EXPECT_EQ(sentInside, 1u) << "nothing was sent from inside the wait";
+    EXPECT_EQ(Counter(COpcodeManager::kSendFailed), 0u) << "no failed send counted";
+    {
+        std::lock_guard<std::mutex> lock(boxLock);
+        EXPECT_TRUE(boxes.empty()) << "no error box";
+    }
+    ASSERT_NE(reply, nullptr) << "the window's own request got its reply";
+    EXPECT_EQ(OpcodePayload(reply)[4], 3);
+    ReleaseMessageBuffer(reply);
+}
+
 } // namespace c_opcode_manager_test

@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace connection_forwarders_test {
@@ -113,6 +114,38 @@ TEST_F(ConnectionForwardersTest, TextCommandsSevenAndNineReachTheTarget) {
     for (const char* secret : {"second", "fourth", "s3cret", "wrong"}) {
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
     }
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
+}
+
+// The lock and unlock commands are refused at once while the watchdog holds the link for lost:
+// sent then, one would hold the session-command layer through all its tries (a unit that lost the
+// session drops every frame), the operator's window waiting that long, and the session's reopen,
+// which needs that layer, waiting behind it. Once the link is up again they go as before.
+TEST_F(ConnectionForwardersTest, LockAndUnlockAreRefusedAtOnceWhileTheLinkIsDown) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    connection->SetLinkState(1);
+    const std::size_t before = simulator.Count(sim::FrameKind::TextCommand);
+    for (const bool lock : {true, false}) {
+        SCOPED_TRACE(lock ? "lock" : "unlock");
+        const std::uint64_t start = manual->NowMs();
+        std::atomic<bool> taken{true};
+        std::thread window([&] {
+            platform::MarkInteractiveThread();
+            taken = lock ? connection->SendCommand7("first", "second")
+                         : connection->SendCommand("third", "fourth");
+            platform::ClearInteractiveThread();
+        });
+        window.join();
+        EXPECT_FALSE(taken.load());
+        EXPECT_EQ(manual->NowMs(), start) << "refused at once";
+    }
+    EXPECT_EQ(simulator.Count(sim::FrameKind::TextCommand), before) << "nothing sent";
+    connection->SetLinkState(0);
+    EXPECT_TRUE(connection->SendCommand7("first", "second")) << "sent once the link is up";
+    EXPECT_EQ(simulator.Count(sim::FrameKind::TextCommand), before + 1);
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
 }
 
@@ -303,6 +336,52 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInAUni
     EXPECT_LE(endedAt.load(), lostAt + 500) << "the waiting command ended at once";
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
+}
+
+// The window's thread waits in a unit command whose first try the unit leaves unanswered (a try
+// is 90 s behind a shell), while the unit still answers everything else. The watchdog's check
+// cannot ask the unit's layer the window holds, but the session answers its keep-alive: the link
+// stays up, and the command takes the answer to its next try.
+TEST_F(ConnectionForwardersTest,
+       AUnitCommandHeldThroughTheCheckLeavesTheLinkUpWhileTheSessionAnswers) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    ASSERT_EQ(Unit().m_timeoutMs.load(), 90000u) << "a try of a unit behind a shell";
+    auto settings = unit.Get();
+    settings.answerSlotStatus = false;
+    unit.Set(settings);
+    const DWORD keepAlivesBefore = simulator.Count(sim::FrameKind::KeepAlive);
+    const std::uint64_t start = manual->NowMs();
+    auto status = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const WORD word = connection->GetLinkStatus();
+        platform::ClearInteractiveThread();
+        return word;
+    });
+    bool everDown = false;
+    bool answering = false;
+    while (status.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+           manual->NowMs() - start < 400000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+        everDown = everDown || !connection->LinkUp();
+        if (!answering && manual->NowMs() - start >= 40000) {
+            // The check has been made meanwhile; the unit answers the command's next try.
+            answering = true;
+            settings.answerSlotStatus = true;
+            unit.Set(settings);
+        }
+    }
+    ASSERT_EQ(status.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_GT(simulator.Count(sim::FrameKind::KeepAlive), keepAlivesBefore)
+        << "the watchdog checked the link while the command waited";
+    EXPECT_FALSE(everDown) << "a held unit layer is no sign of a lost link";
+    EXPECT_EQ(status.get(), 0x002A) << "the command took the answer to its next try";
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
 }
 
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {

@@ -172,10 +172,15 @@ TEST_F(SendLockLinkTest, ASendFromInsideTheWindowsWaitFailsAtOnceAndTheOuterEnds
     // The clock stands until the pump's send is over, so that the outer send is still waiting.
     EXPECT_TRUE(Eventually([] { return pump::g_tookMs.load() != ~0ull; }, std::chrono::seconds(10)))
         << "the pump's send did not end";
+    // The clock moves until the outer frame's resend has reached the unit, and then stands, so
+    // that its acknowledgement is taken however slowly the threads are scheduled.
     WhileTimePasses(
-        [&] { return outer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        [&] {
+            return !Taken().empty() ||
+                   outer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        },
         60000);
-    if (outer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    if (outer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
         // The window's thread waits for itself for good: nothing can end it.
         ADD_FAILURE() << "the window's send never ended";
         std::fflush(nullptr);
@@ -214,14 +219,12 @@ TEST_F(SendLockLinkTest, TheWindowsSendIsNextAfterTheOneInFlight) {
         return sent;
     }));
     ASSERT_TRUE(Eventually([&] { return connection.SendersWaiting() == 5; }));
-    WhileTimePasses(
-        [&] {
-            return std::all_of(senders.begin(), senders.end(), [](std::future<bool>& f) {
-                return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-            });
-        },
-        120000);
+    // The clock moves until the lost frame's resend has reached the unit, and then stands: every
+    // later frame is acknowledged at once, and no sender's wait may run out while the threads
+    // are slow to be scheduled.
+    WhileTimePasses([&] { return !Taken().empty(); }, 60000);
     for (std::future<bool>& sender : senders) {
+        ASSERT_EQ(sender.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         EXPECT_TRUE(sender.get());
     }
     const std::vector<BYTE> taken = Taken();

@@ -306,6 +306,60 @@ TEST_F(WaitPumpTest, AFocusChangeDuringAWaitRunsItsHandlersOnceAfterIt) {
     EXPECT_EQ(ui::HeldEventCount(), 0u);
 }
 
+constexpr ui::ControlTemplate kEditsOfC[] = {{kEditA, ui::Ctl::Edit, "a"},
+                                             {kEditB, ui::Ctl::Edit, "b"}};
+constexpr ui::DialogTemplate kTemplateC{4715, 160, 80, kEditsOfC, ui::DlgKind::Popup, 0, "C"};
+
+// Two edits in one dialog whose focus and change handlers note what they see.
+class TwoEditsDialog : public CDialog {
+public:
+    explicit TwoEditsDialog(std::vector<std::string>& log) : CDialog(kTemplateC), m_log(log) {
+        for (const int edit : {kEditA, kEditB}) {
+            const std::string name = edit == kEditA ? "A" : "B";
+            MapCommand(edit, EN_SETFOCUS, [this, name] { m_log.push_back(name + " set"); });
+            MapCommand(edit, EN_KILLFOCUS, [this, name] { m_log.push_back(name + " kill"); });
+            MapCommand(edit, EN_CHANGE, [this, name] { m_log.push_back(name + " change"); });
+        }
+    }
+    ~TwoEditsDialog() override { DestroyWindow(); }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// During a wait the operator clicks the other edit and types into it: both are held. Once the
+// wait is over, the click moves the focus and its handlers run before the typed key reaches the
+// edit, as they would have without the wait: the edit's focus handler never comes after what
+// was typed into it.
+TEST_F(WaitPumpTest, AClickAndATypedKeyHeldByAWaitRunTheFocusHandlersBeforeTheKey) {
+    std::vector<std::string> log;
+    TwoEditsDialog dialog(log);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    ASSERT_TRUE(ui::test::FocusControl(dialog, kEditA));
+    ui::test::PumpEvents(20);
+    log.clear();
+    QWidget* top = dialog.Widget();
+    QWidget* editB = dialog.GetDlgItem(kEditB)->Widget();
+    ASSERT_NE(editB, nullptr);
+    const QPoint at = editB->mapTo(top, editB->rect().center());
+    platform::Event done(true, false);
+    g_onPump = [&](int) {
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClick(top->windowHandle(), Qt::Key_7);
+        done.Set();
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_TRUE(log.empty()) << "nothing ran inside the wait: " << log.front();
+    ASSERT_TRUE(ui::test::PumpUntil([&] { return log.size() >= 3; }, 5000));
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"A kill", "B set", "B change"}));
+    EXPECT_EQ(dialog.GetDlgItemText(kEditB), "b7");
+    EXPECT_EQ(ui::HeldEventCount(), 0u);
+}
+
 // The waits of one request follow each other (its slices, the send lane, the reply): the wait
 // cursor stays from the first on, not only now and then, and goes once what they held has run.
 TEST_F(WaitPumpTest, TheWaitCursorStaysAcrossTheWaitsOfOneRequest) {
