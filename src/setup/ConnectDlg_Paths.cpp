@@ -25,6 +25,9 @@ namespace connect_dlg_paths {
 using diagram::ChoiceBit;
 using diagram::DiagramChoice;
 
+// Reads of the test case after a write whose reply never came, until one answers.
+constexpr int kReadBackTries = 3;
+
 // Which button shows which choice.
 struct CaptionRow {
     ChoiceBit bit;
@@ -414,7 +417,16 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         // may not have): the test case is read back from the target, and a read that fails
         // proves nothing.
         const bool connected = m_pUDS->IsConnected();
-        const BYTE readBack = m_pUDS->GetTestCaseConfig(record, connected ? 1 : 0);
+        BYTE readBack = m_pUDS->GetTestCaseConfig(record, connected ? 1 : 0);
+        // A write whose reply never came may still have been applied, and only the read-back can
+        // tell. One read lost as well on a lossy link is no answer: without another read the unit
+        // would hold a test the page refuses and never draws (nothing is pushed while no test
+        // runs), so the read is asked again.
+        for (int tries = 1; connected && status == opstatus::kNoResponse && readBack != 1 &&
+                            tries < connect_dlg_paths::kReadBackTries && m_pUDS->IsConnected();
+             ++tries) {
+            readBack = m_pUDS->GetTestCaseConfig(record, 1);
+        }
         // A write whose reply was lost may have been applied: when the read answers, the page
         // shows what the unit holds rather than a refusal.
         const bool heldByUnit =

@@ -639,4 +639,39 @@ TEST_F(ConnectSimulatorWholeLinkTest, AConfirmedTestCaseWriteHoldsWhenItsReadBac
     EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.back());
 }
 
+// A DS3 Test 2 built beside a DS1 Test 1 on a lossy link: the write's reply and the read-back's
+// reply are both lost. The unit applied the write; the page asks the test case again and draws
+// the test the unit holds, with no refusal.
+TEST_F(ConnectSimulatorWholeLinkTest, ATestTwoWhoseWriteAndReadBackRepliesAreLostIsDrawn) {
+    SetSimulatorTestCase(MakeTestCase(1, 0));
+    CConnectDlg& p = MakePage();
+    ASSERT_EQ(p.TestType(0), 1);
+    p.SendEvent(1059, DISPID_CLICK);           // DS3/E3
+    std::vector<std::size_t> testCaseRequests; // their sizes: a read carries 5 bytes
+    target.SetJournal([&](const sim::OpcodeMessage& request, const std::vector<sim::ModelOut>&) {
+        if (request.header.opc_n == kTestcaseOpcode) {
+            testCaseRequests.push_back(request.payload.size());
+        }
+    });
+    // The page reads the test case, writes it and reads it back: the replies to the write and to
+    // the first read-back are lost.
+    target.HoldRepliesAfter(1, 2);
+    p.WizardNext(1);
+    target.SetJournal(nullptr);
+    target.ReleaseHeld();
+    EXPECT_EQ(std::count_if(testCaseRequests.begin(), testCaseRequests.end(),
+                            [](std::size_t size) { return size > 5; }),
+              1)
+        << "the write was sent once";
+    const TestTypeCode held = TypeIn(SimulatorTestCase(), 1);
+    ASSERT_NE(held, 0) << "the unit applied the write";
+    EXPECT_EQ(p.TestType(1), held);
+    EXPECT_FALSE(p.TestPath(1) == diagram::kNoPath);
+    EXPECT_TRUE(p.SlotButton(diagram::kSlotDs3E3).GetDown());
+    EXPECT_EQ(p.SlotButton(diagram::kSlotDs3E3).GetPathTag(), 2) << "Test 2's path";
+    EXPECT_TRUE(p.SlotButton(diagram::kSlotDs3E3Analyzer).GetDown());
+    EXPECT_EQ(p.TestType(0), 1) << "Test 1 stays";
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.back());
+}
+
 } // namespace connect_simulator_test
