@@ -5,38 +5,38 @@
 
 #include <algorithm>
 
-bool SendLock::MayTakeLocked(bool window) const {
-    return !m_held && (window || m_windowWaiting == 0);
-}
-
-void SendLock::TakeLocked() {
-    m_held = true;
-    m_owner = std::this_thread::get_id();
-}
-
-void SendLock::ForgetWaiterLocked(bool window) {
-    const auto self = std::find(m_waiting.begin(), m_waiting.end(), std::this_thread::get_id());
-    if (self != m_waiting.end()) {
-        m_waiting.erase(self);
-    }
-    if (window) {
-        --m_windowWaiting;
-    }
+void SendLock::ForgetWaiterLocked() {
+    const auto self = std::this_thread::get_id();
+    m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
+                                   [&](const Waiter& w) { return w.thread == self; }),
+                    m_waiting.end());
 }
 
 void SendLock::HandOverLocked() {
-    if (m_windowWaiting > 0) {
-        m_windowTurn.Set();
-    } else if (!m_waiting.empty()) {
-        m_backgroundTurn.Set();
+    auto next =
+        std::find_if(m_waiting.begin(), m_waiting.end(), [](const Waiter& w) { return w.window; });
+    if (next == m_waiting.end()) {
+        next = m_waiting.begin();
     }
+    if (next == m_waiting.end()) {
+        m_held = false;
+        m_owner = std::thread::id();
+        return;
+    }
+    // Handed over, not freed: no sender that comes meanwhile can take it first.
+    m_held = true;
+    m_owner = next->thread;
+    platform::Event* turn = next->turn;
+    m_waiting.erase(next);
+    turn->Set();
 }
 
 bool SendLock::HeldOrAwaitedHere() const {
     const auto self = std::this_thread::get_id();
     std::lock_guard guard(m_lock);
     return (m_held && m_owner == self) ||
-           std::find(m_waiting.begin(), m_waiting.end(), self) != m_waiting.end();
+           std::any_of(m_waiting.begin(), m_waiting.end(),
+                       [&](const Waiter& w) { return w.thread == self; });
 }
 
 std::size_t SendLock::WaitingCount() const {
@@ -46,29 +46,29 @@ std::size_t SendLock::WaitingCount() const {
 
 bool SendLock::EnterFor(std::uint32_t ms) {
     const auto self = std::this_thread::get_id();
-    const bool window = platform::OnInteractiveThread();
+    // The waiter's own turn, set by the holder that hands the lock to it; it outlives its place
+    // in the list, which only this thread or a holder under the lock's mutex ends.
+    platform::Event turn{false, false};
     {
         std::lock_guard guard(m_lock);
         if ((m_held && m_owner == self) ||
-            std::find(m_waiting.begin(), m_waiting.end(), self) != m_waiting.end()) {
+            std::any_of(m_waiting.begin(), m_waiting.end(),
+                        [&](const Waiter& w) { return w.thread == self; })) {
             return false;
         }
-        if (MayTakeLocked(window)) {
-            TakeLocked();
+        if (!m_held) {
+            m_held = true;
+            m_owner = self;
             return true;
         }
         if (ms == 0) {
             return false;
         }
-        m_waiting.push_back(self);
-        if (window) {
-            ++m_windowWaiting;
-        }
+        m_waiting.push_back({self, platform::OnInteractiveThread(), &turn});
     }
     platform::Clock& clock = platform::CurrentClock();
     const bool infinite = ms == platform::kInfinite;
     const std::uint64_t deadline = infinite ? 0 : clock.NowMs() + ms;
-    platform::Event& turn = window ? m_windowTurn : m_backgroundTurn;
     for (;;) {
         std::uint32_t left = platform::kInfinite;
         if (!infinite) {
@@ -79,17 +79,11 @@ bool SendLock::EnterFor(std::uint32_t ms) {
             turn.Wait(left);
         }
         std::lock_guard guard(m_lock);
-        if (MayTakeLocked(window)) {
-            ForgetWaiterLocked(window);
-            TakeLocked();
+        if (m_held && m_owner == self) {
             return true;
         }
         if (!infinite && clock.NowMs() >= deadline) {
-            ForgetWaiterLocked(window);
-            // A turn this waiter was given and did not take goes to the next one.
-            if (!m_held) {
-                HandOverLocked();
-            }
+            ForgetWaiterLocked();
             return false;
         }
     }
@@ -97,7 +91,5 @@ bool SendLock::EnterFor(std::uint32_t ms) {
 
 void SendLock::Leave() {
     std::lock_guard guard(m_lock);
-    m_held = false;
-    m_owner = std::thread::id();
     HandOverLocked();
 }

@@ -9,7 +9,8 @@
 //
 // When the lock comes free, a sender of the operator's window (the interactive thread) that waits
 // for it goes first: one frame is in flight at a time, and the operator's request is the next one
-// rather than queued behind every background read.
+// rather than queued behind every background read. The other waiters take it in the order they
+// came.
 
 #include "platform/base/Sync.h"
 
@@ -33,21 +34,22 @@ public:
     std::size_t WaitingCount() const;
 
 private:
-    // Whether `window` (a waiter of the interactive thread or not) may take the free lock now.
-    bool MayTakeLocked(bool window) const;
-    void TakeLocked();
-    void ForgetWaiterLocked(bool window);
-    // The lock is free: wakes the waiter whose turn it is.
+    struct Waiter {
+        std::thread::id thread;
+        bool window;
+        platform::Event* turn;
+    };
+    // The lock is let go: hands it to the waiter whose turn it is, or frees it.
     void HandOverLocked();
+    void ForgetWaiterLocked();
 
     mutable std::mutex m_lock;
     bool m_held = false;
     std::thread::id m_owner;
-    std::vector<std::thread::id> m_waiting;
-    int m_windowWaiting = 0;
-    // Auto-reset: the turn of a background waiter, and the turn of the window's.
-    platform::Event m_backgroundTurn{false, false};
-    platform::Event m_windowTurn{false, false};
+    // In the order they came. The lock goes straight from its holder to the next of them, so a
+    // sender that comes later never takes it first, and each waits at most one send of each
+    // sender ahead of it.
+    std::vector<Waiter> m_waiting;
 };
 
 class SendLockHold {

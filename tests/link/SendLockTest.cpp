@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -65,6 +66,39 @@ TEST(SendLockTest, AWaitThatRunsOutTakesNothingAndPassesTheTurnOn) {
     EXPECT_EQ(lock.WaitingCount(), 1u);
     lock.Leave();
     EXPECT_TRUE(patient.get());
+}
+
+// The lock goes from its holder straight to the sender that waited longest: a holder that asks
+// again at once, or a sender that comes later, waits its turn behind them, so no sender is passed
+// over send after send.
+TEST(SendLockTest, WaitersTakeTheLockInTheOrderTheyCameAndNoneIsPassedOver) {
+    SendLock lock;
+    ASSERT_TRUE(lock.Enter());
+    std::mutex orderLock;
+    std::vector<int> order;
+    std::vector<std::thread> waiters;
+    for (int n = 1; n <= 3; ++n) {
+        waiters.emplace_back([&, n] {
+            ASSERT_TRUE(lock.Enter());
+            {
+                std::lock_guard guard(orderLock);
+                order.push_back(n);
+            }
+            lock.Leave();
+        });
+        ASSERT_TRUE(Eventually([&] { return lock.WaitingCount() == static_cast<std::size_t>(n); }));
+    }
+    lock.Leave();
+    if (lock.EnterFor(0)) {
+        ADD_FAILURE() << "free for the one that left, not handed to the first waiter";
+        lock.Leave();
+    }
+    for (std::thread& waiter : waiters) {
+        waiter.join();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(lock.EnterFor(0));
+    lock.Leave();
 }
 
 // Marks the message of a test send by its last byte.
