@@ -193,6 +193,26 @@ bool COpcodeManager::CanSendNow() const {
     return connection == nullptr || connection->CanSendNow();
 }
 
+bool COpcodeManager::RefusedHere(const char* caller, OpcodeHeader* header) {
+    if (platform::InsideWaitPump()) {
+        // Asked by what runs inside a wait of this thread (a paint, a focus change): its send
+        // would wait inside that wait, where the window is not drawn, and may need the send lane
+        // the outer wait holds.
+        TraceError("%s : opcode %u (%s) not sent: asked from inside a wait", caller,
+                   static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+    } else if (!CanSendNow()) {
+        // Asked from inside a send of this thread (by what the window's wait draws): it would
+        // wait for that send's lock for ever, so it fails at once, with no error box.
+        TraceMsg("%s : opcode %u (%s) not sent: this thread is inside a send already and cannot "
+                 "send now",
+                 caller, static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
+    } else {
+        return false;
+    }
+    ReleaseMessageBuffer(header);
+    return true;
+}
+
 WORD COpcodeManager::AddWaitSlot(std::shared_ptr<platform::Event> event, OpcodeHeader* header) {
     platform::CriticalSectionLock lock(m_waitLock);
     for (WORD i = 0; i < kWaitSlotCount; ++i) {
@@ -315,20 +335,7 @@ BYTE COpcodeManager::Send(SessionHandle* session, OpcodeHeader* header, DWORD pa
         ReleaseMessageBuffer(header);
         return 0;
     }
-    if (platform::InsideWaitPump()) {
-        // Asked by what runs inside a wait of this thread (a paint): its send would wait for its
-        // acknowledgement inside that wait, where the window is not drawn, and may need the send
-        // lane the outer wait holds.
-        TraceError("COpcodeManager::Send : opcode %u (%s) not sent: asked from inside a wait",
-                   static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
-        ReleaseMessageBuffer(header);
-        return 0;
-    }
-    if (!CanSendNow()) {
-        TraceMsg("COpcodeManager::Send : opcode %u (%s) not sent: this thread is inside a send "
-                 "already and cannot send now",
-                 static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
-        ReleaseMessageBuffer(header);
+    if (RefusedHere("COpcodeManager::Send", header)) {
         return 0;
     }
     if (acknowledgement) {
@@ -362,23 +369,7 @@ OpcodeHeader* COpcodeManager::SendAndWaitForResponse(SessionHandle* session, Opc
         ReleaseMessageBuffer(header);
         return nullptr;
     }
-    if (platform::InsideWaitPump()) {
-        // Asked by what runs inside a wait of this thread (a paint, a focus change): its wait
-        // would be inside the other, which may hold the send lane this one would wait for.
-        TraceError("COpcodeManager::SendAndWaitForResponse() : opcode %u (%s) not sent: asked "
-                   "from inside a wait",
-                   static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
-        ReleaseMessageBuffer(header);
-        why = kBusyStatus;
-        return nullptr;
-    }
-    if (!CanSendNow()) {
-        // A request made from inside the wait of a send of this thread (by what the window's
-        // wait draws) would wait for that send's lock for ever: it fails at once, no error box.
-        TraceMsg("COpcodeManager::SendAndWaitForResponse : opcode %u (%s) not sent: this thread "
-                 "is inside a send already and cannot send now",
-                 static_cast<DWORD>(header->opc_n), NameInTexts(header->opc_n));
-        ReleaseMessageBuffer(header);
+    if (RefusedHere("COpcodeManager::SendAndWaitForResponse", header)) {
         why = kBusyStatus;
         return nullptr;
     }

@@ -172,6 +172,9 @@ private:
     bool Connected() const;
     // False when the connection says the calling thread cannot send now.
     bool CanSendNow() const;
+    // True (the message traced and released) when the calling thread may not send now: from
+    // inside a wait of its own (a paint, a focus change), or from inside a send of its own.
+    bool RefusedHere(const char* caller, OpcodeHeader* header);
     // How the manager's own texts name an opcode: "Unknown" above 70, else GetOpcodeName.
     const char* NameInTexts(DWORD number) const;
     void Count(Counter counter) { m_counters[counter].fetch_add(1); }
