@@ -387,6 +387,61 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInTheL
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
 }
 
+// The unit falls silent while the window's thread waits in a unit command (the unit's layer
+// held, 90-s tries) and another thread waits in the lock command (the session-command layer held,
+// 30 s): neither the unit nor the session can be asked, and that is no answer either. The link is
+// found lost within the check's times after 15 s of silence, and both commands then end at once.
+TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileCommandsHoldBothLayersOfTheCheck) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    sim::Faults faults = simulator.GetFaults();
+    faults.silent = true;
+    simulator.SetFaults(faults);
+    const std::uint64_t start = manual->NowMs();
+    std::atomic<std::uint64_t> statusEndedAt{0};
+    std::atomic<std::uint64_t> lockEndedAt{0};
+    auto status = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const WORD word = connection->GetLinkStatus();
+        statusEndedAt = manual->NowMs();
+        platform::ClearInteractiveThread();
+        return word;
+    });
+    auto lock = std::async(std::launch::async, [&] {
+        const bool taken = connection->SendCommand7("first", "second");
+        lockEndedAt = manual->NowMs();
+        return taken;
+    });
+    const auto ready = [](auto& future) {
+        return future.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+    };
+    std::uint64_t lostAt = 0;
+    while (!(ready(status) && ready(lock)) && manual->NowMs() - start < 400000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+        if (lostAt == 0 && !connection->LinkUp()) {
+            lostAt = manual->NowMs();
+        }
+    }
+    EXPECT_EQ(status.get(), 0);
+    EXPECT_FALSE(lock.get());
+    if (lostAt == 0 && !connection->LinkUp()) {
+        lostAt = manual->NowMs(); // found lost in the last step
+    }
+    ASSERT_NE(lostAt, 0u) << "the link was never found lost; the commands ended after "
+                          << statusEndedAt.load() - start << " and " << lockEndedAt.load() - start
+                          << " ms";
+    EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
+    EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+    EXPECT_LE(statusEndedAt.load(), lostAt + 500) << "the unit command ended at once";
+    EXPECT_LE(lockEndedAt.load(), lostAt + 500) << "the lock command ended at once";
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
+}
+
 // The window's thread waits in a unit command whose first try the unit leaves unanswered (a try
 // is 90 s behind a shell), while the unit still answers everything else. The watchdog's check
 // cannot ask the unit's layer the window holds, but the session answers its keep-alive: the link
