@@ -471,20 +471,24 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             const int transport = CheckTransport();
             const int unit = CheckUnit();
             const bool unitFailed = unit != 0 && unit != kUnitNotAsked;
+            // The unit answered its power queries (only a unit behind a shell is asked; for the
+            // others a 0 means there is nothing to ask).
+            const DWORD kind = GetTransportKind();
+            const bool unitAnswered = unit == 0 && (kind == 7 || kind == 8);
             bool sessionAsked = true;
             const bool sessionAnswered =
                 transport == 0 && !unitFailed && SessionAnswers(&sessionAsked);
-            if (transport == 0 && !unitFailed && !sessionAsked && unit == kUnitNotAsked) {
-                // Other commands hold both layers the checks go through: nothing could be asked,
-                // so nothing is decided; the next tick asks again.
-                TraceMsg("Connection watchdog: the unit's layers are held by other commands; "
-                         "the check is made at the next tick");
-            } else if (transport == 0 && !unitFailed && (sessionAnswered || !sessionAsked)) {
-                // What could be asked answered: a layer held by another command tells nothing.
+            if (transport == 0 && !unitFailed &&
+                (sessionAnswered || (!sessionAsked && unitAnswered))) {
+                // Something the target had to answer answered: a layer held by another command
+                // tells nothing. A layer held is no answer, though: after 15 s of silence a check
+                // that could ask nothing (no unit check, or the unit's layer held as well) takes
+                // the link as lost, whatever another command holds; its waits are ended then, so
+                // the next tick can ask.
                 SetLinkState(0);
             } else if (transport == 0 && unit == kUnitNotAsked) {
-                // The session does not answer and the unit could not be asked: taken as the link
-                // being down, whose next check asks the unit too.
+                // The session does not answer (or could not be asked) and the unit could not be
+                // asked: taken as the link being down, whose next check asks the unit too.
                 TraceMsg("Connection watchdog: link down (the session does not answer, the unit's "
                          "layer is held by another command)");
                 SetLinkState(1);

@@ -138,13 +138,13 @@ TEST_F(UdsOverUdpStandingClockTest,
         std::async(std::launch::async, [&] { return uds.SetDS1GeneratorConfig(second); });
     ASSERT_TRUE(Eventually([&] { return unitFraming() == 2; }));
     EXPECT_EQ(simulator.QueueStats().replaced, 1u) << "the first echo's place went to the second";
+    // The Sets' replies wait behind the lost push, the unit's frame in flight, which is resent
+    // once the clock has moved past the unit's acknowledgement time: the clock moves that far
+    // before the Sets' answers are awaited (the clock standing, they would wait for ever).
+    m_manual->Advance(simulator.HostSettings().timeoutMs + 1);
     EXPECT_EQ(setFirst.get(), 1);
     EXPECT_EQ(setSecond.get(), 1);
-    // The lost push is resent once the clock has moved past the unit's acknowledgement time.
-    ASSERT_TRUE(Eventually([&] {
-        m_manual->Advance(500);
-        return simulator.Unacknowledged() == 0;
-    }));
+    ASSERT_TRUE(Eventually([&] { return simulator.Unacknowledged() == 0; }));
     DS1_GENERATOR_CONFIG cached{};
     uds.ReadCache(1, 0, &cached, sizeof cached);
     EXPECT_EQ(cached.framing, 2);

@@ -338,6 +338,110 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInAUni
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
 }
 
+// A unit that is not behind a shell has no unit check: the session's keep-alive is the one
+// proof that it still answers. It falls silent while the window's thread waits in the lock
+// command, which holds the session-command layer through its tries (30 s): the keep-alive cannot
+// go, and that is no answer. The link is found lost within the check's times after 15 s of
+// silence, and the waiting command then ends at once.
+TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInTheLockCommand) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    simulator.Stop();
+    if (simulator.Start(1024) != 0) {
+        GTEST_SKIP() << "port 1024 is taken";
+    }
+    NewConnection();
+    connection->m_udpPort = 1024;
+    ASSERT_EQ(connection->GetTransportKind(), 1u);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    sim::Faults faults = simulator.GetFaults();
+    faults.silent = true;
+    simulator.SetFaults(faults);
+    const std::uint64_t start = manual->NowMs();
+    std::atomic<std::uint64_t> endedAt{0};
+    auto lock = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const bool taken = connection->SendCommand7("first", "second");
+        endedAt = manual->NowMs();
+        platform::ClearInteractiveThread();
+        return taken;
+    });
+    std::uint64_t lostAt = 0;
+    while (lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+           manual->NowMs() - start < 400000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+        if (lostAt == 0 && !connection->LinkUp()) {
+            lostAt = manual->NowMs();
+        }
+    }
+    EXPECT_FALSE(lock.get());
+    if (lostAt == 0 && !connection->LinkUp()) {
+        lostAt = manual->NowMs(); // found lost in the last step
+    }
+    ASSERT_NE(lostAt, 0u) << "the link was never found lost; the command ended after "
+                          << endedAt.load() - start << " ms";
+    EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
+    EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+    EXPECT_LE(endedAt.load(), lostAt + 500) << "the waiting command ended at once";
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
+}
+
+// The unit falls silent while the window's thread waits in a unit command (the unit's layer
+// held, 90-s tries) and another thread waits in the lock command (the session-command layer held,
+// 30 s): neither the unit nor the session can be asked, and that is no answer either. The link is
+// found lost within the check's times after 15 s of silence, and both commands then end at once.
+TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileCommandsHoldBothLayersOfTheCheck) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    ASSERT_NO_FATAL_FAILURE(RestartOnTheInstalledClock());
+    ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    sim::Faults faults = simulator.GetFaults();
+    faults.silent = true;
+    simulator.SetFaults(faults);
+    const std::uint64_t start = manual->NowMs();
+    std::atomic<std::uint64_t> statusEndedAt{0};
+    std::atomic<std::uint64_t> lockEndedAt{0};
+    auto status = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const WORD word = connection->GetLinkStatus();
+        statusEndedAt = manual->NowMs();
+        platform::ClearInteractiveThread();
+        return word;
+    });
+    auto lock = std::async(std::launch::async, [&] {
+        const bool taken = connection->SendCommand7("first", "second");
+        lockEndedAt = manual->NowMs();
+        return taken;
+    });
+    const auto ready = [](auto& future) {
+        return future.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+    };
+    std::uint64_t lostAt = 0;
+    while (!(ready(status) && ready(lock)) && manual->NowMs() - start < 400000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+        if (lostAt == 0 && !connection->LinkUp()) {
+            lostAt = manual->NowMs();
+        }
+    }
+    EXPECT_EQ(status.get(), 0);
+    EXPECT_FALSE(lock.get());
+    if (lostAt == 0 && !connection->LinkUp()) {
+        lostAt = manual->NowMs(); // found lost in the last step
+    }
+    ASSERT_NE(lostAt, 0u) << "the link was never found lost; the commands ended after "
+                          << statusEndedAt.load() - start << " and " << lockEndedAt.load() - start
+                          << " ms";
+    EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
+    EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+    EXPECT_LE(statusEndedAt.load(), lostAt + 500) << "the unit command ended at once";
+    EXPECT_LE(lockEndedAt.load(), lostAt + 500) << "the lock command ended at once";
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
+    EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
+}
+
 // The window's thread waits in a unit command whose first try the unit leaves unanswered (a try
 // is 90 s behind a shell), while the unit still answers everything else. The watchdog's check
 // cannot ask the unit's layer the window holds, but the session answers its keep-alive: the link
