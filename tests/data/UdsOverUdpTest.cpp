@@ -137,6 +137,8 @@ TEST_F(UdsOverUdpStandingClockTest,
     auto setSecond =
         std::async(std::launch::async, [&] { return uds.SetDS1GeneratorConfig(second); });
     ASSERT_TRUE(Eventually([&] { return unitFraming() == 2; }));
+    // The unit queues the second echo after it has applied the Set.
+    EXPECT_TRUE(Eventually([&] { return simulator.QueueStats().replaced >= 1u; }));
     EXPECT_EQ(simulator.QueueStats().replaced, 1u) << "the first echo's place went to the second";
     // The Sets' replies wait behind the lost push, the unit's frame in flight, which is resent
     // once the clock has moved past the unit's acknowledgement time: the clock moves that far
