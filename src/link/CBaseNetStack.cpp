@@ -22,7 +22,7 @@ bool CBaseNetStack::IsCancelled() const {
     return m_cancelled;
 }
 
-bool CBaseNetStack::initAckNotification(DWORD lockWaitMs) {
+bool CBaseNetStack::initAckNotification(DWORD lockWaitMs, const std::atomic<BYTE>* callGate) {
     const std::uint64_t cancels = m_cancels.load();
     if (m_ackLock.HeldOrAwaitedHere()) {
         TraceMsg("CBaseNetStack::initAckNotification: refused, this thread is in an acknowledged "
@@ -47,7 +47,8 @@ bool CBaseNetStack::initAckNotification(DWORD lockWaitMs) {
     // and so has one that comes after the link was found lost (the cancel found no notification
     // open). Read under the flag lock: a cancel that takes it later finds this notification open.
     const std::atomic<BYTE>* gate = m_gate.load();
-    m_cancelled = cancels != m_cancels.load() || (gate != nullptr && gate->load() == 0);
+    m_cancelled = cancels != m_cancels.load() || (gate != nullptr && gate->load() == 0) ||
+                  (callGate != nullptr && callGate->load() == 0);
     m_hasToken = false;
     return true;
 }

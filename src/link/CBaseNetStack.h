@@ -29,7 +29,9 @@ public:
     // notification is already open. Also false, at once, on a thread that holds the lock or waits
     // for it already (a send from inside its own wait), and after `lockWaitMs` when another
     // sender kept the lock that long.
-    bool initAckNotification(DWORD lockWaitMs = kNotSet);
+    // `gate`, when given, is this send's own link-up byte: read as 0 when the notification opens,
+    // the send starts cancelled, as with the layer's gate.
+    bool initAckNotification(DWORD lockWaitMs = kNotSet, const std::atomic<BYTE>* gate = nullptr);
     // Waits in 100-ms slices, at most time-out / 100 of them; true when acknowledged.
     bool WaitForAck();
     // The same, waiting at most `mostMs` of the time-out.

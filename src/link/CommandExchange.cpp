@@ -6,7 +6,8 @@
 
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
-                     void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs) {
+                     void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs,
+                     const std::atomic<BYTE>* gate) {
     // A link check (its own short tries) waits for the layer no longer than its tries would wait
     // for their answers: a command of another thread that holds the layer through its long tries
     // must not hold up the check. The check then counts the layer as not asked.
@@ -14,7 +15,7 @@ bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& 
     if (tryMs != CBaseNetStack::kNotSet && attempts != 0) {
         lockWaitMs = tryMs * attempts;
     }
-    armed = stack.initAckNotification(lockWaitMs);
+    armed = stack.initAckNotification(lockWaitMs, gate);
     if (!armed) {
         MessageBufferPool::Release(frame);
         return false;

@@ -16,7 +16,9 @@ class CBaseNetStack;
 // case. True when the reply arrived. `tryMs`, when set, bounds each try's wait below the layer's
 // time-out (a link check's short tries), leaving the layer's settings as they are for the others;
 // such an exchange also waits for the layer held by another sender at most `attempts` x `tryMs`,
-// and is not armed when it did not come free.
+// and is not armed when it did not come free. `gate`, when given, is the exchange's own link-up
+// byte: read as 0 as the notification opens, nothing is sent.
 bool ExchangeCommand(CCallback& layer, CBaseNetStack& stack, std::atomic<BYTE>& pending, BYTE code,
                      BYTE idle, BYTE* frame, DWORD length, DWORD attempts,
-                     void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs = 0xFFFFFFFFu);
+                     void (*repeatMark)(BYTE* frame), bool& armed, DWORD tryMs = 0xFFFFFFFFu,
+                     const std::atomic<BYTE>* gate = nullptr);

@@ -290,6 +290,9 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kSessionCommands:
                 m_commands = std::make_unique<SessionCommand>();
+                // The unit's lock and unlock commands are refused while the link is down, also
+                // one that slipped past the check below as the link was found lost.
+                m_commands->SetTextGate(&m_linkUp);
                 break;
             case kUnitCommands:
                 m_unit = std::make_unique<UDPBridgeCommand>();

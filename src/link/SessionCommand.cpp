@@ -208,7 +208,8 @@ bool SessionCommand::SendText(BYTE code, const char* text1, const char* text2) {
     frame[0] = code;
     frame[1] = 1;
     frame[12] = sessionId;
-    return SendCommand(frame, length, true) && m_result.load() != 0;
+    return SendCommand(frame, length, kNotSet, kNotSet, nullptr, m_textGate.load()) &&
+           m_result.load() != 0;
 }
 
 bool SessionCommand::SendTextCommand7(const char* text1, const char* text2) {
@@ -249,7 +250,7 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
 }
 
 bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs,
-                                 bool* armedOut) {
+                                 bool* armedOut, const std::atomic<BYTE>* gate) {
     if (frame == nullptr || length == 0) {
         return false;
     }
@@ -263,7 +264,7 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWOR
     // A repeated request says so in its third byte.
     const bool answered = ExchangeCommand(
         *this, *this, m_pending, frame[0], kNoRequest, frame, length, attempts,
-        [](BYTE* repeated) { repeated[2] = 1; }, armed, tryMs);
+        [](BYTE* repeated) { repeated[2] = 1; }, armed, tryMs, gate);
     if (armedOut != nullptr) {
         *armedOut = armed;
     }

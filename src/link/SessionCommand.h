@@ -52,11 +52,16 @@ public:
     // given, tells whether it was sent at all: another command that held the layer through the
     // check's tries keeps it from going.
     bool KeepAlive(DWORD attempts, DWORD tryMs, bool* asked = nullptr);
+    // The link-up byte the text commands (7 and 9) go by: while it reads 0 they are refused, also
+    // one that was asked as the link was found lost. The keep-alive and the session's reopen,
+    // which must go while the link is down, do not go by it.
+    void SetTextGate(const std::atomic<BYTE>* up) { m_textGate.store(up); }
 
     // The acknowledged send of every command but disconnect. `frame` is a pool buffer position
     // with room for the lower headers in front; the buffer is always consumed.
     bool SendCommand(BYTE* frame, DWORD length, bool withRetries);
-    bool SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs, bool* armed = nullptr);
+    bool SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs, bool* armed = nullptr,
+                     const std::atomic<BYTE>* gate = nullptr);
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
     SessionHandle* GetSessionHandle() const;
@@ -93,4 +98,5 @@ private:
     // under way on another thread may still hold one when the watchdog reopens the session.
     std::vector<std::unique_ptr<SessionHandle>> m_retired;
     std::atomic<BYTE> m_pending{kNoRequest};
+    std::atomic<const std::atomic<BYTE>*> m_textGate{nullptr};
 };

@@ -206,6 +206,43 @@ TEST_F(SessionCommandTest, SettingsTextAndKeepAliveFrames) {
     EXPECT_EQ(c, (Bytes{12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}));
 }
 
+// The text commands go by the link-up byte they are given, read as their notification opens: a
+// command asked as the link was found lost is not sent and ends at once, instead of holding the
+// layer through all its tries. The keep-alive, which checks the link while it is down, still goes.
+TEST_F(SessionCommandTest, ATextCommandIsNotSentWhileItsLinkReadsDownAndTheKeepAliveStillGoes) {
+    Answer([](const Bytes& c) -> Bytes {
+        switch (c[0]) {
+        case 0:
+            return Reply(1, 3, 6);
+        case 7:
+            return Reply(8, 1);
+        case 9:
+            return Reply(10, 1);
+        case 12:
+            return Reply(12, 0);
+        default:
+            return {};
+        }
+    });
+    ASSERT_NE(Connect(), nullptr);
+    m_stack.commands.m_timeoutMs = 10000;
+    std::atomic<BYTE> up{1};
+    m_stack.commands.SetTextGate(&up);
+    m_stack.transport.ClearSent();
+    EXPECT_TRUE(m_stack.commands.SendTextCommand7("a", "b"));
+    EXPECT_EQ(m_stack.transport.Sent().size(), 1u);
+
+    up = 0;
+    m_stack.transport.ClearSent();
+    const std::uint64_t before = m_manual->NowMs();
+    EXPECT_FALSE(WhileTimePasses([&] { return m_stack.commands.SendTextCommand7("a", "b"); }));
+    EXPECT_FALSE(WhileTimePasses([&] { return m_stack.commands.SendTextCommand9("a", "b"); }));
+    EXPECT_TRUE(m_stack.transport.Sent().empty()) << "nothing sent while the link reads down";
+    EXPECT_LT(m_manual->NowMs() - before, 10000u) << "ended at once, no try waited for";
+    EXPECT_TRUE(m_stack.commands.KeepAlive());
+    EXPECT_EQ(m_stack.transport.Sent().size(), 1u);
+}
+
 TEST_F(SessionCommandTest, KeepAliveOnAnotherThreadWhileTheSessionIsDisconnected) {
     // The watchdog's keep-alive and the data layer's disconnect run on different threads; the
     // keep-alive must see either the session or none, never a freed handle.
