@@ -122,10 +122,15 @@ TEST_F(UdsOverUdpStandingClockTest,
         });
         return framing;
     };
+    // The unit sends its frames acknowledged once the host's session settings have come; until
+    // then a lost push would simply be gone and nothing would queue behind it.
+    ASSERT_TRUE(Eventually([&] { return (simulator.HostSettings().ackDefault & 1) != 0; }));
+    ASSERT_TRUE(Eventually([&] { return simulator.Unacknowledged() == 0; }));
     sim::Faults faults = simulator.GetFaults();
     faults.dropOutgoingData = 1; // the analyser's push below is lost once
     simulator.SetFaults(faults);
     ASSERT_TRUE(target.PushDs1(7, 2));
+    ASSERT_EQ(simulator.Unacknowledged(), 1u) << "the lost push is the unit's frame in flight";
     DS1_GENERATOR_CONFIG first{};
     first.size = sizeof first;
     first.framing = 1;
