@@ -339,6 +339,7 @@ private:
     // The row label(s) of the test's path show its name (by the test's type).
     void SetTestName(int test, const std::string& name);
     void RefreshPathLabels(const diagram::TestPathSlots& path, TestTypeCode code);
+    void UpdateTributaryLabel();
     // The labels of the path that holds the slot (Test 1's when none does).
     void RefreshLabelsOfSlot(int slot);
     // The electrical row's receive-mode label (and marker), whichever path holds the row.

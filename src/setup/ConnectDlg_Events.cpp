@@ -317,7 +317,9 @@ void CConnectDlg::OnTargetEvent(DWORD itemId, void* record) {
         m_staged.SetWizardConfigBlock(row->blockType, buffer.data(), buffer.size(),
                                       row->blockVariant);
     }
-    if (row->label != EventLabel::None && down) {
+    if (row->label == EventLabel::Tributary && down) {
+        UpdateTributaryLabel();
+    } else if (row->label != EventLabel::None && down) {
         RefreshLabelsOfSlot(LabelSlot(row->label));
     }
     if (row->blockWhenDown && !down) {

@@ -94,13 +94,7 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
     OwnershipTable owners{};
     m_pUDS->GetResourceOwnership(owners);
     if (has(kSlotTributary)) {
-        const int trib = std::clamp(m_choices.tributary, 0, 3);
-        SendStagedBlockFirst(StagedBlocks::kTributaryMux, trib,
-                             m_nWizardRunning != 0 &&
-                                 IsTributaryOwnedByCurrentColumn(owners, m_nCurrentColumn));
-        const auto r = blockRecord(9, trib);
-        Label(1127).SetCaption(FormatTributaryChannelLabel(trib, r[19], r[20], hierarchical));
-        GetDlgItem(1127)->ShowWindow(SW_SHOW);
+        UpdateTributaryLabel();
     }
     if (has(kSlotPdhMux)) {
         const bool sdh = m_nRateFamilyMode == kSdhWording;
@@ -173,6 +167,30 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         GetDlgItem(1124)->ShowWindow(text == kNoChannelText ? SW_HIDE : SW_SHOW);
     }
     UpdateData(FALSE);
+}
+
+// The tributary label: the channel of the chosen tributary's record (VT1.5, VC-12, VC-11, VT2).
+// A change of one of those records shows it also beside a tributary button no test uses.
+void CConnectDlg::UpdateTributaryLabel() {
+    using namespace diagram;
+    if (m_pUDS == nullptr) {
+        return;
+    }
+    OwnershipTable owners{};
+    m_pUDS->GetResourceOwnership(owners);
+    const int trib = std::clamp(m_choices.tributary, 0, 3);
+    SendStagedBlockFirst(StagedBlocks::kTributaryMux, trib,
+                         m_nWizardRunning != 0 &&
+                             IsTributaryOwnedByCurrentColumn(owners, m_nCurrentColumn));
+    std::vector<BYTE> r;
+    ReadBlockRecord(StagedBlocks::kTributaryMux, trib, r);
+    r.resize(std::max<std::size_t>(r.size(), 40), 0);
+    const std::string text = FormatTributaryChannelLabel(
+        trib, r[19], r[20], IsHierarchicalNumbering(ChannelNumberingOf(m_pUDS)));
+    if (text != " ") {
+        Label(1127).SetCaption(text);
+        GetDlgItem(1127)->ShowWindow(SW_SHOW);
+    }
 }
 
 // The electrical row: the receive mode of the connector the electrical interface uses, and its

@@ -203,8 +203,12 @@ void CConnectDlg::SetEthernetAnalyzer(int port, int kind) {
 void CConnectDlg::SetOpticalRate(int rate) {
     using namespace diagram;
     m_choices.opticalRate = rate;
+    // A test being drawn takes the multiplex and tributary of its rate's hierarchy although the
+    // boxes are not yet available then (the first set-up clears every flag, and the replay sets the
+    // rate before its column click): else an SDH path is drawn beside "M13" and "VT1.5".
     const auto freeAndAvailable = [this](int slot) {
-        return !SlotButton(slot).GetInUse() && m_slotFlags[static_cast<std::size_t>(slot)] != 0;
+        return !SlotButton(slot).GetInUse() &&
+               (m_slotFlags[static_cast<std::size_t>(slot)] != 0 || m_nDrawingTest != 0);
     };
     if (m_nRateFamilyMode == kSdhWording || (rate >= 5 && rate <= 8)) {
         if (freeAndAvailable(kSlotPdhMux)) {
@@ -474,9 +478,9 @@ int CConnectDlg::RebuildAfterSelection(TestTypeCode code) {
         if (written && m_nWizardRunning != 0) {
             CommitStagedBlocks(m_paths[index], code);
         }
-        // Only a code written now resets the multiplex records it does not fit; a redrawn test
-        // leaves them as the target holds them.
-        RefreshPathLabels(m_paths[index], written ? code : 0);
+        // A test drawn from the unit's test case counts as assigned: the multiplex records its
+        // code does not fit are reset as for a code written now.
+        RefreshPathLabels(m_paths[index], code);
         ApplyChoiceCaptions(~0u);
     }
     m_staging = kNoPath;
@@ -563,6 +567,16 @@ void CConnectDlg::BuildDiagram(int test, TestTypeCode code) {
     // An Ethernet test's port 1 takes its kind again from the interface setup.
     if (code >= 61 && code <= 63 && m_pUDS != nullptr) {
         m_pUDS->GetInterfaceSetup(reinterpret_cast<INTERFACE_SETUP&>(*m_interfaceSetup.data()));
+        // A port that has no kind yet (the program just started) takes the one its interface setup
+        // gives, as a change of that record gives it: the same test is drawn with the same name.
+        for (int port = 0; port < 2; ++port) {
+            const auto at = static_cast<std::size_t>(port);
+            const bool used = code == 63 || code == (port == 0 ? 61 : 62);
+            if (used && m_choices.portKind[at] != 1 && m_choices.portKind[at] != 2) {
+                const BYTE kindByte = m_interfaceSetup[diagram::kInterfaceSetupPortEntry[at]];
+                SetEthernetPortKind(kindByte == 2 ? 2 : 1, port);
+            }
+        }
         const int kind = m_choices.portKind[0];
         if (kind == 1 || kind == 2) {
             SetChannel(kind, 0);

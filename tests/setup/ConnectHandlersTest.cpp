@@ -727,7 +727,8 @@ TEST_F(ConnectHandlersTest, OfflineADs3OrE3OnTheElectricalConnectorTakesIt) {
 namespace connect_handlers_test {
 
 // An STM-1e test's channel is that of the STM-1 multiplex, whatever optical rate was chosen
-// before; the OC-3 multiplex is neither read for its label nor put back to STS-1.
+// before; the OC-3 multiplex is neither read for its label nor put back to STS-1. The drawn DS3
+// test puts the STM-1 AU-4 back to its TUG-3 structure and is labelled from it.
 TEST_F(ConnectHandlersTest, AnStm1eTestIsLabelledFromTheStm1MultiplexAndLeavesTheOc3One) {
     std::array<BYTE, 15> oc3{};
     const DWORD oc3Size = 15;
@@ -750,21 +751,27 @@ TEST_F(ConnectHandlersTest, AnStm1eTestIsLabelledFromTheStm1MultiplexAndLeavesTh
     std::array<BYTE, 15> now{};
     uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(*now.data()));
     EXPECT_EQ(now[5], 1) << "the OC-3 multiplex keeps its STS-3c";
-    EXPECT_EQ(p.Label(1124).GetCaption(), diagram::FormatAu4ChannelLabel(2, 0, 2));
+    std::array<BYTE, 167> au4Now{};
+    uds.GetSTM1AU4MuxConfig(reinterpret_cast<STM_MUX_CONFIG&>(*au4Now.data()));
+    EXPECT_EQ(au4Now[8], 1);
+    EXPECT_EQ(p.Label(1124).GetCaption(), diagram::FormatAu4ChannelLabel(1, 0, 2));
 }
 
 } // namespace connect_handlers_test
 
 namespace connect_handlers_test {
 
-// Showing the page again redraws its labels only: a multiplex the drawn test does not use
-// itself (a concatenation, an AU-4 mode) stays as the unit holds it.
+// A test drawn from the unit's test case gets the multiplex resets of an assignment (an AU-4 in
+// bulk mode under a DS3-in-TUG-3 test goes back to its TUG-3 structure); showing the page again
+// redraws its labels only: a multiplex the unit changed afterwards stays as the unit holds it.
 TEST_F(ConnectHandlersTest, ARefreshOfThePageLeavesTheMultiplexAsTheUnitHoldsIt) {
     struct Case {
         TestTypeCode code;
         int opticalRate;
+        BYTE oc3AfterDraw; // STS-3c (1) stays: code 11 has no STS/AU layer
+        BYTE au4AfterDraw;
     };
-    for (const Case c : {Case{11, 0}, Case{182, 0}}) {
+    for (const Case c : {Case{11, 0, 1, 2}, Case{182, 0, 1, 1}}) {
         std::array<BYTE, 15> oc3{};
         const DWORD oc3Size = 15;
         std::memcpy(oc3.data(), &oc3Size, 4);
@@ -779,14 +786,22 @@ TEST_F(ConnectHandlersTest, ARefreshOfThePageLeavesTheMultiplexAsTheUnitHoldsIt)
         p.SetOpticalRate(c.opticalRate);
         PutTestCase(MakeTestCase(c.code, 0));
         ASSERT_EQ(p.TestType(0), c.code);
-        p.RefreshPage();
         std::array<BYTE, 15> oc3Now{};
         uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(*oc3Now.data()));
-        EXPECT_EQ(oc3Now[5], 1) << "code " << c.code;
+        EXPECT_EQ(oc3Now[5], c.oc3AfterDraw) << "code " << c.code << " drawn";
         std::array<BYTE, 167> au4Now{};
         uds.GetSTM1AU4MuxConfig(reinterpret_cast<STM_MUX_CONFIG&>(*au4Now.data()));
-        EXPECT_EQ(au4Now[8], 2) << "code " << c.code;
+        EXPECT_EQ(au4Now[8], c.au4AfterDraw) << "code " << c.code << " drawn";
+        // The unit's records change afterwards; a refresh of the page writes nothing back.
+        uds.SetSTS3MuxConfig(reinterpret_cast<const OC3_MUX_CONFIG&>(*oc3.data()));
+        uds.SetSTM1AU4MuxConfig(reinterpret_cast<const STM_MUX_CONFIG&>(*au4.data()));
+        p.RefreshPage();
+        uds.GetSTS3MuxConfig(reinterpret_cast<OC3_MUX_CONFIG&>(*oc3Now.data()));
+        EXPECT_EQ(oc3Now[5], 1) << "code " << c.code << " refreshed";
+        uds.GetSTM1AU4MuxConfig(reinterpret_cast<STM_MUX_CONFIG&>(*au4Now.data()));
+        EXPECT_EQ(au4Now[8], 2) << "code " << c.code << " refreshed";
         page.reset();
+        PutTestCase(MakeTestCase(0, 0));
     }
 }
 
@@ -857,6 +872,67 @@ TEST_F(ConnectHandlersTest, StartStopAndClearWriteUnderTheWaitCursor) {
     EXPECT_GT(depths.seen[0], 0) << "START/STOP";
     EXPECT_GT(depths.seen[1], 0) << "Clear";
     EXPECT_EQ(ui::WaitCursorDepth(), 0);
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// A test drawn from the unit's test case, on a change of it or when the program starts again on
+// that unit, names its own hierarchy: an SDH rate's multiplex and tributary boxes read "E13" and
+// "VC-12", and an Ethernet port the kind its interface setup gives, both times alike.
+TEST_F(ConnectHandlersTest, TheSameTestCaseDrawsTheSameCaptionsAfterARestart) {
+    using diagram::kSlotPdhMux;
+    using diagram::kSlotPort1;
+    using diagram::kSlotTributary;
+    struct Case {
+        TestTypeCode code;
+        int slot;
+        const char* caption;
+    };
+    for (const Case c : {Case{100, kSlotPdhMux, "E13"}, Case{100, kSlotTributary, "VC-12"},
+                         Case{118, kSlotTributary, "VC-12"}, Case{61, kSlotPort1, "10/100/1K #1"},
+                         Case{63, kSlotPort1, "10/100/1K #1"}}) {
+        CConnectDlg& live = MakePage();
+        PutTestCase(MakeTestCase(c.code, 0));
+        ASSERT_EQ(live.TestType(0), c.code);
+        EXPECT_EQ(live.SlotButton(c.slot).GetCaption(), c.caption) << "code " << c.code;
+        page.reset();
+        CConnectDlg& restarted = MakePage();
+        ASSERT_EQ(restarted.TestType(0), c.code);
+        EXPECT_EQ(restarted.SlotButton(c.slot).GetCaption(), c.caption)
+            << "code " << c.code << " after a restart";
+        page.reset();
+        PutTestCase(MakeTestCase(0, 0));
+    }
+}
+
+} // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// A change of a tributary record while the optical or electrical button is down shows its
+// channel beside the tributary button, also when the test on that row has no tributary; a VT2
+// change shows it whatever is down.
+TEST_F(ConnectHandlersTest, ATributaryRecordChangeShowsItsChannelLabel) {
+    struct Case {
+        TestTypeCode code; // an OC-3 overhead test (optical down) or none
+        DWORD item;
+        int tributary;
+    };
+    for (const Case c : {Case{10, 37, 0}, Case{10, 92, 1}, Case{0, 183, 3}}) {
+        CConnectDlg& p = MakePage();
+        PutTestCase(MakeTestCase(c.code, 0));
+        ASSERT_FALSE(p.GetDlgItem(1127)->HasVisibleStyle());
+        p.SetTributaryChoice(c.tributary);
+        p.OnTargetEvent(c.item, nullptr);
+        EXPECT_TRUE(p.GetDlgItem(1127)->HasVisibleStyle()) << "item " << c.item;
+        EXPECT_EQ(p.Label(1127).GetCaption(),
+                  diagram::FormatTributaryChannelLabel(c.tributary, 0, 0, false))
+            << "item " << c.item;
+        page.reset();
+        PutTestCase(MakeTestCase(0, 0));
+    }
 }
 
 } // namespace connect_handlers_test
