@@ -150,7 +150,7 @@ public:
     }
 
 private:
-    static KeypadWindow* Build(const KeypadLayout& layout) {
+    KeypadWindow* Build(const KeypadLayout& layout) {
         auto* pad = new KeypadWindow;
         pad->setProperty(kKeyboardProperty, layout.kind);
         pad->setProperty("suiHelpId", static_cast<uint>(layout.helpId));
@@ -168,7 +168,16 @@ private:
             auto* button = new QPushButton(Caption(key));
             button->setFocusPolicy(Qt::NoFocus);
             button->setMinimumSize(24, 26);
-            QObject::connect(button, &QPushButton::clicked, button, [key] { SendKey(key); });
+            QObject::connect(button, &QPushButton::clicked, button, [this, key, kind = layout.kind] {
+                QPointer<KeypadWindow> before = m_pads[kind];
+                SendKey(key);
+                // Enter ends the entry: the keypad goes away, so that the controls it lies over
+                // (a dialog's buttons under a keypad placed at a fixed point) can be tapped. A
+                // keypad that the key itself replaced or removed is left to its owner.
+                if (key == '\r' && before && m_pads[kind] == before) {
+                    Destroy(kind);
+                }
+            });
             grid->addWidget(button, i / layout.columns, i % layout.columns);
         }
         pad->setFixedWidth(layout.width);
