@@ -134,12 +134,13 @@ BOOL CzvtOHCapture::OnInitDialog() {
     auto& byteId = Control<CCustomComboBox>(IDC_BYTE_ID);
     auto& rule = Control<CCustomComboBox>(IDC_RULE);
     if (!HasTest()) {
-        // The template's items; without a test the panel never subscribes.
+        // The template's items and states; without a test the panel never subscribes, and its
+        // window has no help of its own.
         for (CCustomComboBox* combo : {&byteId, &rule}) {
             combo->AddString("msec");
             combo->AddString("usec");
         }
-        SetDataControlsEnabled(false);
+        SetWindowContextHelpId(0);
         return TRUE;
     }
     m_started = panels::StartedFlag(TestCaseCopy(), TestIndex());
@@ -151,6 +152,7 @@ BOOL CzvtOHCapture::OnInitDialog() {
     }
     auto& list = Control<CListCtrl>(IDC_LIST);
     ApplyListColours(IDC_LIST);
+    list.SetGridLines(true);
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;
@@ -346,7 +348,7 @@ void CzvtOHCapture::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtOHCapture::Send(std::uint32_t mask) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     m_engine.changeWord = mask;
@@ -410,7 +412,7 @@ void CzvtOHCapture::OnTrigger(bool mask) {
 }
 
 void CzvtOHCapture::OnDefault() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         m_pUDS->RemoveOHCapture();
     }
 }

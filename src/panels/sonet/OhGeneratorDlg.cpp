@@ -171,12 +171,13 @@ BOOL CzvtOHGenerator::OnInitDialog() {
     auto& byteId = Control<CCustomComboBox>(IDC_BYTE_ID);
     auto& rule = Control<CCustomComboBox>(IDC_RULE);
     if (!HasTest()) {
-        // The template's items; without a test the panel never subscribes.
+        // The template's items and states; without a test the panel never subscribes, and its
+        // window has no help of its own.
         for (CCustomComboBox* combo : {&byteId, &rule}) {
             combo->AddString("msec");
             combo->AddString("usec");
         }
-        SetDataControlsEnabled(false);
+        SetWindowContextHelpId(0);
         return TRUE;
     }
     const int fontControls[] = {IDC_BYTE_ID, IDC_RULE, IDC_VALUE, IDC_MASK, IDC_LIST};
@@ -187,6 +188,7 @@ BOOL CzvtOHGenerator::OnInitDialog() {
     }
     auto& list = Control<CListCtrl>(IDC_LIST);
     ApplyListColours(IDC_LIST);
+    list.SetGridLines(true);
     RECT client{};
     list.GetClientRect(&client);
     const int width = client.right - client.left;
@@ -383,7 +385,7 @@ void CzvtOHGenerator::EnableButton(int id, bool enable) {
 }
 
 void CzvtOHGenerator::Send(std::uint32_t mask) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     m_engine.changeWord = mask;
@@ -577,7 +579,7 @@ void CzvtOHGenerator::OnTrigger(bool mask) {
 }
 
 void CzvtOHGenerator::OnDefault() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         m_pUDS->ClearOHCapture();
     }
 }

@@ -308,6 +308,7 @@ TEST_F(SonetOhCapturePageTest, LockHelpAndNoTest) {
         EXPECT_TRUE(Enabled(*panel, IDC_STOP));
         EXPECT_EQ(Rows(*panel).size(), 1u);
         EXPECT_EQ(panel->GetWindowContextHelpId(), 108u);
+        EXPECT_TRUE(panel->Control<CListCtrl>(IDC_LIST).GetGridLines());
         struct Row {
             int id;
             DWORD help;
@@ -331,7 +332,16 @@ TEST_F(SonetOhCapturePageTest, LockHelpAndNoTest) {
     SetTestCase(-1, 0, 0);
     auto panel = Make();
     EXPECT_EQ(panel->Control<CCustomComboBox>(IDC_BYTE_ID).GetLBText(1), "usec");
-    EXPECT_FALSE(Enabled(*panel, IDC_START));
+    // Without a test the template's states stay and "Start" still sends the page's copy.
+    for (int id : {IDC_START, IDC_STOP, IDC_DEFAULT, IDC_RULE, IDC_VALUE, IDC_LIST}) {
+        EXPECT_TRUE(Enabled(*panel, id)) << id;
+    }
+    EXPECT_EQ(panel->GetWindowContextHelpId(), 0u);
+    ASSERT_TRUE(ui::test::Click(*panel, IDC_START));
+    SONET_OH_ENGINE_CONFIG_STRUCT sent{};
+    uds.GetOHEngineConfig(sent, 0);
+    EXPECT_EQ(sent.captureRunning, 1);
+    EXPECT_EQ(sent.changeWord, 1u);
 }
 
 class SonetOhCaptureFactoryTest : public sonet_cmd_test_support::OfflinePanelFixture {

@@ -356,6 +356,7 @@ TEST_F(SonetOhGeneratorPageTest, LockHelpAndNoTest) {
         EXPECT_TRUE(Enabled(*panel, IDC_LIST));
         EXPECT_FALSE(Enabled(*panel, IDC_LOAD));
         EXPECT_EQ(panel->GetWindowContextHelpId(), 387u);
+        EXPECT_TRUE(panel->Control<CListCtrl>(IDC_LIST).GetGridLines());
         struct Row {
             int id;
             DWORD help;
@@ -376,12 +377,22 @@ TEST_F(SonetOhGeneratorPageTest, LockHelpAndNoTest) {
         auto panel = Make();
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, IDC_ADD)), 0x80027u);
     }
+    // Without a test the template's combos and states stay, nothing subscribes, and "Play"
+    // still sends the page's copy of the engine record.
     SetTestCase(-1, 0, 0);
     auto panel = Make();
     EXPECT_EQ(panel->Control<CCustomComboBox>(IDC_RULE).GetLBText(0), "msec");
-    EXPECT_FALSE(Enabled(*panel, IDC_PLAY));
+    for (int id : {IDC_PLAY, IDC_STOP, IDC_NEW, IDC_ADD, IDC_DEFAULT, IDC_RULE, IDC_LIST}) {
+        EXPECT_TRUE(Enabled(*panel, id)) << id;
+    }
+    EXPECT_EQ(panel->GetWindowContextHelpId(), 0u);
     EXPECT_EQ(uds.Channel(153).clients == nullptr || uds.Channel(153).clients->pages == nullptr,
               true);
+    ASSERT_TRUE(ui::test::Click(*panel, IDC_PLAY));
+    SONET_OH_ENGINE_CONFIG_STRUCT sent{};
+    uds.GetOHEngineConfig(sent, 0);
+    EXPECT_EQ(sent.generatorPlaying, 1);
+    EXPECT_EQ(sent.changeWord, 16u);
 }
 
 class SonetOhGeneratorFactoryTest : public sonet_cmd_test_support::OfflinePanelFixture {
