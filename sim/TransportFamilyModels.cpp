@@ -41,6 +41,10 @@ RecordFamilySpec SpecOf(const char* name, DWORD headSize,
 const RecordFamilySpec::Push kSonetResults[] = {
     {10, 10}, {21, 24}, {31, 153}, {38, 140}, {43, 213}};
 const RecordFamilySpec::Push kM13Results[] = {{7, 20}};
+// The overhead engine as its restores leave it: capture and generator on K1/K2 (byte id 8), rule
+// "Don't use" (1), and a sequence of up to 16 lines.
+const RecordFamilySpec::Preset kSonetPresets[] = {
+    {152, 11, 8}, {152, 32, 1}, {152, 34, 8}, {152, 55, 1}, {152, 58, 16}};
 // The multiplex's shape: 7 DS2 groups (byte 25) of 4 DS1s or 3 E1s (byte 26), the multiplier of
 // the tributary's sequential number.
 const RecordFamilySpec::Preset kM13Presets[] = {
@@ -90,8 +94,12 @@ DWORD Be32(const BYTE* p) {
 namespace tfm = transport_family_models;
 
 const RecordFamilySpec& SonetSpec() {
-    static const RecordFamilySpec spec = tfm::SpecOf<CSonetOpcode>(
-        "Sonet", CMeasurementOpcode::kLongHead, records::kSonetRecords, tfm::kSonetResults);
+    static const RecordFamilySpec spec = [] {
+        RecordFamilySpec built = tfm::SpecOf<CSonetOpcode>(
+            "Sonet", CMeasurementOpcode::kLongHead, records::kSonetRecords, tfm::kSonetResults);
+        built.presets = tfm::kSonetPresets;
+        return built;
+    }();
     return spec;
 }
 const RecordFamilySpec& TestcaseSpec() {
@@ -196,6 +204,14 @@ SonetModel::SonetModel() : RecordFamilyModel(SonetSpec()) {}
 namespace transport_family_models {
 
 constexpr WORD kInjectId = 9;    // SONET_OVERHEAD_INJECT_STRUCT
+constexpr WORD kTxOverheadId = 5; // SONET_OVERHEAD_STRUCT, transmit
+constexpr std::size_t kK1At = 31;
+constexpr std::size_t kK2At = 32;
+constexpr WORD kOhEngineId = 152; // SONET_OH_ENGINE_CONFIG_STRUCT
+constexpr WORD kOhStatsId = 153;  // OH_ENGINE_STATS
+constexpr BYTE kK1K2Id = 8;
+constexpr BYTE kRemoveOhCapture = 28; // restores the capture part of the engine
+constexpr BYTE kClearOhCapture = 29;  // restores the generator part
 constexpr WORD kAnalyserId = 10; // SONET_ANALYSER_CONFIG
 constexpr DWORD kManualCode = 0x03000000;
 constexpr std::size_t kChangeAt = 4;
@@ -285,9 +301,59 @@ void SonetModel::LogErrorsAtRate(std::size_t row, DWORD errors) {
     }
 }
 
+std::vector<ModelOut> SonetModel::Periodic() {
+    FollowOhCapture();
+    return RecordFamilyModel::Periodic();
+}
+
+void SonetModel::FollowOhCapture() {
+    namespace tfm = transport_family_models;
+    std::vector<BYTE>& engine = Record(tfm::kOhEngineId);
+    std::vector<BYTE>& stats = Record(tfm::kOhStatsId);
+    const std::vector<BYTE>& transmit = Record(tfm::kTxOverheadId);
+    if (engine.size() < 251 || stats.size() < 208 || transmit.size() <= tfm::kK2At) {
+        return;
+    }
+    const bool running = engine[10] == 1;
+    const std::uint64_t now = platform::CurrentClock().NowMs();
+    if (running && !m_captureRunning) {
+        // A new run starts with no entries.
+        m_captureStartMs = now;
+        std::fill(stats.begin() + 11, stats.begin() + 205, BYTE{0});
+        stats[205] = 0;
+    }
+    m_captureRunning = running;
+    const BYTE byteId = engine[11];
+    stats[10] = byteId;
+    if (!running || byteId != tfm::kK1K2Id) {
+        return; // a stopped capture keeps what it captured
+    }
+    const BYTE received[2] = {transmit[tfm::kK1At], transmit[tfm::kK2At]};
+    const BYTE rule = engine[32];
+    bool equal = true;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const BYTE mask = engine[22 + i];
+        equal = equal && (received[i] & mask) == (engine[12 + i] & mask);
+    }
+    const bool triggered = rule == 1 || (rule == 2 && equal) || (rule == 4 && !equal);
+    stats[205] = rule == 1 ? 0 : triggered ? 2 : 1;
+    if (!triggered) {
+        return;
+    }
+    const std::uint64_t frames = std::min<std::uint64_t>((now - m_captureStartMs) * 8, 65535);
+    const auto duration = static_cast<WORD>(std::max<std::uint64_t>(frames, 1));
+    stats[11] = 1;
+    stats[13] = received[0];
+    stats[14] = received[1];
+    std::memcpy(stats.data() + 173, &duration, 2);
+}
+
 std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     namespace tfm = transport_family_models;
+    FollowOhCapture();
     std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
+    // A set that starts the capture starts its run now.
+    FollowOhCapture();
     if (lastCommand == tfm::kResetHistory && replyStatus == opstatus::kSuccess) {
         std::vector<BYTE>& analyser = Record(tfm::kAnalyserId);
         for (const tfm::HistoryBytes& bytes : tfm::kHistoryBytes) {
@@ -357,6 +423,35 @@ std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
 }
 
 bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
+    namespace tfm = transport_family_models;
+    if (command == tfm::kRemoveOhCapture || command == tfm::kClearOhCapture) {
+        const bool waits = request.header.hostWaiting == 1;
+        if (replyStatus == opstatus::kSuccess) {
+            std::vector<BYTE>& engine = Record(tfm::kOhEngineId);
+            if (engine.size() >= 251) {
+                if (command == tfm::kRemoveOhCapture) {
+                    engine[11] = tfm::kK1K2Id;
+                    engine[32] = 1;
+                    std::fill(engine.begin() + 12, engine.begin() + 32, BYTE{0});
+                } else {
+                    engine[34] = tfm::kK1K2Id;
+                    engine[55] = 1;
+                    std::fill(engine.begin() + 35, engine.begin() + 55, BYTE{0});
+                    engine[56] = 0;
+                    engine[57] = 0;
+                }
+            }
+        }
+        if (waits) {
+            out.push_back(Reply(request, replyStatus));
+        }
+        if (replyStatus == opstatus::kSuccess) {
+            if (std::optional<ModelOut> push = PushOf(tfm::kOhEngineId)) {
+                out.push_back(*push);
+            }
+        }
+        return true;
+    }
     const bool stats = command == CSonetOpcode::kGetTcmStats;
     if (!stats && command != CSonetOpcode::kGetTcmInject &&
         command != CSonetOpcode::kSetTcmInject) {

@@ -49,9 +49,18 @@ public:
     // The errors of an analyser row (SonetAnalyserLayout) that arrived at the injection's rate
     // in one second, told as its manual errors are.
     void LogErrorsAtRate(std::size_t row, DWORD errors);
+    // The overhead capture watches the received K1/K2 (the generator is cabled back, so what
+    // the transmit overhead sends): once started, and triggered by its rule, the statistics hold
+    // one entry of that value lasting the frames since the start (8000 a second, at most 65535).
+    std::vector<ModelOut> Periodic() override;
 
 protected:
     bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) override;
+
+private:
+    void FollowOhCapture();
+    bool m_captureRunning = false;
+    std::uint64_t m_captureStartMs = 0;
 };
 
 // The E4 family: its generator looped to its analyser, and its records carrying what the E4

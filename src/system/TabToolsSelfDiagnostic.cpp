@@ -3,6 +3,7 @@
 
 #include "src/system/TabToolsSelfDiagnostic.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
@@ -16,6 +17,8 @@
 #include "src/text/ToolsPageTexts.h"
 
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -141,10 +144,20 @@ BOOL CTabToolsSelfDiagnostic::OnInitDialog() {
     }
     FillSignals();
     auto& list = Control<CListCtrl>(IDC_LIST);
-    list.InsertColumn(0, "Error #", 80);
-    list.InsertColumn(1, "Test Id", 140);
-    list.InsertColumn(2, "Error Code", 140);
-    list.InsertColumn(3, "Value", 140);
+    list.InsertColumn(0, "Error #", 80, CListCtrl::kColumnCentre);
+    list.InsertColumn(1, "Test Id", 140, CListCtrl::kColumnCentre);
+    list.InsertColumn(2, "Error Code", 140, CListCtrl::kColumnCentre);
+    list.InsertColumn(3, "Value", 140, CListCtrl::kColumnCentre);
+    list.SetGridLines(true);
+    // Black text on the page colour.
+    if (QWidget* widget = list.Widget()) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+            palette.setColor(role, ui::ToQColor(ui::kPageColor));
+        }
+        palette.setColor(QPalette::Text, Qt::black);
+        widget->setPalette(palette);
+    }
     for (int row = 0; row < kRows; ++row) {
         list.InsertItem(row, "");
     }

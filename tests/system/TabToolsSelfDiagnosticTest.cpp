@@ -24,6 +24,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QWidget>
 
@@ -111,6 +112,18 @@ TEST_F(DiagnosticTest, TheValuesAreDrawnInBlueOnThePageColour) {
         EXPECT_EQ(ui::FromQColor(shot.pixelColor(shot.width() - 1, shot.height() - 1)),
                   ui::kPageColor);
     }
+}
+
+// The results list: four centred columns, grid lines, black text on the page colour.
+TEST_F(DiagnosticTest, TheResultsListIsCentredWithGridLinesOnThePageColour) {
+    auto& list = tab->Control<CListCtrl>(D::IDC_LIST);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(list.GetColumnFormat(column), CListCtrl::kColumnCentre) << column;
+    }
+    EXPECT_TRUE(list.GetGridLines());
+    const QPalette palette = list.Widget()->palette();
+    EXPECT_EQ(ui::FromQColor(palette.color(QPalette::Base)), ui::kPageColor);
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::black));
 }
 
 class DiagnosticLiveTest : public test_support::SimulatorLinkTest {

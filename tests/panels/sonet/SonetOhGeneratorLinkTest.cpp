@@ -9,6 +9,7 @@
 #include "src/panels/sonet/OhGeneratorDlg.h"
 #include "src/panels/sonet/OhGeneratorResource.h"
 #include "tests/panels/sonet/SonetResultLinkSupport.h"
+#include "platform/ui/Views.h"
 #include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,53 @@ TEST_F(SonetOhCaptureLinkTest, StartAndStopArriveWithCode1) {
     ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_STOP));
     ASSERT_TRUE(Eventually([&] { return TargetRecord().captureRunning == 0; }));
     EXPECT_EQ(TargetRecord().changeWord, 1u);
+}
+
+// A fresh unit watches K1/K2, the one byte the page offers, and heads the list with it; once
+// started with the trigger "Don't use", the captured value comes in as a row.
+TEST_F(SonetOhCaptureLinkTest, AFreshUnitCapturesK1K2AsSoonAsStarted) {
+    const SONET_OH_ENGINE_CONFIG_STRUCT fresh = ReadIntoHost();
+    EXPECT_EQ(fresh.captureByteId, 8);
+    EXPECT_EQ(fresh.captureRule, 1);
+    EXPECT_EQ(fresh.generatorByteId, 8);
+    EXPECT_EQ(fresh.entryCapacity, 16);
+    CzvtOHCapture panel(&host, &uds);
+    panel.ShowWindow(SW_SHOW);
+    auto& list = panel.Control<CListCtrl>(oh_capture::IDC_LIST);
+    EXPECT_EQ(list.GetColumnHeading(0), "K1 / K2");
+    ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_START));
+    ASSERT_TRUE(Eventually([&] { return TargetRecord().captureRunning == 1; }));
+    // The unit's statistics as the page's refresh finds them in the cache (read here, as the
+    // subscription's polling would).
+    OH_ENGINE_STATS stats{};
+    ASSERT_TRUE(Eventually([&] {
+        uds.GetOHEngineStats(stats, 1);
+        panel.OnTargetEvent(153, nullptr);
+        return list.GetItemCount() > 0;
+    }));
+    EXPECT_EQ(stats.byteId, 8);
+    EXPECT_EQ(list.GetItemText(0, 0), "00h - 00h");
+    EXPECT_NE(list.GetItemText(0, 1), "");
+    ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_STOP));
+}
+
+// "Default" puts the capture back on K1/K2 with the trigger "Don't use", and the unit tells it.
+TEST_F(SonetOhCaptureLinkTest, DefaultRestoresTheCapturePart) {
+    ASSERT_TRUE(target.SendFrom<sim::SonetModel>(kSonetOpcode, [](sim::SonetModel& model) {
+        SONET_OH_ENGINE_CONFIG_STRUCT record = model.Read<SONET_OH_ENGINE_CONFIG_STRUCT>(152);
+        record.captureByteId = 0;
+        record.captureRule = 2;
+        record.captureValue[0] = 0x11;
+        model.Write(152, record);
+        return std::vector<sim::ModelOut>{};
+    }));
+    EXPECT_EQ(uds.RemoveOHCapture(), 1);
+    ASSERT_TRUE(Eventually([&] {
+        SONET_OH_ENGINE_CONFIG_STRUCT cached{};
+        uds.GetOHEngineConfig(cached, 0);
+        return cached.captureByteId == 8 && cached.captureRule == 1 &&
+               cached.captureValue[0] == 0;
+    }));
 }
 
 } // namespace sonet_oh_generator_link_test
