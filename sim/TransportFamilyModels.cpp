@@ -316,19 +316,14 @@ void SonetModel::FollowOhCapture() {
     }
     const bool running = engine[10] == 1;
     const std::uint64_t now = platform::CurrentClock().NowMs();
-    if (running && !m_captureRunning) {
-        // A new run starts with no entries.
-        m_captureStartMs = now;
-        std::fill(stats.begin() + 11, stats.begin() + 205, BYTE{0});
-        stats[205] = 0;
-    }
+    const BYTE received[2] = {transmit[tfm::kK1At], transmit[tfm::kK2At]};
+    const bool started = running && !m_captureRunning;
     m_captureRunning = running;
     const BYTE byteId = engine[11];
     stats[10] = byteId;
     if (!running || byteId != tfm::kK1K2Id) {
         return; // a stopped capture keeps what it captured
     }
-    const BYTE received[2] = {transmit[tfm::kK1At], transmit[tfm::kK2At]};
     const BYTE rule = engine[32];
     bool equal = true;
     for (std::size_t i = 0; i < 2; ++i) {
@@ -336,16 +331,43 @@ void SonetModel::FollowOhCapture() {
         equal = equal && (received[i] & mask) == (engine[12 + i] & mask);
     }
     const bool triggered = rule == 1 || (rule == 2 && equal) || (rule == 4 && !equal);
-    stats[205] = rule == 1 ? 0 : triggered ? 2 : 1;
-    if (!triggered) {
+    if (started) {
+        // A new run starts with no entries, and waits for its trigger.
+        std::fill(stats.begin() + 11, stats.begin() + 205, BYTE{0});
+        stats[205] = rule == 1 ? 0 : 1;
+        m_runStartMs = now;
+        std::copy_n(received, 2, m_runValue);
+    }
+    if (stats[205] == 1 && triggered) {
+        stats[205] = 2;
+        m_runStartMs = now;
+        std::copy_n(received, 2, m_runValue);
+    }
+    if (stats[205] == 1) {
         return;
     }
-    const std::uint64_t frames = std::min<std::uint64_t>((now - m_captureStartMs) * 8, 65535);
-    const auto duration = static_cast<WORD>(std::max<std::uint64_t>(frames, 1));
-    stats[11] = 1;
-    stats[13] = received[0];
-    stats[14] = received[1];
-    std::memcpy(stats.data() + 173, &duration, 2);
+    const auto addEntry = [&stats](const BYTE* value, WORD frames) {
+        const std::size_t entry = stats[11];
+        if (entry >= 16) {
+            return;
+        }
+        stats[13 + entry * 10] = value[0];
+        stats[14 + entry * 10] = value[1];
+        std::memcpy(stats.data() + 173 + entry * 2, &frames, 2);
+        stats[11] = static_cast<BYTE>(entry + 1);
+    };
+    constexpr std::uint64_t kMostFrames = 65535;
+    std::uint64_t frames = (now - m_runStartMs) * 8;
+    while (frames >= kMostFrames && stats[11] < 16) {
+        addEntry(m_runValue, static_cast<WORD>(kMostFrames));
+        m_runStartMs += kMostFrames / 8;
+        frames = (now - m_runStartMs) * 8;
+    }
+    if (received[0] != m_runValue[0] || received[1] != m_runValue[1]) {
+        addEntry(m_runValue, static_cast<WORD>(std::max<std::uint64_t>(frames, 1)));
+        m_runStartMs = now;
+        std::copy_n(received, 2, m_runValue);
+    }
 }
 
 std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {

@@ -50,8 +50,9 @@ public:
     // in one second, told as its manual errors are.
     void LogErrorsAtRate(std::size_t row, DWORD errors);
     // The overhead capture watches the received K1/K2 (the generator is cabled back, so what
-    // the transmit overhead sends): once started, and triggered by its rule, the statistics hold
-    // one entry of that value lasting the frames since the start (8000 a second, at most 65535).
+    // the transmit overhead sends): once started, and triggered by its rule, each value the
+    // bytes took is an entry of the frames it lasted (8000 a second), told once it ended: when
+    // the bytes changed, or after 65535 frames, the most an entry holds; 16 entries at most.
     std::vector<ModelOut> Periodic() override;
 
 protected:
@@ -60,7 +61,8 @@ protected:
 private:
     void FollowOhCapture();
     bool m_captureRunning = false;
-    std::uint64_t m_captureStartMs = 0;
+    std::uint64_t m_runStartMs = 0; // the value being watched: since when, and which
+    BYTE m_runValue[2] = {};
 };
 
 // The E4 family: its generator looped to its analyser, and its records carrying what the E4

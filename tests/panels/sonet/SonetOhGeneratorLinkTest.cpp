@@ -98,7 +98,7 @@ TEST_F(SonetOhCaptureLinkTest, StartAndStopArriveWithCode1) {
 }
 
 // A fresh unit watches K1/K2, the one byte the page offers, and heads the list with it; once
-// started with the trigger "Don't use", the captured value comes in as a row.
+// started with the trigger "Don't use", a value the bytes held comes in as a row when it ends.
 TEST_F(SonetOhCaptureLinkTest, AFreshUnitCapturesK1K2AsSoonAsStarted) {
     const SONET_OH_ENGINE_CONFIG_STRUCT fresh = ReadIntoHost();
     EXPECT_EQ(fresh.captureByteId, 8);
@@ -111,6 +111,16 @@ TEST_F(SonetOhCaptureLinkTest, AFreshUnitCapturesK1K2AsSoonAsStarted) {
     EXPECT_EQ(list.GetColumnHeading(0), "K1 / K2");
     ASSERT_TRUE(ui::test::Click(panel, oh_capture::IDC_START));
     ASSERT_TRUE(Eventually([&] { return TargetRecord().captureRunning == 1; }));
+    // The generator sends other K1/K2 bytes: the value received until then is an entry.
+    ASSERT_TRUE(Eventually([&] {
+        OH_ENGINE_STATS seen{};
+        uds.GetOHEngineStats(seen, 1);
+        return seen.byteId == 8;
+    }));
+    target.WithModel<sim::SonetModel>(kSonetOpcode, [](sim::SonetModel& model) {
+        model.Record(5)[31] = 0x11;
+        model.Record(5)[32] = 0x22;
+    });
     // The unit's statistics as the page's refresh finds them in the cache (read here, as the
     // subscription's polling would).
     OH_ENGINE_STATS stats{};
