@@ -203,7 +203,7 @@ SonetModel::SonetModel() : RecordFamilyModel(SonetSpec()) {}
 
 namespace transport_family_models {
 
-constexpr WORD kInjectId = 9;    // SONET_OVERHEAD_INJECT_STRUCT
+constexpr WORD kInjectId = 9;     // SONET_OVERHEAD_INJECT_STRUCT
 constexpr WORD kTxOverheadId = 5; // SONET_OVERHEAD_STRUCT, transmit
 constexpr std::size_t kK1At = 31;
 constexpr std::size_t kK2At = 32;
@@ -212,7 +212,7 @@ constexpr WORD kOhStatsId = 153;  // OH_ENGINE_STATS
 constexpr BYTE kK1K2Id = 8;
 constexpr BYTE kRemoveOhCapture = 28; // restores the capture part of the engine
 constexpr BYTE kClearOhCapture = 29;  // restores the generator part
-constexpr WORD kAnalyserId = 10; // SONET_ANALYSER_CONFIG
+constexpr WORD kAnalyserId = 10;      // SONET_ANALYSER_CONFIG
 constexpr DWORD kManualCode = 0x03000000;
 constexpr std::size_t kChangeAt = 4;
 constexpr std::size_t kManualTypeAt = 33;

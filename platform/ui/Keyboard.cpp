@@ -168,16 +168,18 @@ private:
             auto* button = new QPushButton(Caption(key));
             button->setFocusPolicy(Qt::NoFocus);
             button->setMinimumSize(24, 26);
-            QObject::connect(button, &QPushButton::clicked, button, [this, key, kind = layout.kind] {
-                QPointer<KeypadWindow> before = m_pads[kind];
-                SendKey(key);
-                // Enter ends the entry: the keypad goes away, so that the controls it lies over
-                // (a dialog's buttons under a keypad placed at a fixed point) can be tapped. A
-                // keypad that the key itself replaced or removed is left to its owner.
-                if (key == '\r' && before && m_pads[kind] == before) {
-                    Destroy(kind);
-                }
-            });
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [this, key, kind = layout.kind] {
+                                 QPointer<KeypadWindow> before = m_pads[kind];
+                                 SendKey(key);
+                                 // Enter ends the entry: the keypad goes away, so that the controls
+                                 // it lies over (a dialog's buttons under a keypad placed at a
+                                 // fixed point) can be tapped. A keypad that the key itself
+                                 // replaced or removed is left to its owner.
+                                 if (key == '\r' && before && m_pads[kind] == before) {
+                                     Destroy(kind);
+                                 }
+                             });
             grid->addWidget(button, i / layout.columns, i % layout.columns);
         }
         pad->setFixedWidth(layout.width);

@@ -3,13 +3,13 @@
 // does the capture panel's "Start".
 
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/Views.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/panels/sonet/OhCaptureDlg.h"
 #include "src/panels/sonet/OhCaptureResource.h"
 #include "src/panels/sonet/OhGeneratorDlg.h"
 #include "src/panels/sonet/OhGeneratorResource.h"
 #include "tests/panels/sonet/SonetResultLinkSupport.h"
-#include "platform/ui/Views.h"
 #include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
@@ -149,8 +149,7 @@ TEST_F(SonetOhCaptureLinkTest, DefaultRestoresTheCapturePart) {
     ASSERT_TRUE(Eventually([&] {
         SONET_OH_ENGINE_CONFIG_STRUCT cached{};
         uds.GetOHEngineConfig(cached, 0);
-        return cached.captureByteId == 8 && cached.captureRule == 1 &&
-               cached.captureValue[0] == 0;
+        return cached.captureByteId == 8 && cached.captureRule == 1 && cached.captureValue[0] == 0;
     }));
 }
 
