@@ -266,11 +266,10 @@ BOOL CZVTSonetTCMDlg::OnInitDialog() {
         }
         Control<CEdit>(ids::IDC_APID).SetLimitText(static_cast<int>(sonet_tcm_dlg::kApIdChars));
     } else {
-        // Without a test the help speaks SONET, and nothing here belongs to anybody.
+        // Without a test the help speaks SONET; the controls keep the template's state, and
+        // nothing is drawn from the generator record.
         SetHelpTable(sonet_tcm_dlg::kHelp, sonet_tcm_dlg::kHelpDefault,
                      sonet_tcm_dlg::kHelpDefaultSdh, {.halfShift = kLowerTop});
-        SetDlgItemText(ids::IDC_APID, "n/a");
-        SetDataControlsEnabled(false);
     }
     return TRUE;
 }

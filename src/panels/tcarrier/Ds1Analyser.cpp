@@ -601,10 +601,10 @@ void CzvtDS1Analyser::OnHistoryReset() {
     }
 }
 
-// Without a test nothing is started: a detection needs the test it scans for.
+// A page without a test starts the detection as well, with its test index as it stands (255).
 void CzvtDS1Analyser::OnAutoDetection() {
     using namespace ds1_analyser;
-    if (m_pUDS != nullptr && HasTest()) {
+    if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->StartAutoDetection(kInterfaceWord, 0, TestIndex()); });
     }
 }

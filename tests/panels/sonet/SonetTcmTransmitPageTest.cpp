@@ -339,14 +339,22 @@ TEST_F(SonetTcmTransmitPageTest, WithoutATestNothingIsDrawnOrSent) {
     SetActivation(32, 1);
     StoreInject(FullOffer());
     auto panel = Make();
-    EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "n/a");
+    // The template's controls stay as they are: usable, the APId field as the template has it.
+    EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "");
+    EXPECT_EQ(panel->TcmActivated(), 0);
     EXPECT_TRUE(Items(*panel, ids::IDC_MANUAL_ERROR).empty());
     EXPECT_TRUE(Items(*panel, ids::IDC_AMOUNT).empty());
     panel->OnTargetEvent(214, nullptr);
+    panel->OnTargetEvent(5, nullptr);
     panel->OnTargetEvent(202, nullptr);
     EXPECT_TRUE(Items(*panel, ids::IDC_MANUAL_ERROR).empty());
-    for (int id : {ids::IDC_TC_RDI, ids::IDC_SEND_ERROR, ids::IDC_UPDATE, ids::IDC_RATE}) {
-        EXPECT_FALSE(Enabled(*panel, id)) << id;
+    EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "");
+    EXPECT_EQ(Pressed(*panel, ids::IDC_GENERATION_ON), 0);
+    for (int id : {ids::IDC_GENERATION_ON, ids::IDC_TC_RDI, ids::IDC_ODI, ids::IDC_TC_IAIS,
+                   ids::IDC_TC_LTC, ids::IDC_SEND_ERROR, ids::IDC_UPDATE, ids::IDC_DEFAULT,
+                   ids::IDC_APID, ids::IDC_APID_LABEL, ids::IDC_RATE, ids::IDC_MANUAL_ERROR,
+                   ids::IDC_AMOUNT, ids::IDC_GENERATION_ERROR}) {
+        EXPECT_TRUE(Enabled(*panel, id)) << id;
     }
 }
 

@@ -456,6 +456,25 @@ TEST_F(Ds0PagesTest, GeneratorLockAndItsEnd) {
     }
 }
 
+// A round-trip-delay item that finds no measurement running only re-applies the fractional gate:
+// the record is not drawn again, so an idle code being typed stays and is sent when left.
+TEST_F(Ds0PagesTest, GeneratorAnUnlockingItemKeepsTheTypedIdleCode) {
+    using namespace ds0_generator;
+    Own(0, kDs1Line, 1);
+    Fractional(kEsf, 1);
+    ChangeDs0([](DS0_GENERATOR_CONFIG& g) { g.idleCode = 0x7F; });
+    auto page = Make<CzvtDS0Generator>();
+    ASSERT_TRUE(ui::test::FocusControl(*page, IDC_IDLE));
+    ASSERT_TRUE(ui::test::TypeText(*page, IDC_IDLE, "3C"));
+    SetRoundTripDelay(0, 0);
+    page->OnTargetEvent(202, nullptr);
+    EXPECT_EQ(page->GetDlgItemText(IDC_IDLE), "3C");
+    EXPECT_TRUE(Enabled(*page, IDC_IDLE));
+    ui::test::PressKey(*page, VK_RETURN, IDC_IDLE);
+    EXPECT_EQ(SetsOf(12), 1u);
+    EXPECT_EQ(Ds0().idleCode, 0x3C);
+}
+
 // --- analyzer ------------------------------------------------------------------------------
 
 TEST_F(Ds0PagesTest, AnalyzerWithFractionalOffShowsNothing) {

@@ -300,7 +300,7 @@ TEST_F(Ds1AnalyserTest, ADetectionOfTheDs1PausesItem2) {
     EXPECT_EQ(Callback(page), 0);
 }
 
-TEST_F(Ds1AnalyserTest, CommandsCarryTheTestAndAutoDetectionNeedsOne) {
+TEST_F(Ds1AnalyserTest, CommandsCarryThePagesTest) {
     Own(1, kDs1Line, 1);
     auto panel = Make();
     requests.Clear();
@@ -316,13 +316,17 @@ TEST_F(Ds1AnalyserTest, CommandsCarryTheTestAndAutoDetectionNeedsOne) {
     EXPECT_EQ(result.test, 1u);
 }
 
-TEST_F(Ds1AnalyserTest, WithoutATestAutoDetectionStartsNothing) {
+// The button is a user action: a page whose DS1 no test owns still starts the detection, for
+// test index 255.
+TEST_F(Ds1AnalyserTest, WithoutATestAutoDetectionStillStarts) {
     auto orphan = Make();
     EXPECT_FALSE(orphan->HasTest());
     ASSERT_TRUE(ClickAtPoint(*orphan, IDC_AUTO_DETECTION));
     AUTOMATIC_DETECTION_RESULT result{};
     uds.GetAutoDetectionResult(result, 0);
-    EXPECT_EQ(result.result, 0);
+    EXPECT_EQ(result.result, 1);
+    EXPECT_EQ(result.mode, 0x4000u);
+    EXPECT_EQ(result.test, 255u);
 }
 
 TEST_F(Ds1AnalyserTest, TitlesHelpAndLayout) {
