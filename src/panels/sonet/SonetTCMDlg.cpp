@@ -633,9 +633,8 @@ void CZVTSonetTCMDlg::OnUpdate() {
                 std::min(text.size(), sonet_tcm_dlg::kApIdChars));
     const DWORD code = sonet_tcm_dlg::kApIdCode;
     std::memcpy(tx.data() + sonet_tcm_dlg::kOverheadChangeCode, &code, sizeof code);
-    RunRequest([&] {
-        m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(tx));
-    });
+    // The APId goes out at once; only the generator's own sets wait under the wait cursor.
+    m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(tx));
 }
 
 void CZVTSonetTCMDlg::OnDefault() {

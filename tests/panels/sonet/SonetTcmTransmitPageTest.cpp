@@ -325,6 +325,28 @@ TEST_F(SonetTcmTransmitPageTest, UpdateWritesTheApIdWithCode0x4000) {
     EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "XYZ");
 }
 
+// The alarm buttons, "Send Error" and "On/Off" set the record under the wait cursor; "Update"
+// sends the APId without it.
+TEST_F(SonetTcmTransmitPageTest, TheWaitCursorShowsForTheGeneratorSetsOnly) {
+    auto panel = Ready();
+    struct Seen {
+        std::vector<std::pair<DWORD, int>> sets;
+        static int Callback(void* user, DWORD structId, void* record) {
+            (void)record;
+            static_cast<Seen*>(user)->sets.emplace_back(structId, ui::WaitCursorDepth());
+            return 1;
+        }
+    } seen;
+    uds.SetUpdateCallback(&Seen::Callback, &seen);
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_UPDATE));
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_SEND_ERROR));
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_TC_RDI));
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_GENERATION_ON));
+    uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+    const std::vector<std::pair<DWORD, int>> expected = {{5, 0}, {214, 1}, {214, 1}, {214, 1}};
+    EXPECT_EQ(seen.sets, expected);
+}
+
 TEST_F(SonetTcmTransmitPageTest, WithoutAnyFunctionTheApIdReadsNa) {
     Inject record{};
     auto panel = Ready(record);
