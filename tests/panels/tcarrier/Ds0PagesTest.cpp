@@ -947,6 +947,32 @@ TEST_F(Ds0PagesTest, ReceivedDataInHexAndBinary) {
 
 // --- every page ----------------------------------------------------------------------------
 
+// "Send Error" and the grid clicks run under the wait cursor; every other set goes out without it.
+TEST_F(Ds0PagesTest, OnlySendErrorAndTheGridWaitUnderTheWaitCursor) {
+    using Sets = std::vector<std::pair<DWORD, int>>;
+    Own(0, kDs1Line, 1);
+    Fractional(kEsf, 1);
+    {
+        using namespace ds0_generator;
+        auto page = Make<CzvtDS0Generator>();
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_INVERT); }), (Sets{{1, 0}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_ALL_IDLE); }), (Sets{{12, 0}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_SEND_ERROR); }), (Sets{{1, 1}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickCell(*page, IDC_GRID, 2); }), (Sets{{12, 1}}));
+    }
+    {
+        using namespace ds0_analyzer;
+        auto page = Make<CzvtDS0Analyzer>();
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_ALL_ON); }), (Sets{{13, 0}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickCell(*page, IDC_GRID, 3); }), (Sets{{13, 1}}));
+    }
+    {
+        using namespace ds0_transmit_sig;
+        auto page = Make<CzvtDS0TransmitSig>();
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_UPDATE_TX); }), (Sets{{15, 0}}));
+    }
+}
+
 TEST_F(Ds0PagesTest, TitlesHelpAndLayoutOfTheFivePages) {
     struct Page {
         const char* shot;
