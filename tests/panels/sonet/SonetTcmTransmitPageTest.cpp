@@ -356,7 +356,7 @@ TEST_F(SonetTcmTransmitPageTest, WithoutAnyFunctionTheApIdReadsNa) {
     }
 }
 
-TEST_F(SonetTcmTransmitPageTest, WithoutATestNothingIsDrawnOrSent) {
+TEST_F(SonetTcmTransmitPageTest, WithoutATestNothingIsDrawnAndNothingIsGreyed) {
     SetTestCase(-1, 0, 0);
     SetActivation(32, 1);
     StoreInject(FullOffer());
