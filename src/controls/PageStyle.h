@@ -9,9 +9,13 @@ class CDialog;
 class QPainter;
 class QPixmap;
 class QRect;
+class QWidget;
 
 namespace page_style {
 
+// Gives a widget one background colour in every state (a disabled or read-only edit keeps it),
+// or in the disabled state only; `fill` paints the background of a widget that draws none.
+void PaintBackground(QWidget* widget, COLORREF colour, bool fill, bool disabledOnly);
 // Colours every control of the dialog's template. `allEdits` false leaves the edits the user
 // types in to the default colours (read-only edits count as static controls).
 void ApplyColourScheme(CDialog& dialog, bool allEdits);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/CustomFlexgrid.h"
@@ -376,7 +377,7 @@ void CzvtChannelAnalyzerBase<C, K, G>::SendChannels(std::uint32_t bits) {
     }
     m_channelRefresh = false;
     m_channels.changedMask = bits;
-    RunRequest([this] { m_access.sendChannels(*m_pUDS, m_channels); });
+    m_access.sendChannels(*m_pUDS, m_channels);
 }
 
 template <class C, class K, class G>
@@ -387,7 +388,7 @@ void CzvtChannelAnalyzerBase<C, K, G>::SendPattern(std::uint32_t bits) {
     m_carrierRefresh = false;
     cab::TriggerOf(m_carrier) = 0;
     cab::SetChange(m_carrier, bits);
-    RunRequest([this] { m_access.sendCarrier(*m_pUDS, m_carrier); });
+    m_access.sendCarrier(*m_pUDS, m_carrier);
 }
 
 template <class C, class K, class G> void CzvtChannelAnalyzerBase<C, K, G>::OnPattern() {
@@ -463,7 +464,9 @@ template <class C, class K, class G> void CzvtChannelAnalyzerBase<C, K, G>::OnSy
     SendChannels(kAnalysedChannelsBit);
 }
 
+// The grid click is the page's one action that runs under the wait cursor.
 template <class C, class K, class G> void CzvtChannelAnalyzerBase<C, K, G>::OnGridClick() {
+    const ui::CWaitCursor wait;
     const POINT p = Grid().GetLastClickPoint();
     int number = -1;
     int state = 0;
@@ -479,13 +482,13 @@ template <class C, class K, class G> void CzvtChannelAnalyzerBase<C, K, G>::OnGr
 
 template <class C, class K, class G> void CzvtChannelAnalyzerBase<C, K, G>::OnHistoryReset() {
     if (m_pUDS != nullptr) {
-        RunRequest([this] { m_profile.resetHistory(*m_pUDS); });
+        m_profile.resetHistory(*m_pUDS);
     }
 }
 
 template <class C, class K, class G> void CzvtChannelAnalyzerBase<C, K, G>::OnReset() {
     if (m_pUDS != nullptr) {
-        RunRequest([this] { m_profile.resetResults(*m_pUDS); });
+        m_profile.resetResults(*m_pUDS);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "src/panel_base/ChannelGeneratorBase.h"
 
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/controls/CustomFlexgrid.h"
 #include "src/controls/EditFields.h"
@@ -428,7 +429,7 @@ void CzvtChannelGeneratorBase<C, K>::SendChannels(std::uint32_t bits, bool clear
         m_channelRefresh = false;
     }
     m_channels.changedMask = bits;
-    RunRequest([this] { m_access.sendChannels(*m_pUDS, m_channels); });
+    m_access.sendChannels(*m_pUDS, m_channels);
 }
 
 // The error trigger is set only in Send Error's own send.
@@ -443,7 +444,7 @@ void CzvtChannelGeneratorBase<C, K>::SendPattern(std::uint32_t bits, bool clearF
     }
     carrier_fields::TriggerOf(m_carrier) = sendError ? 1 : 0;
     carrier_fields::SetChange(m_carrier, bits);
-    RunRequest([this] { m_access.sendCarrier(*m_pUDS, m_carrier); });
+    m_access.sendCarrier(*m_pUDS, m_carrier);
     carrier_fields::TriggerOf(m_carrier) = 0;
 }
 
@@ -469,7 +470,9 @@ template <class C, class K> void CzvtChannelGeneratorBase<C, K>::OnSetAll(int co
     SendChannels(kChannelContentBit);
 }
 
+// The grid click and "Send Error" are the page's actions that run under the wait cursor.
 template <class C, class K> void CzvtChannelGeneratorBase<C, K>::OnGridClick() {
+    const ui::CWaitCursor wait;
     const POINT p = Grid().GetLastClickPoint();
     int number = -1;
     int state = 0;
@@ -594,6 +597,7 @@ template <class C, class K> void CzvtChannelGeneratorBase<C, K>::OnAmount() {
 
 template <class C, class K> void CzvtChannelGeneratorBase<C, K>::OnSendError() {
     m_carrier.manualErrorType = 0;
+    const ui::CWaitCursor wait;
     SendPattern(kCarrierSendErrorBits, true, true);
 }
 
@@ -665,7 +669,7 @@ template <class C, class K> void CzvtChannelGeneratorBase<C, K>::OnDefault() {
         SelectMethod();
     }
     if (m_pUDS != nullptr) {
-        RunRequest([this] { m_access.restoreChannels(*m_pUDS); });
+        m_access.restoreChannels(*m_pUDS);
     }
 }
 

@@ -150,7 +150,12 @@ template <class R> void CzvtMuxGeneratorBase<R>::Send(std::uint32_t code, bool s
     }
     m_record.manualError = sendError ? 1 : 0;
     m_record.changeWord = code;
-    RunRequest([this] { m_access.send(*m_pUDS, m_record); });
+    // Only "Send Error" waits under the wait cursor; every other setting goes out at once.
+    if (sendError) {
+        RunRequest([this] { m_access.send(*m_pUDS, m_record); });
+    } else {
+        m_access.send(*m_pUDS, m_record);
+    }
     m_record.manualError = 0;
 }
 
@@ -341,7 +346,7 @@ template <class R> void CzvtMuxGeneratorBase<R>::OnRateClick() {
 
 template <class R> void CzvtMuxGeneratorBase<R>::OnDefault() {
     if (m_pUDS != nullptr) {
-        RunRequest([this] { m_access.restoreDefault(*m_pUDS); });
+        m_access.restoreDefault(*m_pUDS);
     }
 }
 

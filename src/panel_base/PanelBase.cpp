@@ -176,7 +176,9 @@ void CzvtPanelBase::ApplyRoundTripDelayLock() {
             SetStartedFlag(m_testCase, m_nTestIndex, 255);
             UpdateTestCase();
         }
-        RefreshFromRecord();
+        if (m_params.lockReleaseRefreshes) {
+            RefreshFromRecord();
+        }
         SetSubscriptionsActive(true);
         break;
     case LockDecision::Undecided:

@@ -37,6 +37,9 @@ struct PanelParams {
     bool helpPointInRect = false; // right and bottom edges outside
     bool helpShiftHalves = false; // rectangles move 253 px for a cursor in the other half
     bool byteFieldKeys = false;   // Enter ends the field: the focus goes to the sub-page
+    // The lock's end redraws the panel from its record; a panel whose lock only re-applies its
+    // enable rules leaves its record (and what the operator is typing) alone.
+    bool lockReleaseRefreshes = true;
     ColourScheme colours = ColourScheme::Full;
 };
 

@@ -320,7 +320,7 @@ void CzvtTransmitSigBase::OnUpdateTx() {
         const BYTE enable = Control<CTvkBttn>(m_profile.enableIds[c]).GetValue() != 0 ? 1 : 0;
         StoreChannel(channel, signaling, enable);
     }
-    RunRequest([this] { SendRecord(); });
+    SendRecord();
 }
 
 // Nothing is sent until "Update Tx".

@@ -441,7 +441,12 @@ void CzvtE1Generator::Send(std::uint32_t mask, bool sendError) {
     }
     m_config.manualError = sendError ? 1 : 0;
     m_config.changeWord = mask;
-    RunRequest([this] { m_pUDS->SetE1GeneratorConfig(m_config); });
+    // Only "Send Error" waits under the wait cursor; every other setting goes out at once.
+    if (sendError) {
+        RunRequest([this] { m_pUDS->SetE1GeneratorConfig(m_config); });
+    } else {
+        m_pUDS->SetE1GeneratorConfig(m_config);
+    }
 }
 
 void CzvtE1Generator::OnShown() {
@@ -589,7 +594,7 @@ void CzvtE1Generator::OnSendError() {
 
 void CzvtE1Generator::OnDefault() {
     if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->RestoreDefaultE1GeneratorConfig(); });
+        m_pUDS->RestoreDefaultE1GeneratorConfig();
     }
 }
 

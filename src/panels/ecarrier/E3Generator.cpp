@@ -1,6 +1,7 @@
 #include "src/panels/ecarrier/E3Generator.h"
 
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/CustomComboBox.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -334,7 +335,7 @@ void CzvtE3Generator::Send(std::uint32_t mask) {
         return;
     }
     m_config.changeWord = mask;
-    RunRequest([this] { m_pUDS->SetE3GeneratorConfig(m_config); });
+    m_pUDS->SetE3GeneratorConfig(m_config);
 }
 
 void CzvtE3Generator::OnShown() {
@@ -428,12 +429,14 @@ void CzvtE3Generator::OnAmount() {
 // The trigger stays 1 in the working copy; no other send names its bit.
 void CzvtE3Generator::OnSendError() {
     m_config.manualError = 1;
+    // The one setting that waits under the wait cursor.
+    const ui::CWaitCursor wait;
     Send(e3_generator::kSendErrorBits);
 }
 
 void CzvtE3Generator::OnDefault() {
     if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->RestoreDefaultE3GeneratorConfig(); });
+        m_pUDS->RestoreDefaultE3GeneratorConfig();
     }
 }
 

@@ -91,7 +91,9 @@ void CzvtOpticPowerScreen::ApplyCaptions() {
 
 void CzvtOpticPowerScreen::RefreshFromRecord() {
     namespace ids = optic_power;
-    if (!CanRefresh()) {
+    // The received level belongs to the optical interface, not to a test: a shown, unlocked page
+    // draws it whether or not a test uses the SONET/SDH interface.
+    if (!IsShown() || !IsPanelEnabled()) {
         return;
     }
     if (m_pUDS != nullptr) {

@@ -567,9 +567,10 @@ void CPulseMask::OnStandardChange() {
         Control<CCustomComboBox>(pulse_mask_ids::IDC_STANDARD).GetSelectedItemData();
     m_standard = selected < 0 ? 0 : static_cast<std::uint8_t>(selected);
     LoadTemplate();
+    // The counts restart; their fields show the figures of the last counted capture until the
+    // next one is counted.
     m_failedCount = 0;
     m_totalCount = 0;
-    ShowCounts();
     DrawCapture(false);
     m_plot.Redraw();
     m_analysisEnabled = true;
@@ -594,7 +595,6 @@ void CPulseMask::OnActivate() {
         LoadTemplate();
         m_failedCount = 0;
         m_totalCount = 0;
-        ShowCounts();
         DrawCapture(false);
         m_plot.Redraw();
     }

@@ -7,6 +7,7 @@
 #include "src/app/MainWindow.h"
 #include "src/app/PrintReportSmasDlg.h"
 #include "src/controls/CustomComboBox.h"
+#include "src/controls/PageStyle.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/ReportWriterHook.h"
 #include "src/data/SmartMode.h"
@@ -138,16 +139,17 @@ constexpr ControlTemplate kControls[] = {
     Text(IDC_CHANNEL_HEADING, "Analyzed Channel", 290, 44, 140),
     Text(IDC_SEQUENTIAL_LABEL, "Sequential", 290, 56, 60, 10),
     {IDC_SEQUENTIAL, Ctl::TvkButton, "", kToggle, false, {354, 56, 20, 10}},
-    Text(IDC_HO_NUMBER_CAPTION, "STS-n Number", 290, 69, 140),
+    Text(IDC_HO_NUMBER_CAPTION, "High Order number", 290, 69, 140),
     Field(IDC_HO_NUMBER, 79),
-    Text(IDC_LO_NUMBER_CAPTION, "VT-n Number", 290, 92, 140),
+    Text(IDC_LO_NUMBER_CAPTION, "VT-n number", 290, 92, 140),
     Field(IDC_LO_NUMBER, 102),
     Text(IDC_J0_CAPTION, "Section Trace (J0)", 290, 115, 140),
     Trace(IDC_J0, 125),
     Text(IDC_J1_CAPTION, "Path Trace (J1)", 290, 148, 140),
     Trace(IDC_J1, 158),
-    Text(IDC_J2_CAPTION, "VT Path Trace (J2)", 290, 181, 140),
-    Trace(IDC_J2, 191),
+    // The low-order trace is hidden: no view of the page shows it.
+    {IDC_J2_CAPTION, Ctl::TvkLabel, "VT Path Trace (J2)", 0, true, {290, 181, 140, 9}},
+    {IDC_J2, Ctl::Static, "n/a", kSunken, true, {290, 191, 140, 20}},
     Text(IDC_S1_CAPTION, "Sync. Messaging (S1)", 290, 214, 140),
     Field(IDC_S1, 224),
     Text(IDC_C2_CAPTION, "Path Signal Label (C2)", 290, 237, 140),
@@ -359,7 +361,23 @@ BOOL CTabSmartMode::OnInitDialog() {
     m_pUDS->GetInterfacePortInfo(reinterpret_cast<INTERFACE_PORT_INFO&>(m_interfacePort), 0);
     FillInterfaceCombo();
     InterfaceCombo().SetCurSel(0);
-    SetWordingCaptions(false);
+    // The alarm labels start with their SONET names; the detail captions keep the template's
+    // until the label wording changes.
+    for (int i = 0; i < 8; ++i) {
+        Label(IDC_ALARM_LABEL0 + i)
+            .SetCaption(g_strSectionAlarmNames.Text(static_cast<std::size_t>(i)));
+    }
+    for (int i = 0; i < 6; ++i) {
+        Label(IDC_ALARM_LABEL0 + 8 + i)
+            .SetCaption(g_strPathAlarmNames.Text(static_cast<std::size_t>(i)));
+        Label(IDC_ALARM_LABEL0 + 14 + i)
+            .SetCaption(g_strVtAlarmNames.Text(static_cast<std::size_t>(i)));
+    }
+    // The nine detail fields on the light field colour, the rest on the page colour.
+    for (int id : {IDC_HO_NUMBER, IDC_LO_NUMBER, IDC_J0, IDC_J1, IDC_J2, IDC_S1, IDC_C2, IDC_V5,
+                   IDC_FREQUENCY}) {
+        page_style::PaintBackground(GetDlgItem(id)->Widget(), ui::kFieldColor, true, false);
+    }
     ApplyLabelWording();
     FollowGroup(kSectionGroup, false, nullptr, nullptr);
     UpdateHighOrderGroups();

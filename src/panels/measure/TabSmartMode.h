@@ -200,6 +200,8 @@ private:
     smgrid::LowOrderRecord m_lowOrder{};
     int m_rateIndex = 255;
     int m_labelWording = 1;
+    // The detail captions are the template's until a label wording sets them.
+    bool m_wordingCaptions = false;
     int m_scanPhase = 0;
     int m_currentHighOrder = -1;
     std::array<WORD, 3> m_selectedLowOrder{0xFFFF, 0xFFFF, 0xFFFF};

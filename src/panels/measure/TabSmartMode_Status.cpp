@@ -347,11 +347,15 @@ void CTabSmartMode::SetWordingCaptions(bool sdh) {
     for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
         Label(kCaptions[i]).SetCaption(columns.Text(i));
     }
+    m_wordingCaptions = true;
     FollowLowOrderCaptions();
 }
 
 void CTabSmartMode::FollowLowOrderCaptions() {
     using namespace smart_mode;
+    if (!m_wordingCaptions) {
+        return;
+    }
     const bool sdh = m_pathList.Wording() == 2;
     const TextTable& columns = sdh ? g_strPathListColumnsSdh : g_strPathListColumns;
     // A TU-3 sits in a TUG-3: its trace and label are J1 and C2.

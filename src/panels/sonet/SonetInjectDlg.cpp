@@ -213,10 +213,6 @@ BOOL CzvtSonetInjectDlg::OnInitDialog() {
     FillLists();
     Control<CCustomComboBox>(IDC_GENERATION_ERROR).SetCurSel(0);
     UpdateRateText();
-    if (!HasTest()) {
-        // Without a test the record is nobody's: nothing here may be sent.
-        SetDataControlsEnabled(false);
-    }
     return TRUE;
 }
 
@@ -317,7 +313,7 @@ void CzvtSonetInjectDlg::FillManualList() {
     using namespace sonet_inject;
     const std::span<const int> codes = ManualList(m_type, HasTest());
     sonet_inject_dlg::FillErrorList(Control<CCustomComboBox>(IDC_MANUAL_ERROR), codes, IsSdh());
-    const bool any = !codes.empty() && HasTest() && IsPanelEnabled();
+    const bool any = !codes.empty() && IsPanelEnabled();
     for (int id : {IDC_MANUAL_ERROR, IDC_AMOUNT, IDC_SEND_ERROR}) {
         EnableControl(id, any);
     }
@@ -329,7 +325,7 @@ void CzvtSonetInjectDlg::FillGenerationList() {
     using namespace sonet_inject;
     const std::span<const int> codes = GenerationList(m_generationRow);
     sonet_inject_dlg::FillErrorList(Control<CCustomComboBox>(IDC_GENERATION_ERROR), codes, IsSdh());
-    SetGenerationEnabled(!codes.empty() && HasTest() && IsPanelEnabled());
+    SetGenerationEnabled(!codes.empty() && IsPanelEnabled());
     Control<CTvkStatic>(IDC_GENERATION_ERROR_LABEL).Enable(!codes.empty());
     Control<CTvkStatic>(IDC_RATE_LABEL).Enable(!codes.empty());
 }
@@ -408,7 +404,8 @@ void CzvtSonetInjectDlg::UpdateRateText() {
 
 void CzvtSonetInjectDlg::RefreshFromRecord() {
     using namespace sonet_inject;
-    if (!IsShown() || !IsPanelEnabled() || !HasTest()) {
+    // A page without a test still draws the record, with the lists of its no-test rows.
+    if (!IsShown() || !IsPanelEnabled()) {
         return;
     }
     if (m_pUDS != nullptr) {
@@ -484,7 +481,7 @@ void CzvtSonetInjectDlg::OnLockReleased() {
 }
 
 void CzvtSonetInjectDlg::Send(std::uint32_t changeCode) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     m_record.changeWord = changeCode;

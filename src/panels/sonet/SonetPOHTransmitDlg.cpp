@@ -241,16 +241,8 @@ BOOL CzvtSonetPOHTransmitDlg::OnInitDialog() {
                                 m_fields->Mode());
     UpdateCaptions();
     UseByteFieldKeyboard(m_fields.get(), IDC_HO_TRACE, IDC_LO_TRACE);
-    if (!HasTest()) {
-        // Without a test the working copy is never read: nothing may be sent from it. "Default"
-        // sends no record and the display mode is the page's own, so those stay usable.
-        SetDataControlsEnabled(false);
-        for (int id : {IDC_BINARY, IDC_HEX, IDC_DEFAULT}) {
-            auto& button = Control<CTvkBttn>(id);
-            button.EnableWindow(TRUE);
-            button.Enable(true);
-        }
-    }
+    // Without a test the controls keep the template's state; "Update Tx" then sends nothing, as
+    // the working copy is never read.
     return TRUE;
 }
 

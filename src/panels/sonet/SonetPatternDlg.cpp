@@ -294,9 +294,6 @@ BOOL CzvtSonetPatternDlg::OnInitDialog() {
         m_started = panels::StartedFlag(TestCaseCopy(), TestIndex());
         Control<CTvkBttn>(IDC_BIT_ERROR_C).Enable(m_started != 0);
         Control<CTvkBttn>(IDC_PATTERN_LOSS_C).Enable(m_started != 0);
-    } else {
-        // Without a test the generator is nobody's: nothing here may be sent.
-        SetDataControlsEnabled(false);
     }
     SubscribeChannels();
     return TRUE;
@@ -600,7 +597,7 @@ void CzvtSonetPatternDlg::SetDataControlsEnabled(bool enable) {
 }
 
 void CzvtSonetPatternDlg::Send(std::uint32_t mask) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     m_generator.changeWord = mask;
@@ -692,7 +689,7 @@ void CzvtSonetPatternDlg::OnRateOn() {
 }
 
 void CzvtSonetPatternDlg::OnRateClick() {
-    if (!HasTest() || !m_rate.Edit(&sonet_pattern_dlg::kRateLimits)) {
+    if (!m_rate.Edit(&sonet_pattern_dlg::kRateLimits)) {
         return;
     }
     if (m_generator.rateGeneration != 0) {
@@ -705,7 +702,7 @@ void CzvtSonetPatternDlg::OnRateClick() {
 }
 
 void CzvtSonetPatternDlg::OnDefault() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         m_pUDS->RestoreDefaultPatternConfig();
     }
 }
@@ -724,13 +721,13 @@ void CzvtSonetPatternDlg::OnInvertRx() {
 }
 
 void CzvtSonetPatternDlg::OnHistoryReset() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         m_pUDS->SendSonetCommand2189();
     }
 }
 
 void CzvtSonetPatternDlg::OnReset() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         m_pUDS->SendSonetCommand2190();
     }
 }

@@ -214,7 +214,7 @@ BOOL CzvtSonetReceiveCmdDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     ApplyColourScheme();
     ReadTestAndWording();
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         uds::ResourceOwnership table{};
         table.fill(-1);
         m_pUDS->GetResourceOwnership(table);
@@ -234,23 +234,17 @@ BOOL CzvtSonetReceiveCmdDlg::OnInitDialog() {
         SetCopyStartedFlag(1);
     }
     UpdateCaptions();
-    if (HasTest()) {
-        ApplyFixedStates();
-        if (!m_bTributary) {
-            for (int id : sonet_receive_cmd_dlg::kVtValueFields) {
-                SetDlgItemText(id, "n/a");
-            }
+    ApplyFixedStates();
+    if (!m_bTributary) {
+        for (int id : sonet_receive_cmd_dlg::kVtValueFields) {
+            SetDlgItemText(id, "n/a");
         }
-        if (m_bC2Locked) {
-            SetDlgItemText(ids::IDC_SIGNAL_LABEL, "n/a");
-        }
+    }
+    if (m_bC2Locked) {
+        SetDlgItemText(ids::IDC_SIGNAL_LABEL, "n/a");
     }
     RefreshFromRecord();
     SubscribeChannels();
-    if (!HasTest()) {
-        // Without a test nothing here is anybody's to reset.
-        SetDataControlsEnabled(false);
-    }
     return TRUE;
 }
 
@@ -415,13 +409,13 @@ void CzvtSonetReceiveCmdDlg::OnStartedFlagChanged(std::uint8_t started) {
 }
 
 void CzvtSonetReceiveCmdDlg::OnReset() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         m_pUDS->SendSonetCommand2209();
     }
 }
 
 void CzvtSonetReceiveCmdDlg::OnHistoryReset() {
-    if (HasTest() && m_pUDS != nullptr) {
+    if (m_pUDS != nullptr) {
         m_pUDS->SendSonetCommand2210();
     }
 }

@@ -266,11 +266,10 @@ BOOL CZVTSonetTCMDlg::OnInitDialog() {
         }
         Control<CEdit>(ids::IDC_APID).SetLimitText(static_cast<int>(sonet_tcm_dlg::kApIdChars));
     } else {
-        // Without a test the help speaks SONET, and nothing here belongs to anybody.
+        // Without a test the help speaks SONET; the controls keep the template's state, and
+        // nothing is drawn from the generator record.
         SetHelpTable(sonet_tcm_dlg::kHelp, sonet_tcm_dlg::kHelpDefault,
                      sonet_tcm_dlg::kHelpDefaultSdh, {.halfShift = kLowerTop});
-        SetDlgItemText(ids::IDC_APID, "n/a");
-        SetDataControlsEnabled(false);
     }
     return TRUE;
 }
@@ -634,9 +633,8 @@ void CZVTSonetTCMDlg::OnUpdate() {
                 std::min(text.size(), sonet_tcm_dlg::kApIdChars));
     const DWORD code = sonet_tcm_dlg::kApIdCode;
     std::memcpy(tx.data() + sonet_tcm_dlg::kOverheadChangeCode, &code, sizeof code);
-    RunRequest([&] {
-        m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(tx));
-    });
+    // The APId goes out at once; only the generator's own sets wait under the wait cursor.
+    m_pUDS->SetSonetTxOverheadConfig(reinterpret_cast<const SONET_OVERHEAD_STRUCT&>(tx));
 }
 
 void CZVTSonetTCMDlg::OnDefault() {

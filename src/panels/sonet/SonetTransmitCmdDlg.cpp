@@ -242,10 +242,6 @@ BOOL CzvtSonetTransmitCmdDlg::OnInitDialog() {
     SetSelected(sonet_tx_cmd::IDC_SS_BITS, ss > 3 ? 0 : ss);
     UpdateCaptions();
     RefreshFromRecord();
-    if (!HasTest()) {
-        // Without a test the buffer is nobody's: nothing may be sent from it.
-        SetDataControlsEnabled(false);
-    }
     return TRUE;
 }
 
@@ -286,12 +282,16 @@ void CzvtSonetTransmitCmdDlg::OnSwitchingModeChange() {
 }
 
 void CzvtSonetTransmitCmdDlg::ApplyApsLabels() {
-    // Shown with or without a test, as on every panel: only the data controls wait for one.
+    // The K1/K2 row names follow the switching mode of a test's line; without a test they stay
+    // blank.
     const ApsSwitchingMode mode = SwitchingMode();
-    Control<CTvkStatic>(sonet_tx_cmd::IDC_CHANNEL_LABEL).SetCaption(ApsK2Caption(mode, 0));
+    const bool show = HasTest();
+    Control<CTvkStatic>(sonet_tx_cmd::IDC_CHANNEL_LABEL)
+        .SetCaption(show ? ApsK2Caption(mode, 0) : "");
     Control<CTvkStatic>(sonet_tx_cmd::IDC_PROTECTED_CHANNEL_LABEL)
-        .SetCaption(ApsK2Caption(mode, 1));
-    Control<CTvkStatic>(sonet_tx_cmd::IDC_ARCHITECTURE_LABEL).SetCaption(ApsK2Caption(mode, 2));
+        .SetCaption(show ? ApsK2Caption(mode, 1) : "");
+    Control<CTvkStatic>(sonet_tx_cmd::IDC_ARCHITECTURE_LABEL)
+        .SetCaption(show ? ApsK2Caption(mode, 2) : "");
 }
 
 void CzvtSonetTransmitCmdDlg::ApplyCaptions() {
@@ -449,7 +449,7 @@ std::int32_t CzvtSonetTransmitCmdDlg::Selected(int comboId) {
 }
 
 void CzvtSonetTransmitCmdDlg::Send(DWORD changeCode) {
-    if (!HasTest() || m_pUDS == nullptr) {
+    if (m_pUDS == nullptr) {
         return;
     }
     Tx().changeWord = changeCode;
@@ -458,7 +458,7 @@ void CzvtSonetTransmitCmdDlg::Send(DWORD changeCode) {
 
 void CzvtSonetTransmitCmdDlg::OnSyncMessage() {
     const std::int32_t value = Selected(sonet_tx_cmd::IDC_SYNC_MESSAGE);
-    if (value < 0 || !HasTest()) {
+    if (value < 0) {
         return;
     }
     Tx().s1 = static_cast<BYTE>((Tx().s1 & 0xF0) | (value & 0x0F));
@@ -467,7 +467,7 @@ void CzvtSonetTransmitCmdDlg::OnSyncMessage() {
 
 void CzvtSonetTransmitCmdDlg::OnSignalLabel() {
     const std::int32_t value = Selected(sonet_tx_cmd::IDC_SIGNAL_LABEL);
-    if (value < 0 || !HasTest()) {
+    if (value < 0) {
         return;
     }
     Tx().c2 = static_cast<BYTE>(value);
@@ -476,7 +476,7 @@ void CzvtSonetTransmitCmdDlg::OnSignalLabel() {
 
 void CzvtSonetTransmitCmdDlg::OnSsBits() {
     const std::int32_t value = Selected(sonet_tx_cmd::IDC_SS_BITS);
-    if (value < 0 || !HasTest()) {
+    if (value < 0) {
         return;
     }
     Tx().ssBits = static_cast<BYTE>(value);
@@ -489,7 +489,7 @@ void CzvtSonetTransmitCmdDlg::OnSendAps() {
     const std::int32_t protectedChannel = Selected(sonet_tx_cmd::IDC_PROTECTED_CHANNEL);
     const std::int32_t architecture = Selected(sonet_tx_cmd::IDC_ARCHITECTURE);
     const std::int32_t mode = Selected(sonet_tx_cmd::IDC_OPERATION_MODE);
-    if (!HasTest() || std::min({request, channel, protectedChannel, architecture, mode}) < 0) {
+    if (std::min({request, channel, protectedChannel, architecture, mode}) < 0) {
         return;
     }
     Tx().k1 = static_cast<BYTE>(((request & 0x0F) << 4) | (channel & 0x0F));
@@ -500,9 +500,6 @@ void CzvtSonetTransmitCmdDlg::OnSendAps() {
 
 void CzvtSonetTransmitCmdDlg::OnSendSts() {
     using namespace sonet_transmit_cmd_dlg;
-    if (!HasTest()) {
-        return;
-    }
     DWORD code = 0;
     const auto enabled = [this](int id) { return GetDlgItem(id)->IsWindowEnabled() != 0; };
     if (enabled(sonet_tx_cmd::IDC_STS_COUNT) && Selected(sonet_tx_cmd::IDC_STS_COUNT) >= 0) {
@@ -528,9 +525,6 @@ void CzvtSonetTransmitCmdDlg::OnSendSts() {
 
 void CzvtSonetTransmitCmdDlg::OnSendVt() {
     using namespace sonet_transmit_cmd_dlg;
-    if (!HasTest()) {
-        return;
-    }
     // The VT/TU count and direction have no field in the record: the change code alone asks
     // the target for the adjustment.
     DWORD code = 0;

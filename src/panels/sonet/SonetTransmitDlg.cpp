@@ -159,8 +159,14 @@ BOOL CzvtSonetTransmitDlg::OnInitDialog() {
     panels::LatchDisplayButtons(Control<CTvkBttn>(IDC_HEX), Control<CTvkBttn>(IDC_BINARY),
                                 m_fields.Mode());
     if (!HasTest()) {
-        // Without a test the buffer was never read: nothing may be sent from it.
-        SetDataControlsEnabled(false);
+        // Without a test the buffer was never read: the three controls that would send it are
+        // greyed; every other control keeps the template's state.
+        for (int id : {IDC_DEFAULT, IDC_UPDATE_TX}) {
+            auto& button = Control<CTvkBttn>(id);
+            button.EnableWindow(FALSE);
+            button.Enable(false);
+        }
+        GetDlgItem(IDC_TIMESLOT)->EnableWindow(FALSE);
         return TRUE;
     }
     ReadA1A2Rule();

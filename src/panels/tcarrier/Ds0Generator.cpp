@@ -78,6 +78,8 @@ panels::PanelParams Params() {
     params.helpDefault = kHelpBase;
     params.helpDefaultSdh = kHelpBase;
     params.byteFieldKeys = true;
+    // With no measurement running the lock only re-applies the fractional gate.
+    params.lockReleaseRefreshes = false;
     return params;
 }
 

@@ -335,6 +335,23 @@ void CzvtDS1Analyser::ApplyRules() {
     ShowValues();
 }
 
+// A refresh re-applies the pattern rule, and the framing rule only when the framing changed: the
+// other rows keep their look (greyed while the round-trip-delay lock holds).
+void CzvtDS1Analyser::ApplyRefreshRules(bool framingChanged) {
+    using namespace ds1_analyser;
+    const bool pattern = PatternMode();
+    for (int row = 0; row < kRowCount; ++row) {
+        const IndicatorRow& r = RowOf(row);
+        const bool framingRow = r.applies == Applies::Framed || r.applies == Applies::Esf;
+        if (r.applies == Applies::PatternMode || (framingChanged && framingRow)) {
+            panels::ShowLedRowApplies(
+                *this, r.leds, RowApplies(r.applies, m_line, m_shownFraming, pattern), Running());
+        }
+    }
+    Enable(IDC_INVERT_RX, pattern);
+    ShowValues();
+}
+
 // The fields of the indicators that apply, from the results copy.
 void CzvtDS1Analyser::ShowValues() {
     using namespace ds1_analyser;
@@ -415,6 +432,7 @@ void CzvtDS1Analyser::RefreshReceiver() {
     }
     DS1_GENERATOR_CONFIG record{};
     m_pUDS->GetDS1GeneratorConfig(record, 0);
+    const bool framingChanged = record.framing != m_shownFraming;
     Control<CCustomComboBox>(IDC_FRAMING).SetCurSel(record.framing < 3 ? record.framing : -1);
     const bool notFractional = record.fractionalT1 == 0;
     Enable(IDC_PATTERN, notFractional);
@@ -439,7 +457,7 @@ void CzvtDS1Analyser::RefreshReceiver() {
         Control<CTvkBttn>(IDC_FRACTIONAL).SetValue(m_settings.fractionalT1 != 0 ? 1 : 0);
     }
     m_shownFraming = m_settings.framing;
-    ApplyRules();
+    ApplyRefreshRules(framingChanged);
     Control<CTvkBttn>(IDC_INVERT_RX).SetValue(m_settings.setting75 != 0 ? 1 : 0);
     auto& pattern = Control<CCustomComboBox>(IDC_PATTERN);
     if (pattern.SelectByItemData(m_settings.testPattern) != 1) {
@@ -601,10 +619,10 @@ void CzvtDS1Analyser::OnHistoryReset() {
     }
 }
 
-// Without a test nothing is started: a detection needs the test it scans for.
+// A page without a test starts the detection as well, with its test index as it stands (255).
 void CzvtDS1Analyser::OnAutoDetection() {
     using namespace ds1_analyser;
-    if (m_pUDS != nullptr && HasTest()) {
+    if (m_pUDS != nullptr) {
         RunRequest([this] { m_pUDS->StartAutoDetection(kInterfaceWord, 0, TestIndex()); });
     }
 }

@@ -84,6 +84,7 @@ private:
     bool PatternMode() const;
     bool Running() const;
     void ApplyRules();
+    void ApplyRefreshRules(bool framingChanged);
     void ApplyRunRule();
     void ShowValues();
     void StatusDisplay();

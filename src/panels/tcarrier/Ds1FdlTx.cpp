@@ -256,7 +256,7 @@ void CzvtDS1FDLTxControl::SendSetting(std::uint16_t code) {
     }
     m_prm.field4 = code;
     m_settingEcho = false;
-    RunRequest([this] { m_pUDS->SetPRMSetting(m_prm); });
+    m_pUDS->SetPRMSetting(m_prm);
 }
 
 void CzvtDS1FDLTxControl::RefreshPrmSetting() {
@@ -557,11 +557,11 @@ void CzvtDS1FDLTxControl::OnBomSend() {
     }
     m_bom.message = static_cast<BYTE>(selected);
     m_bomEcho = false;
-    RunRequest([this] { m_pUDS->SetLastBOMSent(m_bom); });
+    m_pUDS->SetLastBOMSent(m_bom);
 }
 
 void CzvtDS1FDLTxControl::OnDefault() {
     if (m_pUDS != nullptr) {
-        RunRequest([this] { m_pUDS->RestoreDefaultPRMSetting(); });
+        m_pUDS->RestoreDefaultPRMSetting();
     }
 }

@@ -252,6 +252,16 @@ TEST_F(E1GeneratorPageTest, AnUnknownFramingKeepsTheShownFramingAndSendsItBack) 
     EXPECT_EQ(log.sets.back().framing, 2);
 }
 
+// Only "Send Error" sends under the wait cursor; every other setting goes out at once.
+TEST_F(E1GeneratorPageTest, OnlySendErrorWaitsUnderTheWaitCursor) {
+    using Sets = std::vector<std::pair<DWORD, int>>;
+    SetTestCase(0, kLineTest, 1);
+    auto page = Make();
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPlace(*page, IDC_SEND_ERROR); }), (Sets{{72, 1}}));
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPlace(*page, IDC_INVERT_TX); }), (Sets{{72, 0}}));
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPlace(*page, IDC_ALARM_ON); }), (Sets{{72, 0}}));
+}
+
 TEST_F(E1GeneratorPageTest, EveryActionSendsItsWordAndOnlySendErrorFiresTheBurst) {
     SetTestCase(0, kLineTest, 1);
     Store([](E1_GENERATOR_CONFIG& g) {

@@ -162,6 +162,16 @@ TEST_F(E3GeneratorPageTest, TheLiveListsFollowTestAndFraming) {
     }
 }
 
+// Only "Send Error" sends under the wait cursor; every other setting goes out at once.
+TEST_F(E3GeneratorPageTest, OnlySendErrorWaitsUnderTheWaitCursor) {
+    using Sets = std::vector<std::pair<DWORD, int>>;
+    SetTestCase(0, kPlainE3, 1);
+    auto page = Make();
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPlace(*page, IDC_SEND_ERROR); }), (Sets{{68, 1}}));
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPlace(*page, IDC_INVERT_TX); }), (Sets{{68, 0}}));
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPlace(*page, IDC_ALARM_ON); }), (Sets{{68, 0}}));
+}
+
 TEST_F(E3GeneratorPageTest, EveryActionSendsItsWord) {
     SetTestCase(0, kPlainE3, 1);
     Store([](E3_GENERATOR_CONFIG& g) {

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TestSeam.h"
+#include "platform/ui/UiServices.h"
 #include "src/app/HalfPageBase.h"
 #include "src/app/MainWindowDataLayer.h"
 #include "src/app/TelecomMainDlg.h"
@@ -127,6 +128,23 @@ protected:
             }
         }
         return -1;
+    }
+
+    // The records that `act` sets, each with the wait-cursor depth seen while it was set; the
+    // fixture's own collector listens again afterwards.
+    std::vector<std::pair<DWORD, int>> CursorAtSets(const std::function<void()>& act) {
+        struct Seen {
+            std::vector<std::pair<DWORD, int>> sets;
+            static int Callback(void* user, DWORD structId, void* record) {
+                (void)record;
+                static_cast<Seen*>(user)->sets.emplace_back(structId, ui::WaitCursorDepth());
+                return 1;
+            }
+        } seen;
+        uds.SetUpdateCallback(&Seen::Callback, &seen);
+        act();
+        uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+        return seen.sets;
     }
 
     CTravik200App app{""};

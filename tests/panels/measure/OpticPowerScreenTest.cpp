@@ -88,13 +88,24 @@ TEST_F(OpticPowerScreenTest, ATestCaseChangeChangesNothing) {
     EXPECT_EQ(panel->GetDlgItemText(ids::IDC_LEVEL), before);
 }
 
-TEST_F(OpticPowerScreenTest, WithoutASonetTestNothingIsDrawn) {
+// The level is the optical interface's, so a page whose SONET/SDH interface no test uses still
+// draws it while shown; a hidden page draws nothing.
+TEST_F(OpticPowerScreenTest, WithoutASonetTestTheLevelIsStillDrawn) {
     SetTestCase(0, 1, 1); // DS1: no SONET/SDH line
     CzvtOpticPowerScreen panel(&host, &uds);
-    panel.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(panel.HasTest());
     PushAnalyser([](SONET_ANALYSER_CONFIG& record) { record.opticalLevel = -5.5; });
     panel.OnTargetEvent(10, nullptr);
     EXPECT_EQ(panel.GetDlgItemText(ids::IDC_LEVEL), "n/a");
+    panel.ShowWindow(SW_SHOW);
+    EXPECT_EQ(panel.GetDlgItemText(ids::IDC_LEVEL), "-5.5");
+    PushAnalyser([](SONET_ANALYSER_CONFIG& record) {
+        record.opticalLevel = -41.0;
+        record.states301[2] = 1; // byte 303: out of range
+    });
+    panel.OnTargetEvent(10, nullptr);
+    EXPECT_EQ(panel.GetDlgItemText(ids::IDC_LEVEL), "-41.0");
+    EXPECT_TRUE(OutOfRangeShown(panel));
     EXPECT_EQ(panel.Control<CTvkStatic>(ids::IDC_TITLE).GetCaption(), "Optical Power");
 }
 

@@ -359,8 +359,13 @@ TEST_F(PulseMaskPageTest, AnotherStandardWhileCapturingClearsTheCountsWithoutCou
     EXPECT_EQ(page.MaskCode(), 27);
     EXPECT_EQ(page.TotalCount(), 0u);
     EXPECT_EQ(page.FailedCount(), 0u);
-    EXPECT_EQ(page.GetDlgItemText(IDC_TOTAL), "0");
-    EXPECT_EQ(page.GetDlgItemText(IDC_RESULT), "FAIL"); // the last result stays
+    // Only a counted capture writes the fields: the last figures and result stay until then.
+    EXPECT_EQ(page.GetDlgItemText(IDC_TOTAL), "1");
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAILED), "1");
+    EXPECT_EQ(page.GetDlgItemText(IDC_RESULT), "FAIL");
+    PushCapture(page, MakeCapture(4096000, 1000, 1400));
+    EXPECT_EQ(page.GetDlgItemText(IDC_TOTAL), "1");
+    EXPECT_EQ(page.TotalCount(), 1u);
 }
 
 TEST_F(PulseMaskPageTest, ReleasingActivateKeepsWaveformCountsAndResult) {
@@ -375,6 +380,27 @@ TEST_F(PulseMaskPageTest, ReleasingActivateKeepsWaveformCountsAndResult) {
     EXPECT_EQ(page.GetDlgItemText(IDC_RESULT), "PASS");
     EXPECT_EQ(page.Plot().PlotLayer(), drawn);
     EXPECT_EQ(page.Control<CTvkBttn>(IDC_ACTIVATE).GetValue(), 0);
+}
+
+// Pressing Activate again restarts the counts; the fields keep the last figures until the next
+// counted capture writes them.
+TEST_F(PulseMaskPageTest, PressingActivateAgainRestartsTheCountsFromTheNextCapture) {
+    SetTestCase(53);
+    CPulseMask& page = Page();
+    ASSERT_TRUE(ui::test::Click(page, IDC_ACTIVATE));
+    PushCapture(page, MakeCapture(4096000, 1000, 1000));
+    PushCapture(page, MakeCapture(4096000, 1000, 1400));
+    ASSERT_EQ(page.TotalCount(), 2u);
+    ASSERT_TRUE(ui::test::Click(page, IDC_ACTIVATE));
+    page.OnTargetEvent(60, nullptr);
+    ASSERT_TRUE(ui::test::Click(page, IDC_ACTIVATE));
+    page.OnTargetEvent(60, nullptr);
+    EXPECT_EQ(page.TotalCount(), 0u);
+    EXPECT_EQ(page.GetDlgItemText(IDC_TOTAL), "2");
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAILED), "1");
+    PushCapture(page, MakeCapture(4096000, 1000, 1000));
+    EXPECT_EQ(page.GetDlgItemText(IDC_TOTAL), "1");
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAILED), "0");
 }
 
 TEST_F(PulseMaskPageTest, ACaptureStartedByTheTargetPressesTheButtonAndRestartsTheCounts) {

@@ -1,6 +1,7 @@
 // The Smart Mode page as a real offscreen widget: the scan status, the scan controls, the path
 // grids with their selection, the LED groups, the legend and the report dialog.
 
+#include "platform/ui/Color.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
@@ -15,6 +16,8 @@
 #include "tests/panel_base/HalfPageLayoutCheck.h"
 #include "tests/panels/measure/SmartModeTestSupport.h"
 #include "tests/support/ScreenClicks.h"
+
+#include <QPalette>
 
 #include <string>
 #include <vector>
@@ -317,6 +320,29 @@ TEST_F(SmartModePageTest, TheRateNamesTheIndicatorAndColoursFollowTheAlarms) {
         page->OnTargetEvent(166, nullptr);
         EXPECT_EQ(page->InterfaceColour(), c.colour) << c.interfaceIndex;
     }
+}
+
+// Until the label wording changes the detail captions are the template's; the low-order trace
+// stays hidden and the nine detail fields sit on the light field colour.
+TEST_F(SmartModePageTest, TheDetailCaptionsStartAsTheTemplateHasThem) {
+    MakePage();
+    Drain();
+    EXPECT_EQ(Label(IDC_S1_CAPTION).GetCaption(), "Sync. Messaging (S1)");
+    EXPECT_EQ(Label(IDC_V5_CAPTION).GetCaption(), "VT Signal Label (V5-b5-b7)");
+    EXPECT_EQ(Label(IDC_HO_NUMBER_CAPTION).GetCaption(), "High Order number");
+    EXPECT_EQ(Label(IDC_ALARM_LABEL0 + 2).GetCaption(), "AIS-L");
+    EXPECT_EQ(Label(IDC_ALARM_LABEL0 + 14).GetCaption(), "AIS-V");
+    EXPECT_FALSE(page->GetDlgItem(IDC_J2_CAPTION)->HasVisibleStyle());
+    EXPECT_FALSE(page->GetDlgItem(IDC_J2)->HasVisibleStyle());
+    const QColor field = ui::ToQColor(ui::kFieldColor);
+    for (int id :
+         {IDC_HO_NUMBER, IDC_LO_NUMBER, IDC_J0, IDC_J1, IDC_S1, IDC_C2, IDC_V5, IDC_FREQUENCY}) {
+        EXPECT_EQ(page->GetDlgItem(id)->Widget()->palette().color(QPalette::Window), field) << id;
+    }
+    // An SDH rate changes the wording: the captions follow it.
+    Interface(8, 10);
+    EXPECT_EQ(Label(IDC_S1_CAPTION).GetCaption(), "Sync. Message (S1)");
+    EXPECT_EQ(Label(IDC_HO_NUMBER_CAPTION).GetCaption(), "High Order Number");
 }
 
 TEST_F(SmartModePageTest, LabelWordingFollowsTheRateFamilyOrTheScanMode) {

@@ -281,20 +281,25 @@ TEST_F(SonetCmdReceivePageTest, SubscriptionOnChannel6FollowsShowHideLockAndDest
     EXPECT_EQ(Subscription(address), -1);
 }
 
-TEST_F(SonetCmdReceivePageTest, WithoutATestNothingIsDrawnOrReset) {
+// Without a test the fields keep their initial texts, but "Reset" and "Hist R" still send their
+// commands.
+TEST_F(SonetCmdReceivePageTest, WithoutATestNothingIsDrawnButTheResetsAreSent) {
     SetTestCase(-1, 0, 0);
     PushRx([](SONET_OVERHEAD_STRUCT& rx) { rx.words109[0] = 5; });
     auto panel = Make();
     EXPECT_EQ(Caption(*panel, ids::IDC_TITLE), "OH Commands RX");
     EXPECT_EQ(Caption(*panel, ids::IDC_POINTER_LABEL), "Pointer Adjustment");
     EXPECT_EQ(Text(*panel, ids::IDC_STS_POSITIVE), "");
-    EXPECT_FALSE(Enabled(*panel, ids::IDC_RESET));
-    EXPECT_FALSE(Enabled(*panel, ids::IDC_HISTORY_RESET));
-    link.online = true; // a reset would now go to the request layer
-    panel->SendEvent(ids::IDC_RESET, DISPID_CLICK);
-    panel->SendEvent(ids::IDC_HISTORY_RESET, DISPID_CLICK);
-    EXPECT_EQ(requests.Count(uds::Request::TargetSonetCmd24API), 0u);
-    EXPECT_EQ(requests.Count(uds::Request::TargetSonetCmd25API), 0u);
+    panel->OnTargetEvent(6, nullptr);
+    EXPECT_EQ(Text(*panel, ids::IDC_STS_POSITIVE), "");
+    EXPECT_TRUE(Enabled(*panel, ids::IDC_RESET));
+    EXPECT_TRUE(Enabled(*panel, ids::IDC_HISTORY_RESET));
+    EXPECT_TRUE(Enabled(*panel, ids::IDC_SWITCHING_MODE));
+    link.online = true; // the resets now go to the request layer
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_RESET));
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_HISTORY_RESET));
+    EXPECT_EQ(requests.Count(uds::Request::TargetSonetCmd24API), 1u);
+    EXPECT_EQ(requests.Count(uds::Request::TargetSonetCmd25API), 1u);
     link.online = false;
 }
 

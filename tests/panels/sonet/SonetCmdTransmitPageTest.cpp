@@ -313,26 +313,29 @@ TEST_F(SonetCmdTransmitPageTest, LockDisablesEveryDataControlAndReleaseRedraws) 
     EXPECT_TRUE(Enabled(*panel, ids::IDC_SEND_APS));
 }
 
-TEST_F(SonetCmdTransmitPageTest, WithoutATestCaptionsShowAndNothingIsSent) {
+// Without a test the page never refreshes and leaves the K1/K2 row names blank, but its lists
+// and buttons stay usable and send the shared record as they do with a test.
+TEST_F(SonetCmdTransmitPageTest, WithoutATestNothingIsDrawnButSelectionsAreSent) {
     SetTestCase(-1, 0, 0);
     auto panel = Make();
     EXPECT_FALSE(panel->HasTest());
     EXPECT_EQ(Caption(*panel, ids::IDC_TITLE), "OH Commands TX");
     EXPECT_EQ(Caption(*panel, ids::IDC_SYNC_MESSAGE_LABEL), "Sync. Messaging");
-    // The K1/K2 captions too: a page without a test shows every caption.
-    EXPECT_EQ(Caption(*panel, ids::IDC_CHANNEL_LABEL), "Channel");
-    EXPECT_EQ(Caption(*panel, ids::IDC_PROTECTED_CHANNEL_LABEL), "Protected Channel");
-    EXPECT_EQ(Caption(*panel, ids::IDC_ARCHITECTURE_LABEL), "Architecture");
-    for (int id :
-         {ids::IDC_SYNC_MESSAGE, ids::IDC_SIGNAL_LABEL, ids::IDC_SS_BITS, ids::IDC_REQUEST,
-          ids::IDC_SWITCHING_MODE, ids::IDC_SEND_APS, ids::IDC_STS_SEND, ids::IDC_VT_SEND}) {
-        EXPECT_FALSE(Enabled(*panel, id)) << id;
+    EXPECT_EQ(Caption(*panel, ids::IDC_CHANNEL_LABEL), "");
+    EXPECT_EQ(Caption(*panel, ids::IDC_PROTECTED_CHANNEL_LABEL), "");
+    EXPECT_EQ(Caption(*panel, ids::IDC_ARCHITECTURE_LABEL), "");
+    for (int id : {ids::IDC_SYNC_MESSAGE, ids::IDC_SIGNAL_LABEL, ids::IDC_SS_BITS, ids::IDC_REQUEST,
+                   ids::IDC_SWITCHING_MODE, ids::IDC_SEND_APS}) {
+        EXPECT_TRUE(Enabled(*panel, id)) << id;
     }
-    // Even a selection or click that reaches the panel sends nothing.
-    panel->SendCommand(ids::IDC_SYNC_MESSAGE, CBN_SELCHANGE);
-    panel->SendEvent(ids::IDC_SEND_APS, DISPID_CLICK);
-    panel->SendEvent(ids::IDC_STS_SEND, DISPID_CLICK);
-    EXPECT_EQ(TxSets(), 0u);
+    ASSERT_TRUE(SelectText(*panel, ids::IDC_SWITCHING_MODE, "Ring"));
+    EXPECT_EQ(Caption(*panel, ids::IDC_CHANNEL_LABEL), "");
+    ASSERT_TRUE(ui::test::SelectByUser(*panel, ids::IDC_SS_BITS, 2));
+    EXPECT_EQ(TxSets(), 1u);
+    EXPECT_EQ(CachedTx().ssBits, 2);
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_SEND_APS));
+    EXPECT_EQ(TxSets(), 2u);
+    EXPECT_EQ(CachedTx().changeWord, 16u);
 }
 
 TEST_F(SonetCmdTransmitPageTest, EnterAndEscapeLeaveThePanelShown) {

@@ -378,17 +378,28 @@ TEST_F(SonetInjectPageTest, TheTestCaseDoesNotReachThePanel) {
     EXPECT_LT(panel->Control<CCustomComboBox>(IDC_MANUAL_ERROR).GetCurSel(), 0);
 }
 
-TEST_F(SonetInjectPageTest, WithoutATestNothingIsSent) {
+// A page without a test works with the lists of its no-test rows: it draws the record and sends
+// what the operator injects.
+TEST_F(SonetInjectPageTest, WithoutATestThePageDrawsAndSends) {
     SetTestCase(-1, 0, 0);
+    ChangeInject([](SONET_OVERHEAD_INJECT_STRUCT& r) { r.alarms[10 - 8] = 1; }); // LOF on
     auto panel = Make();
+    EXPECT_FALSE(panel->HasTest());
     EXPECT_EQ(Caption(*panel, IDC_TITLE), "OH Inject Alarms/Errors");
-    for (int id : {AlarmButtonId(kLos), IDC_SEND_ERROR, IDC_GENERATION_ON, IDC_RATE}) {
-        EXPECT_FALSE(Enabled(*panel, id)) << id;
-    }
-    notifications.Clear();
-    panel->SendEvent(AlarmButtonId(kLos), DISPID_CLICK);
-    panel->SendEvent(IDC_SEND_ERROR, DISPID_CLICK);
-    EXPECT_EQ(Sets(), 0u);
+    EXPECT_EQ(Pressed(*panel, AlarmButtonId(kLof)), 1);
+    EXPECT_FALSE(Enabled(*panel, AlarmButtonId(kLos)));
+    ASSERT_TRUE(ui::test::Click(*panel, AlarmButtonId(kLof)));
+    EXPECT_EQ(Sets(), 1u);
+    EXPECT_EQ(Cached().alarms[10 - 8], 0);
+    EXPECT_EQ(Cached().changeWord, 0x4u);
+    EXPECT_TRUE(Enabled(*panel, AlarmButtonId(kLos)));
+    // The last manual row (BPV, B1, B2, B3) and generation row 0 (nothing to generate).
+    EXPECT_EQ(Items(*panel, IDC_MANUAL_ERROR).size(), 4u);
+    EXPECT_FALSE(Enabled(*panel, IDC_GENERATION_ON));
+    ASSERT_TRUE(ui::test::SelectByUser(*panel, IDC_MANUAL_ERROR, 2));
+    ASSERT_TRUE(ui::test::Click(*panel, IDC_SEND_ERROR));
+    EXPECT_EQ(Sets(), 2u);
+    EXPECT_EQ(Cached().changeWord, 0x03000000u);
 }
 
 TEST_F(SonetInjectPageTest, CaptionsAndHelpInBothWordings) {

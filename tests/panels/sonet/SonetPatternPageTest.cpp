@@ -523,16 +523,21 @@ TEST_F(SonetPatternPageTest, CaptionsAndHelpInBothWordings) {
     }
 }
 
-TEST_F(SonetPatternPageTest, WithoutATestNothingIsSent) {
+// Without a test the page draws nothing from its records, but its controls stay usable and
+// each action sends the generator copy as any page does.
+TEST_F(SonetPatternPageTest, WithoutATestNothingIsDrawnButActionsAreSent) {
     SetTestCase(-1, 0, 0);
     auto panel = Make();
-    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_PATTERN, IDC_DEFAULT}) {
-        EXPECT_FALSE(Enabled(*panel, id)) << id;
+    for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_PATTERN, IDC_DEFAULT, IDC_RESET}) {
+        EXPECT_TRUE(Enabled(*panel, id)) << id;
     }
     notifications.Clear();
-    panel->SendEvent(IDC_SEND_ERROR, DISPID_CLICK);
-    panel->SendEvent(IDC_RATE_ON, DISPID_CLICK);
-    EXPECT_EQ(Sets(), 0u);
+    ASSERT_TRUE(ui::test::Click(*panel, IDC_SEND_ERROR));
+    EXPECT_EQ(Sets(), 1u);
+    EXPECT_EQ(Cached().changeWord, 16u);
+    ASSERT_TRUE(ui::test::Click(*panel, IDC_RATE_ON));
+    EXPECT_EQ(Sets(), 2u);
+    EXPECT_EQ(Cached().changeWord, 192u);
 }
 
 } // namespace sonet_pattern_page_test

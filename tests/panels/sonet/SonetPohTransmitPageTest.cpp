@@ -472,10 +472,11 @@ TEST_F(SonetPohTransmitPageTest, WithoutATestNothingIsDrawnOrSentButDefaultResto
         EXPECT_TRUE(Visible(*panel, D::IDC_LO_LABEL + row)) << row;
         EXPECT_TRUE(Visible(*panel, D::IDC_LO_FIELD + row)) << row;
     }
-    EXPECT_FALSE(Enabled(*panel, D::IDC_UPDATE));
-    EXPECT_TRUE(Enabled(*panel, D::IDC_DEFAULT));
-    EXPECT_TRUE(Enabled(*panel, D::IDC_BINARY));
-    EXPECT_TRUE(Enabled(*panel, D::IDC_HEX));
+    // Nothing is greyed: every control keeps the template's state.
+    for (int id : {D::IDC_UPDATE, D::IDC_DEFAULT, D::IDC_BINARY, D::IDC_HEX, D::IDC_HO_TRACE,
+                   D::IDC_LO_TRACE, D::IDC_HO_FORMAT, D::IDC_LO_FORMAT, D::IDC_LO_FIELD}) {
+        EXPECT_TRUE(Enabled(*panel, id)) << id;
+    }
     items.clear();
     panel->OnTargetEvent(5, nullptr);
     panel->OnTargetEvent(38, nullptr);
@@ -485,7 +486,7 @@ TEST_F(SonetPohTransmitPageTest, WithoutATestNothingIsDrawnOrSentButDefaultResto
     requests.Clear();
     Click(*panel, D::IDC_DEFAULT);
     EXPECT_EQ(requests.Count(uds::Request::RestoreDefaultSonetTxOverheadConfigAPI), 1U);
-    EXPECT_FALSE(ui::test::Click(*panel, D::IDC_UPDATE));
+    EXPECT_TRUE(ui::test::Click(*panel, D::IDC_UPDATE));
     EXPECT_EQ(requests.Count(uds::Request::SendToTargetSonetTxOverheadConfigAPI), 0U);
     link.online = false;
 }

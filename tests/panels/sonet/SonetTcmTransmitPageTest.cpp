@@ -325,6 +325,28 @@ TEST_F(SonetTcmTransmitPageTest, UpdateWritesTheApIdWithCode0x4000) {
     EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "XYZ");
 }
 
+// The alarm buttons, "Send Error" and "On/Off" set the record under the wait cursor; "Update"
+// sends the APId without it.
+TEST_F(SonetTcmTransmitPageTest, TheWaitCursorShowsForTheGeneratorSetsOnly) {
+    auto panel = Ready();
+    struct Seen {
+        std::vector<std::pair<DWORD, int>> sets;
+        static int Callback(void* user, DWORD structId, void* record) {
+            (void)record;
+            static_cast<Seen*>(user)->sets.emplace_back(structId, ui::WaitCursorDepth());
+            return 1;
+        }
+    } seen;
+    uds.SetUpdateCallback(&Seen::Callback, &seen);
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_UPDATE));
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_SEND_ERROR));
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_TC_RDI));
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_GENERATION_ON));
+    uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+    const std::vector<std::pair<DWORD, int>> expected = {{5, 0}, {214, 1}, {214, 1}, {214, 1}};
+    EXPECT_EQ(seen.sets, expected);
+}
+
 TEST_F(SonetTcmTransmitPageTest, WithoutAnyFunctionTheApIdReadsNa) {
     Inject record{};
     auto panel = Ready(record);
@@ -334,19 +356,27 @@ TEST_F(SonetTcmTransmitPageTest, WithoutAnyFunctionTheApIdReadsNa) {
     }
 }
 
-TEST_F(SonetTcmTransmitPageTest, WithoutATestNothingIsDrawnOrSent) {
+TEST_F(SonetTcmTransmitPageTest, WithoutATestNothingIsDrawnAndNothingIsGreyed) {
     SetTestCase(-1, 0, 0);
     SetActivation(32, 1);
     StoreInject(FullOffer());
     auto panel = Make();
-    EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "n/a");
+    // The template's controls stay as they are: usable, the APId field as the template has it.
+    EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "");
+    EXPECT_EQ(panel->TcmActivated(), 0);
     EXPECT_TRUE(Items(*panel, ids::IDC_MANUAL_ERROR).empty());
     EXPECT_TRUE(Items(*panel, ids::IDC_AMOUNT).empty());
     panel->OnTargetEvent(214, nullptr);
+    panel->OnTargetEvent(5, nullptr);
     panel->OnTargetEvent(202, nullptr);
     EXPECT_TRUE(Items(*panel, ids::IDC_MANUAL_ERROR).empty());
-    for (int id : {ids::IDC_TC_RDI, ids::IDC_SEND_ERROR, ids::IDC_UPDATE, ids::IDC_RATE}) {
-        EXPECT_FALSE(Enabled(*panel, id)) << id;
+    EXPECT_EQ(panel->GetDlgItemText(ids::IDC_APID), "");
+    EXPECT_EQ(Pressed(*panel, ids::IDC_GENERATION_ON), 0);
+    for (int id : {ids::IDC_GENERATION_ON, ids::IDC_TC_RDI, ids::IDC_ODI, ids::IDC_TC_IAIS,
+                   ids::IDC_TC_LTC, ids::IDC_SEND_ERROR, ids::IDC_UPDATE, ids::IDC_DEFAULT,
+                   ids::IDC_APID, ids::IDC_APID_LABEL, ids::IDC_RATE, ids::IDC_MANUAL_ERROR,
+                   ids::IDC_AMOUNT, ids::IDC_GENERATION_ERROR}) {
+        EXPECT_TRUE(Enabled(*panel, id)) << id;
     }
 }
 

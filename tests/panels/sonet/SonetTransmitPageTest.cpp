@@ -368,6 +368,12 @@ TEST_F(SonetTransmitPageTest, WithoutATestNothingIsSent) {
     EXPECT_FALSE(page.HasTest());
     EXPECT_EQ(Caption(page, Tx::IDC_TITLE), "TOH TX");
     EXPECT_EQ(page.Control<CCustomComboBox>(Tx::IDC_TIMESLOT).GetCount(), 0);
+    // Only what would send the never-read buffer is greyed; the rest keeps the template's state.
+    for (int id : {Tx::IDC_FORMAT, Tx::IDC_TRACE, Tx::IDC_HEX, Tx::IDC_BINARY}) {
+        EXPECT_TRUE(Enabled(page, id)) << id;
+    }
+    EXPECT_TRUE(Enabled(page, EditId(J0)));
+    EXPECT_FALSE(Enabled(page, Tx::IDC_TIMESLOT));
     items.Take();
     for (int id : {Tx::IDC_UPDATE_TX, Tx::IDC_DEFAULT}) {
         EXPECT_FALSE(Enabled(page, id));

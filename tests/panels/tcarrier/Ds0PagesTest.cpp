@@ -456,6 +456,25 @@ TEST_F(Ds0PagesTest, GeneratorLockAndItsEnd) {
     }
 }
 
+// A round-trip-delay item that finds no measurement running only re-applies the fractional gate:
+// the record is not drawn again, so an idle code being typed stays and is sent when left.
+TEST_F(Ds0PagesTest, GeneratorAnUnlockingItemKeepsTheTypedIdleCode) {
+    using namespace ds0_generator;
+    Own(0, kDs1Line, 1);
+    Fractional(kEsf, 1);
+    ChangeDs0([](DS0_GENERATOR_CONFIG& g) { g.idleCode = 0x7F; });
+    auto page = Make<CzvtDS0Generator>();
+    ASSERT_TRUE(ui::test::FocusControl(*page, IDC_IDLE));
+    ASSERT_TRUE(ui::test::TypeText(*page, IDC_IDLE, "3C"));
+    SetRoundTripDelay(0, 0);
+    page->OnTargetEvent(202, nullptr);
+    EXPECT_EQ(page->GetDlgItemText(IDC_IDLE), "3C");
+    EXPECT_TRUE(Enabled(*page, IDC_IDLE));
+    ui::test::PressKey(*page, VK_RETURN, IDC_IDLE);
+    EXPECT_EQ(SetsOf(12), 1u);
+    EXPECT_EQ(Ds0().idleCode, 0x3C);
+}
+
 // --- analyzer ------------------------------------------------------------------------------
 
 TEST_F(Ds0PagesTest, AnalyzerWithFractionalOffShowsNothing) {
@@ -927,6 +946,32 @@ TEST_F(Ds0PagesTest, ReceivedDataInHexAndBinary) {
 }
 
 // --- every page ----------------------------------------------------------------------------
+
+// "Send Error" and the grid clicks run under the wait cursor; every other set goes out without it.
+TEST_F(Ds0PagesTest, OnlySendErrorAndTheGridWaitUnderTheWaitCursor) {
+    using Sets = std::vector<std::pair<DWORD, int>>;
+    Own(0, kDs1Line, 1);
+    Fractional(kEsf, 1);
+    {
+        using namespace ds0_generator;
+        auto page = Make<CzvtDS0Generator>();
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_INVERT); }), (Sets{{1, 0}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_ALL_IDLE); }), (Sets{{12, 0}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_SEND_ERROR); }), (Sets{{1, 1}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickCell(*page, IDC_GRID, 2); }), (Sets{{12, 1}}));
+    }
+    {
+        using namespace ds0_analyzer;
+        auto page = Make<CzvtDS0Analyzer>();
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_ALL_ON); }), (Sets{{13, 0}}));
+        EXPECT_EQ(CursorAtSets([&] { ClickCell(*page, IDC_GRID, 3); }), (Sets{{13, 1}}));
+    }
+    {
+        using namespace ds0_transmit_sig;
+        auto page = Make<CzvtDS0TransmitSig>();
+        EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_UPDATE_TX); }), (Sets{{15, 0}}));
+    }
+}
 
 TEST_F(Ds0PagesTest, TitlesHelpAndLayoutOfTheFivePages) {
     struct Page {

@@ -172,6 +172,30 @@ TEST_F(Ds1AnalyserTest, TheRoundTripDelayLockStillDrawsWhatArrives) {
     EXPECT_EQ(panel->Control<CCustomComboBox>(IDC_FRAMING).GetCurSel(), 2);
 }
 
+// During the lock a settings item re-applies only the pattern rule, and the framing rule when
+// the framing changed: the line and AIS rows stay greyed.
+TEST_F(Ds1AnalyserTest, ASettingsItemDuringTheLockTouchesOnlyThePatternAndFramingRows) {
+    Own(0, kDs1Line, 1);
+    Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 1; });
+    auto panel = Make();
+    SetRoundTripDelay(0, 1);
+    panel->OnTargetEvent(202, nullptr);
+    const auto enabled = [&](int id) { return panel->GetDlgItem(id)->IsWindowEnabled() != 0; };
+    Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 1; });
+    panel->OnTargetEvent(1, nullptr);
+    for (int seconds : {1257, 1258, 1261, 1259, 1275}) { // LOS, LOC, AIS, LOF, BPV
+        EXPECT_FALSE(enabled(seconds)) << seconds;
+    }
+    EXPECT_TRUE(enabled(1278)); // bit error: the pattern rule
+    Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 2; });
+    panel->OnTargetEvent(1, nullptr);
+    EXPECT_TRUE(enabled(1259)); // LOF: the framing rule with the new framing
+    EXPECT_TRUE(enabled(1281)); // CRC-6 applies with ESF
+    for (int seconds : {1257, 1261, 1275}) {
+        EXPECT_FALSE(enabled(seconds)) << seconds;
+    }
+}
+
 TEST_F(Ds1AnalyserTest, AStoppedTestDisablesEveryCurrentLed) {
     Own(0, kDs1Line, 0);
     Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 2; });
@@ -300,7 +324,7 @@ TEST_F(Ds1AnalyserTest, ADetectionOfTheDs1PausesItem2) {
     EXPECT_EQ(Callback(page), 0);
 }
 
-TEST_F(Ds1AnalyserTest, CommandsCarryTheTestAndAutoDetectionNeedsOne) {
+TEST_F(Ds1AnalyserTest, CommandsCarryThePagesTest) {
     Own(1, kDs1Line, 1);
     auto panel = Make();
     requests.Clear();
@@ -316,13 +340,17 @@ TEST_F(Ds1AnalyserTest, CommandsCarryTheTestAndAutoDetectionNeedsOne) {
     EXPECT_EQ(result.test, 1u);
 }
 
-TEST_F(Ds1AnalyserTest, WithoutATestAutoDetectionStartsNothing) {
+// The button is a user action: a page whose DS1 no test owns still starts the detection, for
+// test index 255.
+TEST_F(Ds1AnalyserTest, WithoutATestAutoDetectionStillStarts) {
     auto orphan = Make();
     EXPECT_FALSE(orphan->HasTest());
     ASSERT_TRUE(ClickAtPoint(*orphan, IDC_AUTO_DETECTION));
     AUTOMATIC_DETECTION_RESULT result{};
     uds.GetAutoDetectionResult(result, 0);
-    EXPECT_EQ(result.result, 0);
+    EXPECT_EQ(result.result, 1);
+    EXPECT_EQ(result.mode, 0x4000u);
+    EXPECT_EQ(result.test, 255u);
 }
 
 TEST_F(Ds1AnalyserTest, TitlesHelpAndLayout) {

@@ -239,6 +239,21 @@ TEST_F(Ds1DataLinkTest, OneSendIsTwoSendsAndTheirItemsDoNotRedraw) {
     EXPECT_TRUE(Latched(*page, Button(2)));
 }
 
+TEST_F(Ds1DataLinkTest, OnlyThePrmSendWaitsUnderTheWaitCursor) {
+    using namespace ds1_fdl_tx;
+    using Sets = std::vector<std::pair<DWORD, int>>;
+    Own(0, kDs1Line, 1);
+    StoreSetting(0, 0, 0, 0);
+    auto page = Make<CzvtDS1FDLTxControl>();
+    // Each of the two sends also reports the report record it feeds (103).
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_SEND); }),
+              (Sets{{100, 1}, {103, 1}, {100, 1}, {103, 1}}));
+    EXPECT_EQ(CursorAtSets([&] { ui::test::SelectByUser(*page, IDC_CIRCUIT, 1); }),
+              (Sets{{101, 0}}));
+    ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_BOM, 3));
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_BOM_SEND); }), (Sets{{102, 0}}));
+}
+
 TEST_F(Ds1DataLinkTest, ContinuousPrmSendsAndHoldsTheManualControls) {
     using namespace ds1_fdl_tx;
     Own(0, kDs1Line, 1);

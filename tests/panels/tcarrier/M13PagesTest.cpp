@@ -151,6 +151,16 @@ TEST_F(M13PagesTest, SendErrorCarriesTheTriggerInItsOwnSendOnly) {
     EXPECT_EQ(triggers, (std::vector<BYTE>{1, 0}));
 }
 
+TEST_F(M13PagesTest, OnlySendErrorWaitsUnderTheWaitCursor) {
+    using namespace m13_generator;
+    using Sets = std::vector<std::pair<DWORD, int>>;
+    OwnM13(0, kM13Ds1, 1);
+    auto page = Make<CzvtM13Generator>();
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_SEND_ERROR); }), (Sets{{19, 1}}));
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_ALARM_ON); }), (Sets{{19, 0}}));
+    EXPECT_EQ(CursorAtSets([&] { ClickAtPoint(*page, IDC_RATE_ON); }), (Sets{{19, 0}}));
+}
+
 TEST_F(M13PagesTest, RateOnStoresTheShownRateAndTheRateDialogHasTheTypesLimits) {
     using namespace m13_generator;
     OwnM13(0, kM13E1, 1);

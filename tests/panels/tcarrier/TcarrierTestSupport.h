@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tcarrier_test_support {
@@ -100,6 +101,22 @@ protected:
             count += seen.structId == structId ? 1 : 0;
         }
         return count;
+    }
+
+    // The records that `act` sets, each with the wait-cursor depth seen while it was set.
+    std::vector<std::pair<DWORD, int>> CursorAtSets(const std::function<void()>& act) {
+        struct Seen {
+            std::vector<std::pair<DWORD, int>> sets;
+            static int Callback(void* user, DWORD structId, void* record) {
+                (void)record;
+                static_cast<Seen*>(user)->sets.emplace_back(structId, ui::WaitCursorDepth());
+                return 1;
+            }
+        } seen;
+        uds.SetUpdateCallback(&Seen::Callback, &seen);
+        act();
+        uds.SetUpdateCallback(&uds_test::Notifications::Callback, &notifications);
+        return seen.sets;
     }
 
     std::shared_ptr<RecordingKeyboard> keyboard = std::make_shared<RecordingKeyboard>();
