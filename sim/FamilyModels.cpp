@@ -132,6 +132,11 @@ PerformanceSources Ds1Performance() {
 PerformanceSources Ds3Performance() {
     return {{0, 1, 2, 4}, {5}, {0}, {2, 3, 4}, {3}, {5}, 44736000.0 / 4760.0};
 }
+// An E1 block is a CRC-4 multiframe's worth of 2048 bits; FAS and CRC-4 errors count in
+// service, the E-bit is the far end's report.
+PerformanceSources E1Performance() {
+    return {{0, 1, 4, 5}, {9}, {0}, {2, 3}, {7}, {5}, 2048000.0 / 2048.0};
+}
 // The DS3 layer of an M13 test carries no test pattern: its parity and framing checks count
 // out of service too.
 PerformanceSources M13Performance() {
@@ -340,14 +345,16 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(56, std::make_unique<TargetSettingsModel>());
     auto epms = std::make_unique<EpmsModel>();
     epms->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
-    // The PM figures of a test's DS1 and DS3 signals are those of the analysers that receive
-    // them: an M13 test's DS3 is its multiplex's DS3 layer.
+    // The PM figures of a test's DS1, E1 and DS3 signals are those of the analysers that
+    // receive them: an M13 test's DS3 is its multiplex's DS3 layer.
     const auto ds1Monitor =
         family_models::Monitor(ds1Model->analyserSeconds, family_models::Ds1Performance());
     const auto ds3Monitor =
         family_models::Monitor(*ds3Model->Analyser(), family_models::Ds3Performance());
     const auto m13Monitor =
         family_models::Monitor(*m13Model->Analyser(), family_models::M13Performance());
+    const auto e1Monitor =
+        family_models::Monitor(*e1Model->Analyser(), family_models::E1Performance());
     epms->figuresOf = [=](DWORD test, std::uint64_t signal, DWORD standard,
                           std::vector<BYTE>& record) {
         if (test > 1) {
@@ -356,12 +363,16 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         const DWORD type = family_models::TestsOf(*testcaseModel).types[test];
         const unsigned used = AnalysersOfTestType(type);
         constexpr std::uint64_t kDs1 = 0x1;
+        constexpr std::uint64_t kE1 = 0x2;
         constexpr std::uint64_t kDs3 = 0x4;
         constexpr DWORD kM13 = 3;
         // The M13 test with E1 tributaries runs on the same multiplex's DS3 layer.
         constexpr DWORD kM13E1 = 73;
         if (signal == kDs1 && (used & analysers::kDs1) != 0) {
             return ds1Monitor->Figures(standard, record);
+        }
+        if (signal == kE1 && (used & analysers::kE1) != 0) {
+            return e1Monitor->Figures(standard, record);
         }
         if (signal == kDs3 && (used & analysers::kDs3) != 0) {
             const bool multiplexed = type == kM13 || type == kM13E1;
