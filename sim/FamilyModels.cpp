@@ -143,6 +143,46 @@ PerformanceSources M13Performance() {
     return {{0, 1, 2, 4}, {}, {1, 2, 3}, {1, 2, 3}, {3}, {4}, 44736000.0 / 4760.0};
 }
 
+// The connectors' activity record, brought up to date before each read and each push.
+class ActivityModel : public RecordFamilyModel {
+public:
+    ActivityModel() : RecordFamilyModel(ConnectorActivitySpec()) {}
+    std::function<void(std::vector<BYTE>&)> refresh;
+    std::vector<ModelOut> Handle(const OpcodeMessage& request) override {
+        Refresh();
+        return RecordFamilyModel::Handle(request);
+    }
+    std::vector<ModelOut> Periodic() override {
+        Refresh();
+        return RecordFamilyModel::Periodic();
+    }
+
+private:
+    void Refresh() {
+        if (refresh) {
+            refresh(Record(39));
+        }
+    }
+};
+
+// Whether an Ethernet test type uses a port (0 port 1, 1 port 2): the 10/100 link test and the
+// port 1 BERT port 1, the 1000 link test and the port 2 BERT port 2, the dual types both.
+bool UsesEthernetPort(DWORD type, int port) {
+    switch (type) {
+    case 61:
+    case 64:
+        return port == 0;
+    case 62:
+    case 65:
+        return port == 1;
+    case 63:
+    case 66:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::shared_ptr<PerformanceSeconds> Monitor(AnalyserSeconds& analyser, PerformanceSources sources) {
     auto monitor = std::make_shared<PerformanceSeconds>(std::move(sources));
     analyser.secondCounted = [monitor](const AnalyserSeconds::Second& second) {
@@ -194,8 +234,8 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     LoggerModel* loggerModel = logger.get();
     // The connectors' activity: bytes 22 and 23 are the history of test 1 and test 2 (1: what
     // the test's analysers received has been logged since its start; 0: nothing yet).
-    auto activity = std::make_unique<RecordFamilyModel>(ConnectorActivitySpec());
-    RecordFamilyModel* activityModel = activity.get();
+    auto activity = std::make_unique<family_models::ActivityModel>();
+    family_models::ActivityModel* activityModel = activity.get();
     const auto setHistory = [activityModel](int test, BYTE value) {
         std::vector<BYTE>& record = activityModel->Record(39);
         const std::size_t at = test == 0 ? 22 : 23;
@@ -221,6 +261,22 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         };
     };
     datacomModel->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
+    // Bytes 14 and 15 are the link lights of the Ethernet ports: lit while a test of the test
+    // case uses the port and the port's link is up.
+    activityModel->refresh = [datacomModel, testcaseModel](std::vector<BYTE>& record) {
+        constexpr std::size_t kLinkLights = 14;
+        if (record.size() < kLinkLights + 2) {
+            return;
+        }
+        const family_models::Tests tests = family_models::TestsOf(*testcaseModel);
+        const PORT_STATUS status = datacomModel->Read<PORT_STATUS>(46);
+        for (int port = 0; port < 2; ++port) {
+            const bool used = family_models::UsesEthernetPort(tests.types[0], port) ||
+                              family_models::UsesEthernetPort(tests.types[1], port);
+            const BYTE up = port == 0 ? status.LinkUp1 : status.LinkUp2;
+            record[kLinkLights + static_cast<std::size_t>(port)] = used && up != 0 ? 1 : 0;
+        }
+    };
     auto sonet = std::make_unique<SonetModel>();
     SonetModel* sonetModel = sonet.get();
     AnalyserSeconds& sonetAnalyser = sonet->TrackAnalyser(10, SonetAnalyserLayout(), 11);
