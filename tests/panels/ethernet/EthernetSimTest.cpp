@@ -337,6 +337,45 @@ TEST_F(EthernetSimTest, ATestThatEndsWithItsResultsClosedFreesStartAndActive) {
     EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
 }
 
+// The run's end reaches the page as its last link message only: the unit's record saying no test
+// runs is lost on the way (the unit does not send it again). The page reads the record again and
+// frees Start and "ACTIVE"; a Results click is then acted on.
+TEST_F(EthernetSimTest, ARunWhoseEndRecordIsLostOnTheWayEndsOnThePage) {
+    Panel()->SetDlgItemText(P::IDC_MAC, "00:50:C2:10:00:01");
+    Panel()->SetDlgItemText(P::IDC_IP, "192 . 168 . 001 . 010");
+    Panel()->SetDlgItemText(P::IDC_SUBNET, "255 . 255 . 255 . 000");
+    Panel()->SetDlgItemText(P::IDC_GATEWAY, "000 . 000 . 000 . 000");
+    ASSERT_TRUE(test_support::ClickOnScreen(Throughput(), CLinkSetupDlgBase::IDC_START));
+    ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 1; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Abort"; }));
+    // The Datacom model's periods, sent as the unit sends them but for the end's record.
+    const std::uint64_t endRecord = sim::KeptRecordOf(kDatacomOpcode, 3, 41, 0);
+    int lost = 0;
+    for (int period = 0; period < 20; ++period) {
+        std::vector<sim::ModelOut> outs;
+        WithModel([&](sim::DatacomModel& model) { outs = model.Periodic(); });
+        for (const sim::ModelOut& out : outs) {
+            if (out.record == endRecord) {
+                ++lost;
+                continue;
+            }
+            target.SendMessage(out.header, out.payload);
+        }
+        Pump();
+    }
+    ASSERT_EQ(lost, 1) << "the end's record went once, and was lost";
+    ASSERT_EQ(TargetLink().LinkTestRunning, 0);
+    EXPECT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Start"; }));
+    EXPECT_FALSE(Throughput().GetDlgItem(CLinkSetupDlgBase::IDC_ACTIVE)->IsWindowVisible());
+    EXPECT_EQ(Panel()->LinkPerform().LinkTestRunning, 0);
+    EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
+    ASSERT_TRUE(test_support::ClickOnScreen(Throughput(), CLinkSetupDlgBase::IDC_RESULTS));
+    ASSERT_NE(Throughput().ResultDialog(), nullptr);
+    EXPECT_TRUE(Throughput().ResultDialog()->IsWindowVisible());
+}
+
 TEST_F(EthernetSimTest, TheSlaveTabSwitchesWithDualTestSetsOnly) {
     ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[1]));
     EXPECT_EQ(page->CurrentTab(), 2);
