@@ -431,6 +431,19 @@ TEST_F(EthernetSimDefaultsTest, ThePacketSizeStartsAtOneStartAccepts) {
     EXPECT_EQ(link.ConstantFrameSize, 64u);
 }
 
+// The unit's BERT settings are values its lists offer: the EtherBERT page shows them chosen.
+TEST_F(EthernetSimDefaultsTest, TheEtherBertListsShowTheUnitsSettings) {
+    ASSERT_NE(Panel(), nullptr);
+    CLinkSetupDlgBase& bert = *Panel()->SetupDialog(4);
+    bert.ShowWindow(SW_SHOW);
+    const std::pair<int, const char*> lists[] = {{ethernet_link::CEthernetEtherbertDlg::IDC_PATTERN, "pattern"},
+                                                 {ethernet_link::CEthernetEtherbertDlg::IDC_TEST_TIME, "time"},
+                                                 {ethernet_link::CEthernetEtherbertDlg::IDC_ERROR_RATE, "rate"}};
+    for (const auto& [id, what] : lists) {
+        EXPECT_GE(bert.Control<CCustomComboBox>(id).GetCurSel(), 0) << what;
+    }
+}
+
 TEST_F(EthernetSimTest, ARefusedSetGoesBackToIdleWithoutABox) {
     WithModel([](sim::DatacomModel& model) { model.linkPerformSetStatus = 2; });
     const std::size_t before = window.messages.size();
