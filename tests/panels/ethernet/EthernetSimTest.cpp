@@ -436,9 +436,10 @@ TEST_F(EthernetSimDefaultsTest, TheEtherBertListsShowTheUnitsSettings) {
     ASSERT_NE(Panel(), nullptr);
     CLinkSetupDlgBase& bert = *Panel()->SetupDialog(4);
     bert.ShowWindow(SW_SHOW);
-    const std::pair<int, const char*> lists[] = {{ethernet_link::CEthernetEtherbertDlg::IDC_PATTERN, "pattern"},
-                                                 {ethernet_link::CEthernetEtherbertDlg::IDC_TEST_TIME, "time"},
-                                                 {ethernet_link::CEthernetEtherbertDlg::IDC_ERROR_RATE, "rate"}};
+    const std::pair<int, const char*> lists[] = {
+        {ethernet_link::CEthernetEtherbertDlg::IDC_PATTERN, "pattern"},
+        {ethernet_link::CEthernetEtherbertDlg::IDC_TEST_TIME, "time"},
+        {ethernet_link::CEthernetEtherbertDlg::IDC_ERROR_RATE, "rate"}};
     for (const auto& [id, what] : lists) {
         EXPECT_GE(bert.Control<CCustomComboBox>(id).GetCurSel(), 0) << what;
     }
