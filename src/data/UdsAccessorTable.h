@@ -423,7 +423,6 @@
     ROW_(GetNegociationStatus, E, Get, NEGOCIATION_STATUS, GetFromTargetNegociationStatusAPI, 48,  \
          48, None)                                                                                 \
     ROW_(GetLinkPerform, E, Get, LINK_PERFORM, GetFromTargetLinkPerformAPI, 41, 41, None)          \
-    ROW_(ReadLinkPerform, A, Get, LINK_PERFORM, GetFromTargetLinkPerformAPI, 41, 41, None)         \
     ROW_(GetCachedThruLinkResult, K, Bytes, THRU_LINK_RESULT, None, -1, -1, CachedThruLink)        \
     ROW_(GetCachedLinkSummary, K, Get, LINK_SUMMARY, None, -1, -1, None)                           \
     ROW_(GetCachedRemoteRudiVuv, K, Get, REMOTE_RUDIVUV_INFO, None, -1, -1, None)                  \

@@ -752,7 +752,7 @@ void CEthernetLinkPerformDlg::OnTargetEvent(DWORD itemId, void* record) {
         m_data->GetLinkPerform(held);
         if (thisRun && message.LinkTestFinished != 0 && held.LinkTestRunning != 0) {
             LINK_PERFORM fresh{};
-            if (m_data->ReadLinkPerform(fresh) == 1 && fresh.LinkTestRunning == 0) {
+            if (m_data->ReadLinkPerformAgain(fresh) == 1 && fresh.LinkTestRunning == 0) {
                 OnTargetEvent(41, nullptr);
             }
         }
