@@ -171,6 +171,11 @@ DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {
     link.FrameLossGranularity = 10;
     link.FrameLossTestTimeUnit = 2;
     link.FrameLossVerifications = 1;
+    // The BERT's pattern is one of its six, its time per frame size one minute (in quarter
+    // seconds), one pattern error in 10^6 bits.
+    link.BertPattern = 5;
+    link.BertTestTime = 240;
+    link.BertErrorRate = 1000000;
     Write(41, link);
     // Both ports' gigabit BERT generators start at their defaults (one error a request).
     for (WORD port : {WORD{0}, WORD{1}}) {

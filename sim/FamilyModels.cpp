@@ -132,10 +132,55 @@ PerformanceSources Ds1Performance() {
 PerformanceSources Ds3Performance() {
     return {{0, 1, 2, 4}, {5}, {0}, {2, 3, 4}, {3}, {5}, 44736000.0 / 4760.0};
 }
+// An E1 block is a CRC-4 multiframe's worth of 2048 bits; FAS and CRC-4 errors count in
+// service, the E-bit is the far end's report.
+PerformanceSources E1Performance() {
+    return {{0, 1, 4, 5}, {9}, {0}, {2, 3}, {7}, {5}, 2048000.0 / 2048.0};
+}
 // The DS3 layer of an M13 test carries no test pattern: its parity and framing checks count
 // out of service too.
 PerformanceSources M13Performance() {
     return {{0, 1, 2, 4}, {}, {1, 2, 3}, {1, 2, 3}, {3}, {4}, 44736000.0 / 4760.0};
+}
+
+// The connectors' activity record, brought up to date before each read and each push.
+class ActivityModel : public RecordFamilyModel {
+public:
+    ActivityModel() : RecordFamilyModel(ConnectorActivitySpec()) {}
+    std::function<void(std::vector<BYTE>&)> refresh;
+    std::vector<ModelOut> Handle(const OpcodeMessage& request) override {
+        Refresh();
+        return RecordFamilyModel::Handle(request);
+    }
+    std::vector<ModelOut> Periodic() override {
+        Refresh();
+        return RecordFamilyModel::Periodic();
+    }
+
+private:
+    void Refresh() {
+        if (refresh) {
+            refresh(Record(39));
+        }
+    }
+};
+
+// Whether an Ethernet test type uses a port (0 port 1, 1 port 2): the 10/100 link test and the
+// port 1 BERT port 1, the 1000 link test and the port 2 BERT port 2, the dual types both.
+bool UsesEthernetPort(DWORD type, int port) {
+    switch (type) {
+    case 61:
+    case 64:
+        return port == 0;
+    case 62:
+    case 65:
+        return port == 1;
+    case 63:
+    case 66:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::shared_ptr<PerformanceSeconds> Monitor(AnalyserSeconds& analyser, PerformanceSources sources) {
@@ -189,8 +234,8 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     LoggerModel* loggerModel = logger.get();
     // The connectors' activity: bytes 22 and 23 are the history of test 1 and test 2 (1: what
     // the test's analysers received has been logged since its start; 0: nothing yet).
-    auto activity = std::make_unique<RecordFamilyModel>(ConnectorActivitySpec());
-    RecordFamilyModel* activityModel = activity.get();
+    auto activity = std::make_unique<family_models::ActivityModel>();
+    family_models::ActivityModel* activityModel = activity.get();
     const auto setHistory = [activityModel](int test, BYTE value) {
         std::vector<BYTE>& record = activityModel->Record(39);
         const std::size_t at = test == 0 ? 22 : 23;
@@ -216,6 +261,22 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         };
     };
     datacomModel->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
+    // Bytes 14 and 15 are the link lights of the Ethernet ports: lit while a test of the test
+    // case uses the port and the port's link is up.
+    activityModel->refresh = [datacomModel, testcaseModel](std::vector<BYTE>& record) {
+        constexpr std::size_t kLinkLights = 14;
+        if (record.size() < kLinkLights + 2) {
+            return;
+        }
+        const family_models::Tests tests = family_models::TestsOf(*testcaseModel);
+        const PORT_STATUS status = datacomModel->Read<PORT_STATUS>(46);
+        for (int port = 0; port < 2; ++port) {
+            const bool used = family_models::UsesEthernetPort(tests.types[0], port) ||
+                              family_models::UsesEthernetPort(tests.types[1], port);
+            const BYTE up = port == 0 ? status.LinkUp1 : status.LinkUp2;
+            record[kLinkLights + static_cast<std::size_t>(port)] = used && up != 0 ? 1 : 0;
+        }
+    };
     auto sonet = std::make_unique<SonetModel>();
     SonetModel* sonetModel = sonet.get();
     AnalyserSeconds& sonetAnalyser = sonet->TrackAnalyser(10, SonetAnalyserLayout(), 11);
@@ -340,14 +401,16 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(56, std::make_unique<TargetSettingsModel>());
     auto epms = std::make_unique<EpmsModel>();
     epms->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
-    // The PM figures of a test's DS1 and DS3 signals are those of the analysers that receive
-    // them: an M13 test's DS3 is its multiplex's DS3 layer.
+    // The PM figures of a test's DS1, E1 and DS3 signals are those of the analysers that
+    // receive them: an M13 test's DS3 is its multiplex's DS3 layer.
     const auto ds1Monitor =
         family_models::Monitor(ds1Model->analyserSeconds, family_models::Ds1Performance());
     const auto ds3Monitor =
         family_models::Monitor(*ds3Model->Analyser(), family_models::Ds3Performance());
     const auto m13Monitor =
         family_models::Monitor(*m13Model->Analyser(), family_models::M13Performance());
+    const auto e1Monitor =
+        family_models::Monitor(*e1Model->Analyser(), family_models::E1Performance());
     epms->figuresOf = [=](DWORD test, std::uint64_t signal, DWORD standard,
                           std::vector<BYTE>& record) {
         if (test > 1) {
@@ -356,12 +419,16 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         const DWORD type = family_models::TestsOf(*testcaseModel).types[test];
         const unsigned used = AnalysersOfTestType(type);
         constexpr std::uint64_t kDs1 = 0x1;
+        constexpr std::uint64_t kE1 = 0x2;
         constexpr std::uint64_t kDs3 = 0x4;
         constexpr DWORD kM13 = 3;
         // The M13 test with E1 tributaries runs on the same multiplex's DS3 layer.
         constexpr DWORD kM13E1 = 73;
         if (signal == kDs1 && (used & analysers::kDs1) != 0) {
             return ds1Monitor->Figures(standard, record);
+        }
+        if (signal == kE1 && (used & analysers::kE1) != 0) {
+            return e1Monitor->Figures(standard, record);
         }
         if (signal == kDs3 && (used & analysers::kDs3) != 0) {
             const bool multiplexed = type == kM13 || type == kM13E1;

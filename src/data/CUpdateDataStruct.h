@@ -92,6 +92,9 @@ public:
     bool StopPolling();
     bool PollingRunning() const;
     BYTE RequestRecord(DWORD structId); // without waiting; 12 while not connected
+    // The link-performance record read from the unit whatever the cache holds (waiting for it),
+    // for a page that has reason to think a push of it was lost on the way.
+    BYTE ReadLinkPerformAgain(LINK_PERFORM& record);
     void PollPass();
     bool SelectPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval);
     bool GetPMData(DWORD test, DWORD selection0, DWORD selection1, DWORD interval);

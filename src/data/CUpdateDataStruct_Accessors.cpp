@@ -448,6 +448,17 @@ BYTE CUpdateDataStruct::RunAccessor(uds::Accessor accessor, uds::Args& args) {
     return status;
 }
 
+BYTE CUpdateDataStruct::ReadLinkPerformAgain(LINK_PERFORM& record) {
+    // The reader's own row, asking the unit as a row of the always-asking rule does.
+    uds::AccessorRow row = uds::RowOf(uds::Accessor::GetLinkPerform);
+    row.rule = uds::Rule::A;
+    uds::Args a;
+    a.record = &record;
+    const BYTE status = uds::FacadeRules(*this).RunRule(uds::Accessor::GetLinkPerform, row, a);
+    uds::FacadeRules(*this).JournalAccessor(row, a);
+    return status;
+}
+
 // The members, one per row: pack the arguments and run the row.
 #define SUI_UDS_DEF_GetF(name, T)                                                                  \
     BYTE CUpdateDataStruct::name(T& record, BYTE force) {                                          \

@@ -440,6 +440,72 @@ TEST_F(LoopedAnalysersEndToEndTest, AStoppedTestsCountsSecondsRatesAndFiguresSta
     }
 }
 
+// An E1 test beside a running DS3 test: 6 bit errors in one second and AIS for 3 s give the E1
+// signal's PM figures under each of its standards, counted as a DS1 signal's are (the bit errors
+// out of service only, the AIS seconds severely errored under every standard).
+TEST_F(LoopedAnalysersEndToEndTest, AnE1TestsPmFiguresCountItsErrorsAndAlarmsUnderEachStandard) {
+    ASSERT_EQ(RegisterEPMSOpcodeAPI(nullptr, &IgnoreEvent), 1);
+    const Signal& e1 = kSignals[2];
+    ASSERT_STREQ(e1.name, "E1");
+    TEST_CASE_CONFIG both{};
+    both.size = sizeof both;
+    both.test1Type = e1.testType;
+    both.test1Running = 1;
+    both.test2Type = 2; // DS3
+    both.test2Running = 1;
+    ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &both), 1);
+    std::vector<BYTE> generator;
+    ASSERT_EQ(e1.getGenerator(Session(), generator), 1);
+    generator[e1.manualAt] = 1;
+    generator[e1.typeAt] = 0; // Bit Error
+    generator[e1.amountAt] = 6;
+    Put<DWORD>(generator, e1.changeAt, e1.manualBits);
+    ASSERT_EQ(e1.sendGenerator(Session(), generator), 1);
+    Pass(3000);
+    generator[e1.manualAt] = 0;
+    generator[e1.alarmOnAt] = 1;
+    generator[e1.alarmAt] = e1.aisCode;
+    Put<DWORD>(generator, e1.changeAt, e1.alarmBits);
+    ASSERT_EQ(e1.sendGenerator(Session(), generator), 1);
+    Pass(3000);
+    generator[e1.alarmOnAt] = 0;
+    ASSERT_EQ(e1.sendGenerator(Session(), generator), 1);
+    Pass(14000);
+    std::vector<BYTE> analyser;
+    ASSERT_EQ(e1.getAnalyser(Session(), analyser), 1);
+    ASSERT_EQ(At<DWORD>(analyser, e1.bitCountAt), 6u);
+    ASSERT_EQ(At<DWORD>(analyser, e1.aisSecondsAt), 3u);
+
+    struct Expected {
+        const char* standard;
+        DWORD code;
+        double errors;
+        DWORD es;
+        DWORD ses;
+    };
+    const Expected expected[] = {
+        {"G.821", 0x1, 6.0, 4, 3},
+        {"G.826 ISM", 0x2, 0.0, 3, 3},
+        {"M.2100 ISM", 0x80, 0.0, 3, 3},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.standard);
+        PM_DATA key{};
+        key.key = 0; // Test 1
+        const std::uint64_t signal = 0x2;
+        std::memcpy(reinterpret_cast<BYTE*>(&key) + 10, &signal, sizeof signal);
+        key.standard = e.code;
+        ASSERT_EQ(TargetEPMSCmd3API(Session(), &key, 1), 1);
+        const auto* bytes = reinterpret_cast<const BYTE*>(&key);
+        const std::vector<BYTE> record(bytes, bytes + sizeof key);
+        EXPECT_EQ(At<double>(record, 41), e.errors) << "EC / EB";
+        EXPECT_EQ(At<DWORD>(record, 49), e.es) << "ES";
+        EXPECT_EQ(At<DWORD>(record, 53), e.ses) << "SES";
+        EXPECT_EQ(At<DWORD>(record, 57), 20u - e.es) << "EFS";
+        EXPECT_EQ(At<DWORD>(record, 61), 0u) << "UAS";
+    }
+}
+
 // The SONET/SDH analyser of a stopped test takes no more errors: a manual B1 error injected
 // while the test runs is counted, one injected after its stop is not.
 TEST_F(LoopedAnalysersEndToEndTest, AStoppedSonetTestsAnalyserCountsNoInjectedError) {

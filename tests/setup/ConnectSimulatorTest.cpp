@@ -17,6 +17,7 @@
 #include "src/link/RkConnection.h"
 #include "src/opcodes/CRTSOpcode.h"
 #include "src/opcodes/records/ConnectorRecords.h"
+#include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/Ds1Records.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
@@ -569,6 +570,37 @@ TEST_F(ConnectSimulatorTest, ATestsAlarmHistoryLightsItsOwnHistoryLamp) {
     p.SendEvent(CConnectDlg::IDC_CLEAR1, DISPID_CLICK);
     ASSERT_EQ(TypeIn(SimulatorTestCase(), 0), 0);
     EXPECT_EQ(lampsAfterActivity().second, 0) << "Test 2's H after Test 1 is cleared";
+}
+
+// A 10/100 link test (port 1) with its port's link up at 100 Mbit/s: the page lights port 1's
+// LINK lamp from the unit's activity record and leaves port 2's dark; without the test both
+// are dark.
+TEST_F(ConnectSimulatorTest, AnEthernetTestsPortWithItsLinkUpLightsItsLinkLamp) {
+    SetSimulatorTestCase(MakeTestCase(61, 0));
+    CConnectDlg& p = MakePage();
+    ASSERT_EQ(p.TestType(0), 61);
+    p.Button(CConnectDlg::IDC_START1).SetValue(1); // the click's flip
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    ASSERT_EQ(SimulatorTestCase()[16], 1);
+    INTERFACE_SETUP setup{};
+    ASSERT_EQ(uds.GetInterfaceSetup(setup), 1);
+    setup.Speed1 = 100;
+    setup.Speed2 = 1000;
+    ASSERT_EQ(uds.SetInterfaceSetup(setup), 1);
+
+    const auto lampsAfterActivity = [&] {
+        CONNECTOR_ACTIVITY activity{};
+        EXPECT_EQ(uds.GetConnectorActivity(activity, 1), 1);
+        p.OnTargetEvent(39, nullptr);
+        return std::pair<long, long>{p.Button(1050).GetValue(), p.Button(1081).GetValue()};
+    };
+    EXPECT_EQ(lampsAfterActivity(), (std::pair<long, long>{1, 0})) << "port 1's, port 2's LINK";
+
+    p.Button(CConnectDlg::IDC_START1).SetValue(0);
+    p.SendEvent(CConnectDlg::IDC_START1, DISPID_CLICK);
+    p.SendEvent(CConnectDlg::IDC_CLEAR1, DISPID_CLICK);
+    ASSERT_EQ(TypeIn(SimulatorTestCase(), 0), 0);
+    EXPECT_EQ(lampsAfterActivity(), (std::pair<long, long>{0, 0})) << "no test uses a port";
 }
 
 } // namespace connect_simulator_test

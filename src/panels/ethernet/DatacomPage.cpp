@@ -304,7 +304,10 @@ void CTabDatacom::RebuildTabs() {
             m_nCurrentTab = static_cast<BYTE>(first);
         }
     }
-    // A shown page shows the strip and the window of the tab it now has.
+    // A shown page shows the strip and the window of the tab it now has. Showing the current
+    // tab's window alone would leave the strip with the picture of the tab that was current
+    // before (a gigabit BERT test makes tab 5 current under tab 1's picture) and the window of
+    // a tab no longer current on screen: the whole tab selection is drawn again instead.
     if (m_bShown != 0) {
         ShowSelectedTab();
     }

@@ -319,6 +319,10 @@ BOOL CTabEthernetTools::OnInitDialog() {
     for (int row = 0; row < kEntries; ++row) {
         results.InsertItem(row, "");
     }
+    // A stopped test brings no test-case change to the tab: without this its timer would read
+    // zero under the main window's elapsed time until the next one (after a restart, for ever).
+    SetDlgItemText(IDC_TIMER, FormatTestTimer(m_testIndex == 1 ? m_testCase.test2TimeMs
+                                                               : m_testCase.test1TimeMs));
     return TRUE;
 }
 

@@ -19,6 +19,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace link_perform_dlg {
@@ -737,6 +738,23 @@ void CEthernetLinkPerformDlg::OnTargetEvent(DWORD itemId, void* record) {
     for (int test : {0, 1, 3, 2, 4}) {
         if (auto* dialog = SetupDialog(test)) {
             dialog->OnLinkEvent(itemId, record);
+        }
+    }
+    // The unit tells the end of a run twice: the run's last link message, then its record with
+    // no test running. When the record is lost on the way the page would show the run as going
+    // on (its Start reading "Abort") until some later change; the message that came says the
+    // run is over, so the record is read again from the unit and taken as if it had arrived.
+    if (itemId == 50 && record != nullptr && m_data != nullptr && m_link.LinkTestRunning != 0) {
+        LINK_MSG message{};
+        std::memcpy(&message, record, sizeof message);
+        const bool thisRun = (message.ResultKey & 0xF0) == (m_link.LinkTestRunning << 4);
+        LINK_PERFORM held{};
+        m_data->GetLinkPerform(held);
+        if (thisRun && message.LinkTestFinished != 0 && held.LinkTestRunning != 0) {
+            LINK_PERFORM fresh{};
+            if (m_data->ReadLinkPerformAgain(fresh) == 1 && fresh.LinkTestRunning == 0) {
+                OnTargetEvent(41, nullptr);
+            }
         }
     }
 }

@@ -337,6 +337,45 @@ TEST_F(EthernetSimTest, ATestThatEndsWithItsResultsClosedFreesStartAndActive) {
     EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
 }
 
+// The run's end reaches the page as its last link message only: the unit's record saying no test
+// runs is lost on the way (the unit does not send it again). The page reads the record again and
+// frees Start and "ACTIVE"; a Results click is then acted on.
+TEST_F(EthernetSimTest, ARunWhoseEndRecordIsLostOnTheWayEndsOnThePage) {
+    Panel()->SetDlgItemText(P::IDC_MAC, "00:50:C2:10:00:01");
+    Panel()->SetDlgItemText(P::IDC_IP, "192 . 168 . 001 . 010");
+    Panel()->SetDlgItemText(P::IDC_SUBNET, "255 . 255 . 255 . 000");
+    Panel()->SetDlgItemText(P::IDC_GATEWAY, "000 . 000 . 000 . 000");
+    ASSERT_TRUE(test_support::ClickOnScreen(Throughput(), CLinkSetupDlgBase::IDC_START));
+    ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 1; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Abort"; }));
+    // The Datacom model's periods, sent as the unit sends them but for the end's record.
+    const std::uint64_t endRecord = sim::KeptRecordOf(kDatacomOpcode, 3, 41, 0);
+    int lost = 0;
+    for (int period = 0; period < 20; ++period) {
+        std::vector<sim::ModelOut> outs;
+        WithModel([&](sim::DatacomModel& model) { outs = model.Periodic(); });
+        for (const sim::ModelOut& out : outs) {
+            if (out.record == endRecord) {
+                ++lost;
+                continue;
+            }
+            target.SendMessage(out.header, out.payload);
+        }
+        Pump();
+    }
+    ASSERT_EQ(lost, 1) << "the end's record went once, and was lost";
+    ASSERT_EQ(TargetLink().LinkTestRunning, 0);
+    EXPECT_TRUE(
+        PumpUntil([&] { return Caption(Throughput(), CLinkSetupDlgBase::IDC_START) == "Start"; }));
+    EXPECT_FALSE(Throughput().GetDlgItem(CLinkSetupDlgBase::IDC_ACTIVE)->IsWindowVisible());
+    EXPECT_EQ(Panel()->LinkPerform().LinkTestRunning, 0);
+    EXPECT_TRUE(Panel()->GetDlgItem(P::IDC_DISTRIBUTION)->IsWindowEnabled());
+    ASSERT_TRUE(test_support::ClickOnScreen(Throughput(), CLinkSetupDlgBase::IDC_RESULTS));
+    ASSERT_NE(Throughput().ResultDialog(), nullptr);
+    EXPECT_TRUE(Throughput().ResultDialog()->IsWindowVisible());
+}
+
 TEST_F(EthernetSimTest, TheSlaveTabSwitchesWithDualTestSetsOnly) {
     ASSERT_TRUE(test_support::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[1]));
     EXPECT_EQ(page->CurrentTab(), 2);
@@ -390,6 +429,20 @@ TEST_F(EthernetSimDefaultsTest, ThePacketSizeStartsAtOneStartAccepts) {
     }));
     EXPECT_EQ(link.FrameSizeMode, 0u);
     EXPECT_EQ(link.ConstantFrameSize, 64u);
+}
+
+// The unit's BERT settings are values its lists offer: the EtherBERT page shows them chosen.
+TEST_F(EthernetSimDefaultsTest, TheEtherBertListsShowTheUnitsSettings) {
+    ASSERT_NE(Panel(), nullptr);
+    CLinkSetupDlgBase& bert = *Panel()->SetupDialog(4);
+    bert.ShowWindow(SW_SHOW);
+    const std::pair<int, const char*> lists[] = {
+        {ethernet_link::CEthernetEtherbertDlg::IDC_PATTERN, "pattern"},
+        {ethernet_link::CEthernetEtherbertDlg::IDC_TEST_TIME, "time"},
+        {ethernet_link::CEthernetEtherbertDlg::IDC_ERROR_RATE, "rate"}};
+    for (const auto& [id, what] : lists) {
+        EXPECT_GE(bert.Control<CCustomComboBox>(id).GetCurSel(), 0) << what;
+    }
 }
 
 TEST_F(EthernetSimTest, ARefusedSetGoesBackToIdleWithoutABox) {

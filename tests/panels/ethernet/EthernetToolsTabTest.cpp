@@ -245,6 +245,20 @@ TEST_F(EthernetToolsTabTest, StartStopByTheTestCase) {
     EXPECT_EQ(config.test1Options, 0u);
 }
 
+// The program started while a stopped link test has run 50 s: the tab, made from the test case
+// the data layer holds, reads the test's time before any test-case change arrives.
+TEST_F(EthernetToolsTabTest, ATabMadeForARunTestShowsItsTimerAtOnce) {
+    TEST_CASE_CONFIG config{};
+    uds.GetTestCaseConfig(config, 0);
+    config.size = 98;
+    config.test1Type = 61;
+    config.test1TimeMs = 50000;
+    uds.SetTestCaseConfig(config);
+    MakePage();
+    ASSERT_NE(dynamic_cast<T*>(page->Child(3)), nullptr);
+    EXPECT_EQ(Tools().GetDlgItemText(T::IDC_TIMER), "0d:00:00:50");
+}
+
 TEST_F(EthernetToolsTabTest, LayoutInBothLanguages) {
     for (int language : {0, 1}) {
         g_nLanguage = language;

@@ -412,3 +412,42 @@ TEST_F(LinkSetupTest, TheIdleStartButtonReadsStartAfterARunInFrench) {
 }
 
 } // namespace link_setup_test
+
+namespace link_setup_test {
+
+// Seven RFC 2544 sizes: choosing 25 trials, 60 s trials or 1 s bursts by hand moves the burst,
+// frame-loss and latency estimates by their formulas.
+TEST_F(LinkSetupTest, EachEstimateFollowsTheListsChosenByHand) {
+    Open();
+    LINK_PERFORM link = Panel().LinkPerform();
+    link.FrameSizeCount = 7;
+    link.FrameSizeMode = 1;
+    link.BurstMaxTime = 2;
+    link.BurstTrials = 1;
+    link.BurstAccuracyUnit = 8;
+    link.BurstAccuracy = 1;
+    link.LatencyBurstTime = 120;
+    link.LatencyTrials = 20;
+    link.FrameLossGranularity = 10;
+    link.FrameLossTestTimeUnit = 2;
+    link.FrameLossTestTime = 30;
+    link.FrameLossVerifications = 1;
+    Store(link);
+    ASSERT_TRUE(test_support::ClickOnScreen(Panel(), P::IDC_BURST));
+    auto& burst = Setup<CEthernetBurstDlg>(1);
+    EXPECT_EQ(burst.GetDlgItemText(CEthernetBurstDlg::IDC_ESTIMATE), "57 sec(s)");
+    ASSERT_TRUE(ui::test::SelectByUser(burst, CEthernetBurstDlg::IDC_TRIALS, 3)); // 25 trials
+    EXPECT_EQ(burst.GetDlgItemText(CEthernetBurstDlg::IDC_ESTIMATE), "6 min(s)");
+    ASSERT_TRUE(test_support::ClickOnScreen(Panel(), P::IDC_FRAME_LOSS));
+    auto& loss = Setup<CEthernetFrameLossDlg>(2);
+    EXPECT_EQ(loss.GetDlgItemText(CEthernetFrameLossDlg::IDC_ESTIMATE), "8 min(s)");
+    ASSERT_TRUE(ui::test::SelectByUser(loss, CEthernetFrameLossDlg::IDC_TIME, 4)); // 60 s
+    EXPECT_EQ(loss.GetDlgItemText(CEthernetFrameLossDlg::IDC_ESTIMATE), "16 min(s)");
+    ASSERT_TRUE(test_support::ClickOnScreen(Panel(), P::IDC_LATENCY));
+    auto& latency = Setup<CEthernetLatencyDlg>(3);
+    EXPECT_EQ(latency.GetDlgItemText(CEthernetLatencyDlg::IDC_ESTIMATE), "4 hour(s)");
+    ASSERT_TRUE(ui::test::SelectByUser(latency, CEthernetLatencyDlg::IDC_BURST_TIME, 0)); // 1 s
+    EXPECT_EQ(latency.GetDlgItemText(CEthernetLatencyDlg::IDC_ESTIMATE), "7 min(s)");
+}
+
+} // namespace link_setup_test
