@@ -731,9 +731,15 @@ void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
     request.last = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
     request.first = tab_logger::FirstReported(request.last);
     request.path = path.c_str();
-    if (m_pUDS->SaveReport(request) != 1) {
-        // A failed save to a new name leaves no empty file under it.
-        CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
+    // The name holds no empty file while the report is gathered (it can take many seconds on a
+    // slow link): the whole report comes under it at once, or nothing does.
+    CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
+    BYTE saved = 0;
+    {
+        ui::CWaitCursor wait;
+        saved = m_pUDS->SaveReport(request);
+    }
+    if (saved != 1) {
         ShowMessage(app::ReportNotWrittenMessage(m_pUDS, path), 0x10);
     }
 }
