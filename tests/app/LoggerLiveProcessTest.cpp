@@ -228,8 +228,8 @@ TEST_F(LoggerLiveProcessTest, AnEthernetTestsLogMakesNoRowsOnAPageThatShowsNoLog
         ASSERT_TRUE(SetLoggerTimer(window));
         ASSERT_TRUE(SetTest1(window, 1, kEthernet));
         ASSERT_TRUE(SetTest1(window, 0, kEthernet));
-        ASSERT_TRUE(ui::test::PumpUntil(
-            [&] { return window.DataLayer()->GetLoggerState(0) == 2; }, kGuardMs))
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.DataLayer()->GetLoggerState(0) == 2; },
+                                        kGuardMs))
             << Held(window);
         CTabLogger* page = LoggerPage(window);
         ASSERT_NE(page, nullptr);
@@ -241,8 +241,8 @@ TEST_F(LoggerLiveProcessTest, AnEthernetTestsLogMakesNoRowsOnAPageThatShowsNoLog
         // A telecom test put in its place lists its own start and stop.
         ASSERT_TRUE(SetTest1(window, 1));
         ASSERT_TRUE(SetTest1(window, 0));
-        ASSERT_TRUE(ui::test::PumpUntil(
-            [&] { return window.DataLayer()->GetLoggerState(0) == 2; }, kGuardMs))
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.DataLayer()->GetLoggerState(0) == 2; },
+                                        kGuardMs))
             << Held(window);
         BackToLoggerPage(window);
         const std::vector<std::string> expected = {"Test Start", "Test Stop"};

@@ -4,13 +4,13 @@
 
 #include "sim/GeneratorLoop.h"
 #include "sim/LoggerModel.h"
-#include "src/opcodes/records/LoggerRecords.h"
 #include "src/macro/Macro.h"
+#include "src/opcodes/records/LoggerRecords.h"
 #include "src/script_values/StringToStringDictionary.h"
-#include "src/variables/handlers/UpdateDataScriptLayer.h"
-#include "tests/support/SimulatorLinkTest.h"
 #include "src/variables/handlers/ScriptDictionary.h"
+#include "src/variables/handlers/UpdateDataScriptLayer.h"
 #include "tests/macro/MacroFakes.h"
+#include "tests/support/SimulatorLinkTest.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ TEST_P(ErrorBurstLinkTest, EachPlayOfTheAmountAndSendErrorLinesSendsOneBurst) {
 INSTANTIATE_TEST_SUITE_P(
     Generators, ErrorBurstLinkTest,
     ::testing::Values(
-        Burst{"E1", 70, "connection1.telecom.e1.generator.manualerrorgeneration.amountcounsecutiveerror",
+        Burst{"E1", 70,
+              "connection1.telecom.e1.generator.manualerrorgeneration.amountcounsecutiveerror",
               "connection1.telecom.e1.generator.manualerrorgeneration.senderror"},
         Burst{"DS1", 1, "connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror",
               "connection1.telecom.ds1.generator.errorgeneration.senderror"}),

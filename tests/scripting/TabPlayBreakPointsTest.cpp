@@ -193,8 +193,8 @@ TEST_F(TabPlayBreakPointsTest, WithoutPlayTipsTheRunPassesItsBreakPointsAndKeeps
     ASSERT_EQ(tab->Control<CTvkBttn>(CTabScript::IDC_PLAY_TIPS).GetValue(), 0);
 
     Click(*tab, CTabScript::IDC_PLAY);
-    ASSERT_TRUE(ui::test::PumpUntil(
-        [this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
+    ASSERT_TRUE(
+        ui::test::PumpUntil([this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
     // Every clear line ran: twice in the loop, and the 13 after it.
     EXPECT_EQ(clears.load(), 15);
     ASSERT_EQ(tab->BreakPoints(), (std::set<int>{9, 21}));
