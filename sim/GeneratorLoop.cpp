@@ -200,7 +200,7 @@ const GeneratorLoopSpec& M13Loop() {
         .analyserId = 20,
         .layer = 2,
         .changeAt = 27,
-        .sendBits = 0x6,
+        .sendBits = 0x2,
         .alarmBits = 0xC0,
         .manualAt = 8,
         .manualTypeAt = 9,

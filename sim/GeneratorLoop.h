@@ -59,8 +59,9 @@ struct GeneratorLoopSpec {
     WORD analyserId;
     BYTE layer; // the logger's layer byte
     std::size_t changeAt;
-    // The changed-field bits that fire the manual burst (the send-error trigger, or the error type
-    // its bit is shared with); a change of the amount alone only stores the amount.
+    // The changed-field bits that fire the manual burst (the send-error trigger, and the error
+    // type where the record shares one bit between the two); a change of the amount alone only
+    // stores the amount.
     DWORD sendBits;
     DWORD alarmBits;
     std::size_t manualAt;     // 1: send a burst
