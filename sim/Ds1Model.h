@@ -219,6 +219,9 @@ public:
     // analyser's counts of that kind and lights its history LED; an alarm switched on or off is
     // received as such. Answers whether the analyser record changed.
     bool LoopGenerator() {
+        // The send-error bit (shared with the error type) fires the burst; a change of the
+        // amount alone (0x100) only stores it, as the trigger stays 1 in every later record.
+        constexpr DWORD kSendBits = 0x80;
         std::vector<BYTE>& generator = state[kGeneratorId];
         std::vector<BYTE>& analyser = state[kAnalyserId];
         if (generator.size() < 73 || analyser.size() < 100) {
@@ -228,7 +231,7 @@ public:
         std::memcpy(&mask, generator.data() + 69, 4);
         bool changed = false;
         // A stopped analyser counts no errors.
-        if (!analyserSeconds.Held() && (mask & 0x180) != 0 && generator[54] == 1) {
+        if (!analyserSeconds.Held() && (mask & kSendBits) != 0 && generator[54] == 1) {
             const DWORD amount = std::max<DWORD>(generator[56], 1);
             for (const LoopedError& e : kLoopedErrors) {
                 if (e.type == generator[55] || (generator[55] == kBitAndBpv && e.withBitAndBpv)) {

@@ -86,7 +86,7 @@ const GeneratorLoopSpec& Ds3Loop() {
         .analyserId = 4,
         .layer = 2,
         .changeAt = 82,
-        .manualBits = 0xE0,
+        .sendBits = 0x60,
         .alarmBits = 0x3000,
         .manualAt = 57,
         .manualTypeAt = 58,
@@ -114,7 +114,7 @@ const GeneratorLoopSpec& E1Loop() {
         .analyserId = 73,
         .layer = 4,
         .changeAt = 81,
-        .manualBits = 0x180,
+        .sendBits = 0x80,
         .alarmBits = 0x3000,
         .manualAt = 54,
         .manualTypeAt = 55,
@@ -142,7 +142,7 @@ const GeneratorLoopSpec& E3Loop() {
         .analyserId = 69,
         .layer = 5,
         .changeAt = 79,
-        .manualBits = 0xE0,
+        .sendBits = 0x60,
         .alarmBits = 0x1800,
         .manualAt = 48,
         .manualTypeAt = 49,
@@ -171,7 +171,7 @@ const GeneratorLoopSpec& E4Loop() {
         .analyserId = 185,
         .layer = 9,
         .changeAt = 79,
-        .manualBits = 0xE0,
+        .sendBits = 0x60,
         .alarmBits = 0x1800,
         .manualAt = 48,
         .manualTypeAt = 49,
@@ -200,7 +200,7 @@ const GeneratorLoopSpec& M13Loop() {
         .analyserId = 20,
         .layer = 2,
         .changeAt = 27,
-        .manualBits = 0xE,
+        .sendBits = 0x2,
         .alarmBits = 0xC0,
         .manualAt = 8,
         .manualTypeAt = 9,
@@ -234,7 +234,7 @@ bool LoopGenerator(const GeneratorLoopSpec& spec, const std::vector<BYTE>& gener
     };
     const DWORD change = generator_loop::WordAt(generator, spec.changeAt);
     bool changed = false;
-    if (counting && (change & spec.manualBits) != 0 && generator[spec.manualAt] == 1) {
+    if (counting && (change & spec.sendBits) != 0 && generator[spec.manualAt] == 1) {
         const DWORD amount =
             std::max<DWORD>(spec.amountWidth == 4 ? generator_loop::WordAt(generator, spec.amountAt)
                                                   : generator[spec.amountAt],

@@ -59,7 +59,10 @@ struct GeneratorLoopSpec {
     WORD analyserId;
     BYTE layer; // the logger's layer byte
     std::size_t changeAt;
-    DWORD manualBits;
+    // The changed-field bits that fire the manual burst (the send-error trigger, and the error
+    // type where the record shares one bit between the two); a change of the amount alone only
+    // stores the amount.
+    DWORD sendBits;
     DWORD alarmBits;
     std::size_t manualAt;     // 1: send a burst
     std::size_t manualTypeAt; // its low byte

@@ -103,6 +103,12 @@
 #                of the status line beside the time since the unit took the start, for three
 #                minutes (the pictures' crops one below the other in lossy-timer-*-timer.png); an
 #                error sent, its H lamp; the logger page before and after Stop
+#   report-file  live DS1 test on 1 % loss each way: Logger > Print Report > Enter > Ok > the file
+#                chooser's Ok; the report folder watched every 0.1 s: whether the report's name
+#                holds a file (and its size) before the report is whole
+#   script-breaks  Tools > Script: a loop of three passes with a breakpoint on its clear line,
+#                played with Play Tips released: the passes run through and the red mark stays;
+#                then played with Play Tips pressed: the run stops at the mark
 #   slow-open    the opening on slow and lossy networks (3 % loss each way; every datagram to the
 #                host 2.5 s late; both): the program's visible windows every half second from its
 #                start until the main window shows, the longest time with none
@@ -123,7 +129,7 @@ walks=("$@")
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
     record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm silent-stop
-    lossy-timer slow-open)
+    lossy-timer slow-open report-file script-breaks)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -2049,6 +2055,65 @@ walk_slow_open() {
     stop_sui
     stop_sim
   done
+}
+
+walk_script_breaks() {
+  home=$(mktemp -d)
+  mkdir -p "$home/data/Scripts"
+  printf 'advancedfeature.variabledefine=n\r\nadvancedfeature.[n].setvalue=3\r\nadvancedfeature.while.begin.[n].greaterthan=0\r\nconnection1.telecom.clear=on\r\nadvancedfeature.[n].decrement=1\r\nadvancedfeature.while.end=[n]\r\n' \
+    >"$home/data/Scripts/loop.scp"
+  start_sui script-breaks
+  wait_main
+  page_tab "$demo_tools" 2 # Tools: its first tab is Script
+  click "$main" 568 293 2  # Load
+  local chooser
+  chooser=$(top)
+  click "$chooser" 47 104 1  # loop.scp
+  click "$chooser" 181 489 2 # Ok
+  shot s0-loop-loaded
+  click "$main" ${SUI_BREAK_ROW_X:-150} ${SUI_BREAK_ROW_Y:-200} 1 # the clear line
+  click "$main" 569 415 1 # Break Point Add
+  shot s1-break-point-added
+  click "$main" 611 354 1 # Play Tips released
+  click "$main" 736 97 6  # Play
+  shot s2-after-play-without-tips
+  click "$main" 611 354 1 # Play Tips pressed
+  click "$main" 736 97 4  # Play
+  shot s3-play-with-tips
+  stop_sui
+}
+
+walk_report_file() {
+  sim_faults=(--to-host loss=0.01 --from-host loss=0.01 --seed 5)
+  start_sim report-file
+  sim_faults=()
+  start_sui report-file -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 5 3            # Logger
+  click "$main" 709 257 3 # Print Report of Test 1
+  shot r0-print-report-dialog
+  click "$main" 715 499 1 # the letter keyboard's Enter, which uncovers Ok
+  click "$main" 354 426 3 # Ok: the file chooser
+  shot r1-report-file-chooser
+  xdotool mousemove --window "$main" 335 526 click 1 # Ok
+  local from seen=
+  from=$(now_ms)
+  for n in $(seq 600); do
+    local listing
+    listing=$(find "$home/data/PrintOut" -name '*.prn' -printf '%f %s\n' 2>/dev/null | sort | tr '\n' ' ')
+    if [ "$listing" != "$seen" ]; then
+      say "report-file: $(( $(now_ms) - from )) ms after Ok: ${listing:-no report file}"
+      seen=$listing
+    fi
+    [ "$n" = 3 ] && shot r2-while-gathering
+    [ -n "$listing" ] && [ "${listing##* 0 }" = "$listing" ] && break
+    sleep 0.1
+  done
+  shot r3-after-print
+  stop_sui
+  stop_sim
 }
 
 for walk in "${walks[@]}"; do

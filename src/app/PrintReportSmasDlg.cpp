@@ -1,5 +1,6 @@
 #include "src/app/PrintReportSmasDlg.h"
 
+#include "platform/ui/UiServices.h"
 #include "src/app/HalfPageBase.h"
 #include "src/app/MainWindow.h"
 #include "src/app/ReportPrinting.h"
@@ -116,9 +117,15 @@ void CPrintReportSmasDlg::SaveScanReport(int destination) {
     request.first = 0;
     request.last = -1;
     request.path = path.c_str();
-    if (m_data->SaveReport(request) != 1) {
-        // A failed save to a new name leaves no empty file under it.
-        CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
+    // The name holds no empty file while the scan report is gathered: the whole report comes
+    // under it at once, or nothing does.
+    CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
+    BYTE saved = 0;
+    {
+        ui::CWaitCursor wait;
+        saved = m_data->SaveReport(request);
+    }
+    if (saved != 1) {
         m_message.ShowMessage(m_page != nullptr ? static_cast<CWnd*>(m_page) : this,
                               app::ReportNotWrittenMessage(m_data, path), 0x10);
     }

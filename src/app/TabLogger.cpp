@@ -512,6 +512,12 @@ void CTabLogger::RefreshLoggerList(int test) {
     if (count == -1) {
         return;
     }
+    // A list that shows no log (a test the page keeps no log of, such as an Ethernet test) would
+    // only get rows without texts: it stays empty.
+    if (m_lists[test].LoggerIndex() != test) {
+        ClearLoggerList(test);
+        return;
+    }
     m_lastCount[test] = count;
     m_lists[test].ShowUpToEntry(count - 1);
     for (int i = m_autoPrint[test].lastPrinted; i <= count - 1; ++i) {
@@ -599,7 +605,14 @@ void CTabLogger::UpdateControls() {
     const bool l = reinterpret_cast<const BYTE*>(&linkPerform)[82] != 0;
     for (int t = 0; t < 2; ++t) {
         const bool logger = logger_page::HasLogger(types[t]);
+        const bool wasShown = m_lists[t].LoggerIndex() == t;
         m_lists[t].SetLoggerIndex(logger ? t : -1);
+        if (wasShown && !logger) {
+            // The rows of the log the list showed would lose their texts.
+            m_lists[t].DeleteAllItems();
+        } else if (!wasShown && logger && m_pUDS->GetLoggerState(static_cast<DWORD>(t)) > 0) {
+            RefreshLoggerList(t);
+        }
         GetDlgItem(kTests[t].activate)->EnableWindow(logger);
         GetDlgItem(kTests[t].autoPrint)->EnableWindow(logger);
         GetDlgItem(kTests[t].print)
@@ -718,9 +731,15 @@ void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
     request.last = m_pUDS->GetLoggerState(static_cast<DWORD>(test - 1));
     request.first = tab_logger::FirstReported(request.last);
     request.path = path.c_str();
-    if (m_pUDS->SaveReport(request) != 1) {
-        // A failed save to a new name leaves no empty file under it.
-        CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
+    // The name holds no empty file while the report is gathered (it can take many seconds on a
+    // slow link): the whole report comes under it at once, or nothing does.
+    CPopupFileDialog::RemoveMadeFile(dialog.MadeFile(), path);
+    BYTE saved = 0;
+    {
+        ui::CWaitCursor wait;
+        saved = m_pUDS->SaveReport(request);
+    }
+    if (saved != 1) {
         ShowMessage(app::ReportNotWrittenMessage(m_pUDS, path), 0x10);
     }
 }

@@ -128,6 +128,7 @@ public:
 
     void SetDataSource(LoggerSource* source) { m_source = source; }
     void SetLoggerIndex(int index) { m_logger = index; }
+    int LoggerIndex() const { return m_logger; }
     void ShowUpToEntry(int lastEntry);
     // Empties the list; the next ShowUpToEntry starts it again.
     void DeleteAllItems();

@@ -322,11 +322,14 @@ void Logger::Run(platform::Thread& thread) {
                 std::lock_guard<std::mutex> guard(m_lock);
                 if (m_active) {
                     pending = PendingRound();
-                    gap = m_gap;
-                    gapFirst = m_gapFirst;
-                    gapLast = m_gapLast;
-                    m_gap = false;
                 }
+                // A range a reader asked for is fetched after the test's stop too: an answer lost
+                // on the way (a stopped test's Test Stop) would otherwise leave its rows blank for
+                // good. Only a read of what the unit holds, safe to ask again.
+                gap = m_gap;
+                gapFirst = m_gapFirst;
+                gapLast = m_gapLast;
+                m_gap = false;
             }
             // Runs of consecutive numbers go as one batch, spaced as the round's own batches;
             // what does not fit in one round waits for the next.

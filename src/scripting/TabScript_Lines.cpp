@@ -199,10 +199,8 @@ bool CTabScript::SelectRate(std::string& text) {
     CChangeRateDlg picker(this, &digit, &tenths, &exponent, &continuous);
     picker.SetMinRate(0x00010009);
     picker.SetMaxRate(0x01000002);
-    // A cancelled picker places nothing: the line would carry a rate the user cancelled.
-    if (RunModal(picker) != IDOK) {
-        return false;
-    }
+    // Whatever the picker's answer, the line takes the values it was left holding.
+    RunModal(picker);
     if (continuous) {
         tab_script_lines::ReplaceWord(text, "=errorrategenerationvalue", "=continuous");
     } else {

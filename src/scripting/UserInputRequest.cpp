@@ -101,7 +101,8 @@ void StripLeadingZeros(std::string& line) {
         ++to;
     }
     line.erase(from, to - from);
-    if (to > from && from == line.size()) {
+    // An empty run at the end counts too: a value left empty is written as 0.
+    if (from == line.size()) {
         line += '0';
     }
 }

@@ -59,12 +59,11 @@ protected:
     std::string Line() const { return "-IP 127.0.0.1 -UDPPORT " + std::to_string(port); }
 
     // Test 1, a DS1 test, running or stopped, as the Connection page sets it.
-    static bool SetTest1(CTravik200Dlg& window, BYTE running) {
+    static bool SetTest1(CTravik200Dlg& window, BYTE running, DWORD type = 1) {
         std::array<BYTE, 98> testCase{};
         const DWORD size = 98;
-        const DWORD ds1 = 1;
         std::memcpy(testCase.data(), &size, 4);
-        std::memcpy(testCase.data() + 4, &ds1, 4);
+        std::memcpy(testCase.data() + 4, &type, 4);
         testCase[16] = running;
         return window.DataLayer()->SetTestCaseConfig(
                    reinterpret_cast<const TEST_CASE_CONFIG&>(testCase)) == 1;
@@ -215,6 +214,39 @@ TEST_F(LoggerLiveProcessTest, ARunningTestsLogIsFetchedAgainAfterTheLinkComesBac
         BackToLoggerPage(window);
         EXPECT_TRUE(Lists(*page, started)) << Listed(*page).size() << " rows, " << Held(window);
         ui::test::SaveShot(page->Widget(), "logger-page-after-unit-restart");
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(LoggerLiveProcessTest, AnEthernetTestsLogMakesNoRowsOnAPageThatShowsNoLogOfIt) {
+    // An Ethernet test (10/100/1K, type 61) has no logger list on the page; the unit logs its
+    // start and stop all the same, and the data layer fetches them.
+    constexpr DWORD kEthernet = 61;
+    Run(Line(), [&](CTravik200Dlg& window) {
+        ASSERT_EQ(window.Offline(), 0);
+        ASSERT_TRUE(SetLoggerTimer(window));
+        ASSERT_TRUE(SetTest1(window, 1, kEthernet));
+        ASSERT_TRUE(SetTest1(window, 0, kEthernet));
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.DataLayer()->GetLoggerState(0) == 2; },
+                                        kGuardMs))
+            << Held(window);
+        CTabLogger* page = LoggerPage(window);
+        ASSERT_NE(page, nullptr);
+        BackToLoggerPage(window);
+        // No row stands there without its texts.
+        EXPECT_EQ(page->List(0).GetItemCount(), 0) << Held(window);
+        ui::test::SaveShot(page->Widget(), "logger-page-ethernet-test");
+
+        // A telecom test put in its place lists its own start and stop.
+        ASSERT_TRUE(SetTest1(window, 1));
+        ASSERT_TRUE(SetTest1(window, 0));
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return window.DataLayer()->GetLoggerState(0) == 2; },
+                                        kGuardMs))
+            << Held(window);
+        BackToLoggerPage(window);
+        const std::vector<std::string> expected = {"Test Start", "Test Stop"};
+        EXPECT_TRUE(Lists(*page, expected)) << Listed(*page).size() << " rows, " << Held(window);
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

@@ -3,6 +3,7 @@
 // names, saving and printing from the report dialog, help and the layout.
 
 #include "src/app/TabLogger.h"
+#include "platform/base/SafeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
@@ -708,6 +709,62 @@ TEST_F(TabLoggerTest, AReportSaveToANewNameThatWritesNothingLeavesNoFile) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                                 std::filesystem::directory_iterator()),
                   0);
+    }
+}
+
+// While the report is gathered its new name holds no file, and the wait cursor shows; the report
+// then stands there whole, or, when the gather fails, nothing does.
+class ObservingWriter : public IReportWriter {
+public:
+    bool SaveReport(ReportRequest request) override {
+        const std::string path = request.path.c_str();
+        seenPath = path;
+        existedDuringGather = std::filesystem::exists(path);
+        waitCursorDuringGather = ui::WaitCursorDepth() > 0;
+        return succeeds && platform::WriteFileSafely(path, "the whole report\r\n");
+    }
+    void SetSmartModeWording(WORD) override {}
+    void SetSmartModePathNumbering(bool) override {}
+
+    static inline std::string seenPath;
+    static inline bool existedDuringGather = true;
+    static inline bool waitCursorDuringGather = false;
+    static inline bool succeeds = true;
+};
+
+TEST_F(TabLoggerTest, AReportToANewFileStandsUnderItsNameOnlyWhenWhole) {
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds ? "gathered" : "failed");
+        ObservingWriter::succeeds = succeeds;
+        SetReportWriterFactory([](CUpdateDataStruct&) -> std::unique_ptr<IReportWriter> {
+            return std::make_unique<ObservingWriter>();
+        });
+        CUpdateDataStruct observed;
+        observed.InitRecordDefaults();
+        test_support::SendTestCase(observed, 1, "Span", 1);
+        CTabLogger logger(nullptr, host, &observed);
+        logger.ShowWindow(SW_SHOW);
+        ObservingWriter::seenPath.clear();
+        ui::test::OnNextModal([](CDialog& modal) {
+            EXPECT_TRUE(sui::test::ClickOnScreen(modal, CPopupFileDialog::IDC_OK));
+        });
+        if (!succeeds) {
+            ui::test::OnNextModal([](CDialog& modal) { modal.EndDialog(IDOK); });
+        }
+        logger.DoReportAction(0, ReportKind::Logger, 1);
+        EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+        ASSERT_FALSE(ObservingWriter::seenPath.empty());
+        EXPECT_FALSE(ObservingWriter::existedDuringGather);
+        EXPECT_TRUE(ObservingWriter::waitCursorDuringGather);
+        EXPECT_EQ(ui::WaitCursorDepth(), 0);
+        EXPECT_EQ(std::filesystem::exists(ObservingWriter::seenPath), succeeds);
+        if (succeeds) {
+            std::ifstream in(ObservingWriter::seenPath, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), "the whole report\r\n");
+            std::filesystem::remove(ObservingWriter::seenPath);
+        }
     }
 }
 

@@ -286,6 +286,22 @@ TEST_F(LoggerClientTest, ReadingAMissingEntryAsksForTheNumbersAroundIt) {
     EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({28, 53}); }));
 }
 
+// The stopped test's last entries (its Test Stop among them) whose answer was lost on the way
+// are asked for again when the page reads them: a stopped log stays readable to its end.
+TEST_F(LoggerClientTest, AnEntryMissingFromAStoppedTestsLogIsAskedForWhenRead) {
+    SendTestCase(1, 1);
+    std::shared_ptr<Logger> logger = uds.GetLogger(0);
+    logger->Status(3);
+    Deliver(Entries(0, 1, 1));
+    SendTestCase(1, 0);
+    ASSERT_FALSE(logger->Active());
+    std::array<BYTE, 40> entry{};
+    EXPECT_EQ(logger->ReadEntry(2, entry.data()), 1);
+    EXPECT_TRUE(sui::test::Eventually([&] { return Fetched({2, 2}); }));
+    Deliver(Entries(2, 2, 1));
+    EXPECT_EQ(logger->ReadEntry(2, entry.data()), 2);
+}
+
 TEST_F(LoggerClientTest, MalformedEntriesAreBoundedByTheirBytes) {
     SendTestCase(1, 1);
     std::shared_ptr<Logger> logger = uds.GetLogger(0);

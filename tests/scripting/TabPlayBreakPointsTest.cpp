@@ -170,6 +170,49 @@ TEST_F(TabPlayBreakPointsTest, TheRunPausesAtTheBreakPointsSourceRowsAndStopsCle
     EXPECT_EQ(tab->RowCount(), 30) << "no line was refused";
 }
 
+// With Play Tips released the run passes every breakpoint, and the marks stay for the next play.
+TEST_F(TabPlayBreakPointsTest, WithoutPlayTipsTheRunPassesItsBreakPointsAndKeepsTheirMarks) {
+    std::filesystem::create_directories(CTabScript::ScriptsFolder());
+    {
+        std::ofstream out(CTabScript::ScriptsFolder() + "loop.scp", std::ios::binary);
+        for (const std::string& row : Script()) {
+            out << row << "\r\n";
+        }
+    }
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, "loop.scp");
+        ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
+    });
+    Click(*tab, CTabScript::IDC_LOAD);
+    ASSERT_EQ(tab->RowCount(), 30);
+    for (int row : {9, 21}) {
+        tab->SelectRow(row);
+        Click(*tab, CTabScript::IDC_BREAK_ADD);
+    }
+    Click(*tab, CTabScript::IDC_PLAY_TIPS);
+    ASSERT_EQ(tab->Control<CTvkBttn>(CTabScript::IDC_PLAY_TIPS).GetValue(), 0);
+
+    Click(*tab, CTabScript::IDC_PLAY);
+    ASSERT_TRUE(
+        ui::test::PumpUntil([this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
+    // Every clear line ran: twice in the loop, and the 13 after it.
+    EXPECT_EQ(clears.load(), 15);
+    ASSERT_EQ(tab->BreakPoints(), (std::set<int>{9, 21}));
+
+    // Played again with Play Tips, the same marks stop the run.
+    Click(*tab, CTabScript::IDC_PLAY_TIPS);
+    Click(*tab, CTabScript::IDC_PLAY);
+    ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
+    CMacroStateDlg& state = *tab->StateDialog();
+    Click(state, CMacroStateDlg::IDC_AUTO_PAUSE);
+    EXPECT_TRUE(ui::test::PumpUntil([&] { return Paused(state); }, 20000));
+    EXPECT_TRUE(ui::test::PumpUntil([&] { return tab->SelectedRow() == 9; }, 2000));
+    Click(*tab, CTabScript::IDC_STOP);
+    ASSERT_TRUE(
+        ui::test::PumpUntil([this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
+    EXPECT_EQ(tab->BreakPoints(), (std::set<int>{9, 21}));
+}
+
 // The variable chosen in Watch stays chosen while the script changes it, and its value follows.
 TEST_F(TabPlayBreakPointsTest, TheWatchedVariableStaysChosenAndFollowsItsChanges) {
     std::filesystem::create_directories(CTabScript::ScriptsFolder());

@@ -895,15 +895,18 @@ TEST_F(TabScriptTest, MenuLineIsAppendedAndInsertedBeforeBreakPoints) {
 }
 
 TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {
-    // A cancelled file chooser or rate picker places nothing.
+    // A cancelled file chooser places nothing.
     PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
-    ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
-    Click(CTabScript::IDC_ADD);
-    PickMenuItem({"page", "rate", "=errorrategenerationvalue"});
     ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
     Click(CTabScript::IDC_ADD);
     EXPECT_EQ(tab->RowCount(), 0);
     EXPECT_FALSE(tab->IsModified());
+    // A cancelled rate picker places the line with the rate it was left holding.
+    PickMenuItem({"page", "rate", "=errorrategenerationvalue"});
+    ui::test::OnNextModal([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"page.rate=1,0x10E-3"});
+    EXPECT_TRUE(tab->IsModified());
     // A chosen script goes into the line relative to the data folder.
     PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
     AnswerChooser("sub.scp");
@@ -915,7 +918,8 @@ TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {
     PickMenuItem({"page", "prm", "=bitselector"});
     ui::test::OnNextModal([](CDialog& dialog) { ui::test::PressKey(dialog, VK_RETURN); });
     Click(CTabScript::IDC_ADD);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"advancedfeature.runsubscript=Scripts/sub.scp",
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"page.rate=1,0x10E-3",
+                                                "advancedfeature.runsubscript=Scripts/sub.scp",
                                                 "page.rate=1,0x10E-3", "page.prm=0-0"}));
     EXPECT_TRUE(tab->IsModified());
 }

@@ -110,6 +110,8 @@ TEST_F(UserInputRequestTest, CloseCompletesTheEditedRow) {
         {"thirty days in full", 6, "a.t=", {{R::IDC_DAY, "030"}}, "a.t=2592000000"},
         {"duration of nothing", 6, "a.t=", {}, "a.t=0"},
         {"text loses its leading zeros", 4, "a.s=", {{R::IDC_TEXT, "007x"}}, "a.s=7x"},
+        {"text of zeros and blanks is 0", 4, "a.s=", {{R::IDC_TEXT, "0 0"}}, "a.s=0"},
+        {"text left empty is 0", 4, "a.s=", {}, "a.s=0"},
         {"define line lowered", 8, "", {{R::IDC_TEXT, "Count 5"}}, "-define %count 5"},
         {"MAC address as shown", 9, "a.m=", {{R::IDC_BINARY, "001A2B"}}, "a.m=00:1A:2B:00:00:00"},
         {"IP address without blanks",
