@@ -188,20 +188,19 @@ bool OpcodeTarget::SendPushed(const std::vector<Pushed>& frames) {
 }
 
 bool OpcodeTarget::SendMessage(const OpcodeHeader& header, const std::vector<BYTE>& payload) {
-    Pushed frame;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        frame = Push(ModelOut{header, payload});
-    }
-    return SendPushed({frame});
+    std::lock_guard<std::mutex> lock(m_lock);
+    return SendPushed({Push(ModelOut{header, payload})});
 }
 
 bool OpcodeTarget::PushPeriodic() {
     std::vector<Pushed> frames;
     const BYTE session = m_sim.SessionId();
     const DWORD givenUp = m_sim.GivenUp();
+    // Built and queued under the lock: a push built before a change another thread makes (a
+    // results reset) is queued before that change's echo, so it can never take the newer echo's
+    // place in the queue, nor reach the host after it.
+    std::lock_guard<std::mutex> lock(m_lock);
     {
-        std::lock_guard<std::mutex> lock(m_lock);
         if (session != m_periodicSession || givenUp != m_periodicGivenUp) {
             // The host of a new session holds nothing yet, and a frame given up may have
             // carried a record the host never got: everything goes again.
@@ -236,7 +235,6 @@ bool OpcodeTarget::PushPeriodic() {
     for (const Pushed& frame : frames) {
         if (!SendPushed({frame})) {
             all = false;
-            std::lock_guard<std::mutex> lock(m_lock);
             m_periodicSent.erase(frame.record);
         }
     }
@@ -244,12 +242,8 @@ bool OpcodeTarget::PushPeriodic() {
 }
 
 bool OpcodeTarget::PushDs1(BYTE eventCommand, WORD structId) {
-    Pushed frame;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        frame = Push(m_ds1.KeptPush(eventCommand, structId));
-    }
-    return SendPushed({frame});
+    std::lock_guard<std::mutex> lock(m_lock);
+    return SendPushed({Push(m_ds1.KeptPush(eventCommand, structId))});
 }
 
 void OpcodeTarget::OnData(const ReceivedData& data) {
@@ -359,11 +353,12 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                 }
             }
         }
+        // Queued under the lock, as every push is: in the order they were built.
+        for (const Pushed& reply : replies) {
+            m_sim.SendSessionData(opcode_target::kProtocolOpcode, reply.bytes, true);
+        }
+        SendPushed(pushed);
     }
-    for (const Pushed& reply : replies) {
-        m_sim.SendSessionData(opcode_target::kProtocolOpcode, reply.bytes, true);
-    }
-    SendPushed(pushed);
 }
 
 } // namespace sim

@@ -65,11 +65,9 @@ public:
     // the pushes a test asks of a family on demand.
     template <typename M, typename F> bool SendFrom(DWORD opcode, F make) {
         std::vector<Pushed> frames;
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            for (const ModelOut& message : make(static_cast<M&>(*m_models.at(opcode)))) {
-                frames.push_back(Push(message));
-            }
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (const ModelOut& message : make(static_cast<M&>(*m_models.at(opcode)))) {
+            frames.push_back(Push(message));
         }
         return SendPushed(frames);
     }
@@ -99,6 +97,8 @@ private:
         std::uint64_t record = 0;
     };
     Pushed Push(const ModelOut& message);
+    // Queues the frames with the session; called under the lock they were built under, so that
+    // frames reach the queue in the order they were built.
     bool SendPushed(const std::vector<Pushed>& frames);
     void OnData(const ReceivedData& data);
     std::vector<BYTE> Encode(const OpcodeHeader& header, const std::vector<BYTE>& payload);

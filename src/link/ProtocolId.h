@@ -7,6 +7,7 @@
 #include "src/link/CBaseNetStack.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,6 +43,10 @@ public:
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
     WORD SendSequence() const { return m_sendSequence.load(); }
+    // Counts into `*count` every frame that comes in for the session (every protocol but the
+    // unit commands'): whatever the unit sends on the session shows that it still answers.
+    // Null: nothing is counted.
+    void SetSessionFrameCount(std::atomic<std::uint64_t>* count) { m_sessionFrames.store(count); }
 
     // Packet trace.
     bool EnableTrace(bool on, DWORD capacity);
@@ -67,6 +72,7 @@ private:
     bool WriteFile(const std::string& fileName, const std::string& text, std::string* path);
 
     std::atomic<WORD> m_sendSequence{0};
+    std::atomic<std::atomic<std::uint64_t>*> m_sessionFrames{nullptr};
 
     // Recording, switching off and reading all take this lock, so the ring is never freed under
     // a recording thread.

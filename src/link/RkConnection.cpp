@@ -281,6 +281,7 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kProtocolIdNode:
                 m_protocolId = std::make_unique<ProtocolId>();
+                m_protocolId->SetSessionFrameCount(&m_sessionFrames);
                 break;
             case kSessionNode:
                 m_sessionLayer = std::make_unique<SessionLayer>();

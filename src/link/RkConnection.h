@@ -17,6 +17,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -183,10 +184,11 @@ public:
     int CheckTransport();
     int CheckUnit();
     int CheckLink(DWORD kind);
-    // The session's keep-alive with one try and a one-second time-out: true when the target
-    // answered for the session the host holds. `asked` (when given) is false when another
-    // command held the session-command layer through that try, so that nothing was sent.
-    bool SessionAnswers(bool* asked = nullptr);
+    // The link check's proof that the unit answers: sends the session's keep-alive (even while
+    // another command holds the session-command layer) and waits up to a second; true when any
+    // frame of the session (a reply, a data frame, an acknowledgement, an echo request) came from
+    // the unit meanwhile. A unit that lost the session answers no keep-alive of it.
+    bool SessionAnswers();
     bool RecordOutage(int operation);
     void SetEchoCheck(EchoCheck check);
     // The ICMP echo of the real link check (an unprivileged datagram socket where the system
@@ -290,6 +292,8 @@ private:
     std::atomic<SessionHandle*> m_session{nullptr};
     std::atomic<BYTE> m_connectReply{0};
     std::atomic<WORD> m_knownLinkStatus{0};
+    // Frames of the session received from the unit, counted by the protocol-id layer.
+    std::atomic<std::uint64_t> m_sessionFrames{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;
     WORD m_localPort = 0;

@@ -33,6 +33,7 @@ constexpr DWORD kEchoTimeoutMs = 1000;
 // power request as a new command.
 constexpr DWORD kCheckTries = 1;
 constexpr DWORD kCheckTryMs = 1000;
+constexpr DWORD kAnswerPollMs = 10;
 constexpr std::size_t kEchoSize = 44;
 
 WORD InternetChecksum(const BYTE* data, std::size_t size) {
@@ -380,15 +381,23 @@ bool RkConnection::Stopping() const {
     return m_watchdog.StopRequested();
 }
 
-bool RkConnection::SessionAnswers(bool* asked) {
-    if (asked != nullptr) {
-        *asked = true;
-    }
-    if (!m_commands) {
+bool RkConnection::SessionAnswers() {
+    const std::uint64_t before = m_sessionFrames.load();
+    if (!m_commands || !m_commands->SendCheckKeepAlive()) {
         return false;
     }
-    return m_commands->KeepAlive(rk_connection_watchdog::kCheckTries,
-                                 rk_connection_watchdog::kCheckTryMs, asked);
+    // Short steps of the platform's clock: the answer usually comes within a few milliseconds,
+    // and a close from outside ends the wait soon.
+    platform::Clock& clock = platform::CurrentClock();
+    const std::uint64_t deadline = clock.NowMs() + rk_connection_watchdog::kCheckTryMs;
+    platform::Event never;
+    while (m_sessionFrames.load() == before) {
+        if (clock.NowMs() >= deadline || Stopping()) {
+            return false;
+        }
+        never.Wait(rk_connection_watchdog::kAnswerPollMs);
+    }
+    return true;
 }
 
 bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {
@@ -470,25 +479,14 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
         case 0: {
             const int transport = CheckTransport();
             const int unit = CheckUnit();
+            // A unit check that could not ask (its layer held by another command) tells nothing;
+            // the session's keep-alive, which no command holds up, tells whether the unit answers.
             const bool unitFailed = unit != 0 && unit != kUnitNotAsked;
-            // The unit answered its power queries (only a unit behind a shell is asked; for the
-            // others a 0 means there is nothing to ask).
-            const DWORD kind = GetTransportKind();
-            const bool unitAnswered = unit == 0 && (kind == 7 || kind == 8);
-            bool sessionAsked = true;
-            const bool sessionAnswered =
-                transport == 0 && !unitFailed && SessionAnswers(&sessionAsked);
-            if (transport == 0 && !unitFailed &&
-                (sessionAnswered || (!sessionAsked && unitAnswered))) {
-                // Something the target had to answer answered: a layer held by another command
-                // tells nothing. A layer held is no answer, though: after 15 s of silence a check
-                // that could ask nothing (no unit check, or the unit's layer held as well) takes
-                // the link as lost, whatever another command holds; its waits are ended then, so
-                // the next tick can ask.
+            if (transport == 0 && !unitFailed && SessionAnswers()) {
                 SetLinkState(0);
             } else if (transport == 0 && unit == kUnitNotAsked) {
-                // The session does not answer (or could not be asked) and the unit could not be
-                // asked: taken as the link being down, whose next check asks the unit too.
+                // The session does not answer and the unit could not be asked: taken as the link
+                // being down, whose next check asks the unit too.
                 TraceMsg("Connection watchdog: link down (the session does not answer, the unit's "
                          "layer is held by another command)");
                 SetLinkState(1);
@@ -529,12 +527,9 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             break;
         }
         case 2: {
-            bool asked = true;
-            if (SessionAnswers(&asked)) {
+            if (SessionAnswers()) {
                 SetLinkState(0);
                 RecordOutage(1);
-            } else if (!asked) {
-                // Another command holds the layer: no proof either way; the next tick asks again.
             } else if (m_session.load() != nullptr && !ReopenSession(sessionId, thread)) {
                 return;
             }

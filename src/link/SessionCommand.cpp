@@ -208,8 +208,7 @@ bool SessionCommand::SendText(BYTE code, const char* text1, const char* text2) {
     frame[0] = code;
     frame[1] = 1;
     frame[12] = sessionId;
-    return SendCommand(frame, length, kNotSet, kNotSet, nullptr, m_textGate.load()) &&
-           m_result.load() != 0;
+    return SendCommand(frame, length, kNotSet, kNotSet, m_textGate.load()) && m_result.load() != 0;
 }
 
 bool SessionCommand::SendTextCommand7(const char* text1, const char* text2) {
@@ -224,22 +223,28 @@ bool SessionCommand::KeepAlive() {
     return KeepAlive(kNotSet, kNotSet);
 }
 
-bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs, bool* asked) {
-    if (asked != nullptr) {
-        *asked = true;
-    }
+BYTE* SessionCommand::NewKeepAlive() {
     BYTE sessionId = 0;
     if (!CurrentSessionId(sessionId)) {
-        return false;
+        return nullptr;
     }
-    constexpr DWORD kLength = 12;
-    BYTE* frame = NewFrame(kLength);
+    BYTE* frame = NewFrame(kKeepAliveLength);
     if (frame == nullptr) {
-        return false;
+        return nullptr;
     }
     frame[0] = kKeepAlive;
     frame[11] = sessionId;
-    return SendCommand(frame, kLength, attempts, tryMs, asked);
+    return frame;
+}
+
+bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs) {
+    BYTE* frame = NewKeepAlive();
+    return frame != nullptr && SendCommand(frame, kKeepAliveLength, attempts, tryMs);
+}
+
+bool SessionCommand::SendCheckKeepAlive() {
+    BYTE* frame = NewKeepAlive();
+    return frame != nullptr && Invoke(kSendDown, 0, 0, 0, frame, kKeepAliveLength);
 }
 
 bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
@@ -250,7 +255,7 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
 }
 
 bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs,
-                                 bool* armedOut, const std::atomic<BYTE>* gate) {
+                                 const std::atomic<BYTE>* gate) {
     if (frame == nullptr || length == 0) {
         return false;
     }
@@ -262,13 +267,9 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWOR
     }
     bool armed = false;
     // A repeated request says so in its third byte.
-    const bool answered = ExchangeCommand(
+    return ExchangeCommand(
         *this, *this, m_pending, frame[0], kNoRequest, frame, length, attempts,
         [](BYTE* repeated) { repeated[2] = 1; }, armed, tryMs, gate);
-    if (armedOut != nullptr) {
-        *armedOut = armed;
-    }
-    return answered;
 }
 
 bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {

@@ -488,6 +488,145 @@ TEST_F(ConnectionForwardersTest,
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
 }
 
+// A unit that answers everything is never taken for lost while the lock command waits for its
+// answer. After 8 s without traffic the window's thread sends the lock command; the unit drops its
+// first try (the resend is answered) or answers it late, within that first try. The watchdog
+// checks the link after 15 s of silence, while the command still holds the session-command layer:
+// the unit answers the check, so the link stays up, no outage is recorded and the lock is taken.
+// Kind 1 has no unit check (the session is the one proof); kind 7 has one.
+TEST_F(ConnectionForwardersTest, ALiveUnitIsNotTakenForLostWhileTheLockCommandWaitsForItsAnswer) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    struct Case {
+        const char* name;
+        bool behindAShell; // kind 7; else kind 1
+        bool dropFirstTry; // else the answer comes 9 s after the first try
+    };
+    const Case cases[] = {{"kind 1, first try dropped", false, true},
+                          {"kind 1, answered late in the first try", false, false},
+                          {"kind 7, first try dropped", true, true},
+                          {"kind 7, answered late in the first try", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        simulator.Stop();
+        if (c.behindAShell) {
+            ASSERT_EQ(simulator.Start(0), 0);
+            NewConnection();
+            ASSERT_EQ(connection->GetTransportKind(), 7u);
+            ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+        } else {
+            if (simulator.Start(1024) != 0) {
+                GTEST_SKIP() << "port 1024 is taken";
+            }
+            NewConnection();
+            connection->m_udpPort = 1024;
+            ASSERT_EQ(connection->GetTransportKind(), 1u);
+        }
+        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+        const std::size_t outagesBefore = connection->OutageCount();
+        bool everDown = false;
+        const std::uint64_t start = manual->NowMs();
+        while (manual->NowMs() - start < 8000) {
+            manual->WaitForWaiters(std::chrono::milliseconds(1000));
+            manual->Advance(100);
+            everDown = everDown || !connection->LinkUp();
+        }
+        if (c.dropFirstTry) {
+            sim::Faults faults = simulator.GetFaults();
+            faults.dropIncoming[static_cast<std::size_t>(sim::FrameKind::TextCommand)] = 1;
+            simulator.SetFaults(faults);
+        } else {
+            simulator.SetTextAnswerDelay(9000);
+        }
+        auto lock = std::async(std::launch::async, [&] {
+            platform::MarkInteractiveThread();
+            const bool taken = connection->SendCommand7("first", "second");
+            platform::ClearInteractiveThread();
+            return taken;
+        });
+        while (lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+               manual->NowMs() - start < 400000) {
+            manual->WaitForWaiters(std::chrono::milliseconds(1000));
+            manual->Advance(100);
+            everDown = everDown || !connection->LinkUp();
+        }
+        simulator.SetTextAnswerDelay(0);
+        EXPECT_TRUE(lock.get()) << "the lock is taken";
+        EXPECT_FALSE(everDown) << "the link was never taken for lost";
+        EXPECT_EQ(connection->OutageCount(), outagesBefore) << "no outage";
+        EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
+        if (c.behindAShell) {
+            EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
+        }
+    }
+}
+
+// The unit falls silent after 8 s without traffic, just as the window's thread sends the lock
+// command (kind 1: no unit check; kind 7: with one): the check after 15 s of silence asks the
+// unit even though the command holds the session-command layer, so the link is found lost within
+// the check's times, long before the command's tries (30 s, or 270 s behind a shell) run out, and
+// the waiting command then ends at once.
+TEST_F(ConnectionForwardersTest, AUnitSilentAsTheLockCommandGoesIsFoundLostWithinTheChecksTimes) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    for (const bool behindAShell : {false, true}) {
+        SCOPED_TRACE(behindAShell ? "kind 7" : "kind 1");
+        simulator.Stop();
+        if (behindAShell) {
+            ASSERT_EQ(simulator.Start(0), 0);
+            NewConnection();
+            ASSERT_EQ(connection->Open(RkConnection::kLinkMask), 0);
+        } else {
+            if (simulator.Start(1024) != 0) {
+                GTEST_SKIP() << "port 1024 is taken";
+            }
+            NewConnection();
+            connection->m_udpPort = 1024;
+        }
+        ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+        const std::uint64_t start = manual->NowMs();
+        while (manual->NowMs() - start < 8000) {
+            manual->WaitForWaiters(std::chrono::milliseconds(1000));
+            manual->Advance(100);
+        }
+        ASSERT_TRUE(connection->LinkUp());
+        sim::Faults faults = simulator.GetFaults();
+        faults.silent = true;
+        simulator.SetFaults(faults);
+        std::atomic<std::uint64_t> endedAt{0};
+        auto lock = std::async(std::launch::async, [&] {
+            platform::MarkInteractiveThread();
+            const bool taken = connection->SendCommand7("first", "second");
+            endedAt = manual->NowMs();
+            platform::ClearInteractiveThread();
+            return taken;
+        });
+        std::uint64_t lostAt = 0;
+        while (lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+               manual->NowMs() - start < 400000) {
+            manual->WaitForWaiters(std::chrono::milliseconds(1000));
+            manual->Advance(100);
+            if (lostAt == 0 && !connection->LinkUp()) {
+                lostAt = manual->NowMs();
+            }
+        }
+        EXPECT_FALSE(lock.get());
+        if (lostAt == 0 && !connection->LinkUp()) {
+            lostAt = manual->NowMs(); // found lost in the last step
+        }
+        ASSERT_NE(lostAt, 0u) << "never found lost";
+        EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
+        EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+        EXPECT_LE(endedAt.load(), lostAt + 500) << "the waiting command ended at once";
+        faults.silent = false;
+        simulator.SetFaults(faults);
+        EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
+        if (behindAShell) {
+            EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
+        }
+    }
+}
+
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {
     ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
     const DWORD before = MessageBufferPool::Global().FreeCount(0);

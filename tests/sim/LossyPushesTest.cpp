@@ -22,8 +22,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <memory>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -279,6 +282,116 @@ TEST_F(LossyPushesTest, AfterAFrameIsGivenUpTheNextPeriodSendsTheUnchangedResult
     ASSERT_GE(m_sim.GivenUp(), first);
     ASSERT_TRUE(target.PushPeriodic());
     EXPECT_EQ(m_sim.Unacknowledged(), first) << "every result goes again";
+}
+
+// A family of the test's own: its period pushes a kept record (the results, `value`) behind many
+// frames that are never merged; its reset, asked by the test, sets the results to 0 and echoes
+// them under the same record.
+class ResultsModel final : public sim::FamilyModel {
+public:
+    static constexpr DWORD kOpcode = 100; // after every unit family: its push goes last
+    static inline const std::uint64_t kRecord = sim::KeptRecordOf(kOpcode, 1, 1, 0);
+    static constexpr int kFillers = 64;
+
+    std::vector<sim::ModelOut> Handle(const sim::OpcodeMessage&) override { return {}; }
+    std::vector<sim::ModelOut> Periodic() override {
+        if (onPeriod) {
+            onPeriod();
+        }
+        std::vector<sim::ModelOut> out;
+        for (int i = 0; i < kFillers; ++i) {
+            out.push_back({Header(2), {static_cast<BYTE>(i)}, 0});
+        }
+        out.push_back({Header(1), {value}, kRecord});
+        return out;
+    }
+    std::vector<sim::ModelOut> Reset() {
+        value = 0;
+        return {{Header(1), {value}, kRecord}};
+    }
+    static OpcodeHeader Header(WORD id) {
+        OpcodeHeader h{};
+        h.length = kOpcodeHeaderLength;
+        h.opc_n = kOpcode;
+        h.id = id;
+        return h;
+    }
+
+    BYTE value = 0;
+    std::function<void()> onPeriod;
+};
+
+// A results reset asked while the unit builds its period's pushes: the period's push of the
+// results, built before the reset, must not reach the host after the reset's echo (nor take its
+// place while both wait for the frame in flight), or the host would keep the results of before
+// the reset. With acknowledgements (pushes queued behind the frame in flight) and without (sent at
+// once), the host's last copy of the results is the reset's, every time.
+TEST_F(LossyPushesTest, APeriodsPushBuiltBeforeAResetNeverReachesTheHostAfterTheResetsEcho) {
+    for (const bool acknowledged : {true, false}) {
+        SCOPED_TRACE(acknowledged ? "acknowledged pushes" : "pushes without acknowledgements");
+        sim::OpcodeTarget target(m_sim);
+        target.KeepHistory(false);
+        auto owned = std::make_unique<ResultsModel>();
+        ResultsModel& model = *owned;
+        target.AddModel(ResultsModel::kOpcode, std::move(owned));
+        sim::Faults faults = m_sim.GetFaults();
+        faults.ignoreSessionSettings = !acknowledged;
+        m_sim.SetFaults(faults);
+        Open(2, 12000);
+        int stale = 0;
+        constexpr int kRounds = 40;
+        for (int round = 1; round <= kRounds; ++round) {
+            target.WithModel<ResultsModel>(ResultsModel::kOpcode, [&](ResultsModel& m) {
+                m.value = static_cast<BYTE>(round);
+            });
+            // The reset is asked once the period is being built (under the target's lock).
+            std::promise<void> building;
+            std::future<void> built = building.get_future();
+            bool told = false;
+            model.onPeriod = [&] {
+                if (!told) {
+                    told = true;
+                    building.set_value();
+                }
+            };
+            std::thread reset([&] {
+                built.wait();
+                target.SendFrom<ResultsModel>(ResultsModel::kOpcode,
+                                              [](ResultsModel& m) { return m.Reset(); });
+            });
+            ASSERT_TRUE(target.PushPeriodic());
+            reset.join();
+            model.onPeriod = nullptr;
+            // Everything the unit sent, in the order it came; the last copy of the results.
+            int last = -1;
+            const auto take = [&](const Bytes& d) {
+                if (d.size() > kHeaders + kOpcodeHeaderLength &&
+                    Be32(d, kHeaders + 5) == ResultsModel::kOpcode && d[kHeaders + 12] == 1) {
+                    last = d[kHeaders + kOpcodeHeaderLength];
+                }
+            };
+            // Each frame is acknowledged as it comes; a keep-alive's answer tells that the unit
+            // has taken every acknowledgement sent before it.
+            for (int sync = 0; sync < 1000; ++sync) {
+                Sync([&](const Bytes& d) {
+                    take(d);
+                    if (acknowledged) {
+                        Acknowledge(d);
+                    }
+                });
+                if (m_sim.Unacknowledged() == 0) {
+                    break;
+                }
+            }
+            ASSERT_EQ(m_sim.Unacknowledged(), 0u);
+            ASSERT_NE(last, -1) << round;
+            stale += last != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(stale, 0) << "rounds of " << kRounds
+                            << " where the host kept the results of before the reset";
+        m_sim.Stop();
+        ASSERT_EQ(m_sim.Start(0), 0);
+    }
 }
 
 // Every unit family pushes its results once a second and a DS1 test runs for ten minutes, on a

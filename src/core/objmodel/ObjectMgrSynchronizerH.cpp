@@ -13,6 +13,8 @@ ObjectMgrSynchronizerH::ObjectMgrSynchronizerH() {
 
 ObjectMgrSynchronizerH::~ObjectMgrSynchronizerH() {
     m_stopping.store(true);
+    // Ends a pause for a buffer at once, too.
+    m_thread.RequestStop();
     m_pageCount.store(0);
     m_lastPage.store(0);
     RequestWait().Cancel();
@@ -21,20 +23,24 @@ ObjectMgrSynchronizerH::~ObjectMgrSynchronizerH() {
 
 void ObjectMgrSynchronizerH::Start() {
     m_running.store(true);
-    if (!m_thread.Start([this](platform::Thread&) { SynchronizerThread(); },
+    if (!m_thread.Start([this](platform::Thread& thread) { SynchronizerThread(thread); },
                         "object synchronizer")) {
         m_running.store(false);
         RK_FATAL("Fatal Error: Cannot create object manager synchronization thread!");
     }
 }
 
-void ObjectMgrSynchronizerH::SynchronizerThread() {
+void ObjectMgrSynchronizerH::SynchronizerThread(platform::Thread& thread) {
     RequestList();
     ObjectManagerH* manager = GetManager();
     while (!m_stopping.load() && manager != nullptr &&
            m_lastPage.load() < static_cast<std::int32_t>(m_pageCount.load() - 1) &&
            manager->GetState() == kManagerListing) {
-        RequestNextPage();
+        if (SendListRequest(kOpListNextPage, static_cast<DWORD>(m_lastPage.load() + 1)) ==
+                kNoBuffer &&
+            thread.StopEvent().Wait(kNoBufferPauseMs) == platform::WaitResult::Signaled) {
+            break;
+        }
     }
     if (!m_stopping.load() && manager != nullptr) {
         manager->MarkSynchronized();
@@ -58,28 +64,34 @@ void ObjectMgrSynchronizerH::Fail() {
     }
 }
 
-void ObjectMgrSynchronizerH::SendListRequest(BYTE operation, DWORD page) {
+ObjectMgrSynchronizerH::Request ObjectMgrSynchronizerH::SendListRequest(BYTE operation,
+                                                                        DWORD page) {
     ObjectManagerH* manager = GetManager();
     if (manager == nullptr || manager->GetState() != kManagerListing || m_stopping.load()) {
-        return;
+        return kDone;
     }
     platform::RequestLockHold sendLock(SendLock());
     if (!sendLock.Held()) {
         Fail();
-        return;
+        return kDone;
     }
     WORD room = 0;
     BYTE* buffer = manager->GetBuffer(room);
     if (buffer == nullptr) {
-        RK_WARNING("Failed to obtain a communication buffer");
-        // A page request changes nothing: the thread asks again at once, and the pool refills
-        // as buffers are released. Without the first page there is no page count, and going on
+        // Told once while the pool stays dry: the thread asks again after each short pause.
+        if (!m_bufferOutage.exchange(true)) {
+            RK_WARNING("Failed to obtain a communication buffer");
+        }
+        // A page request changes nothing: the thread asks again, and the pool refills as
+        // buffers are released. Without the first page there is no page count, and going on
         // would leave the manager synchronized with no objects.
         if (operation == kOpListStart) {
             Fail();
+            return kDone;
         }
-        return;
+        return kNoBuffer;
     }
+    m_bufferOutage.store(false);
     m_transmit.Attach(buffer, room);
     m_transmit.Reset();
     m_transmit << GetObjectId() << GetInstance() << operation;
@@ -92,17 +104,18 @@ void ObjectMgrSynchronizerH::SendListRequest(BYTE operation, DWORD page) {
     if (overflowed) {
         manager->ReleaseBuffer(buffer);
         Fail();
-        return;
+        return kDone;
     }
     RequestWait().Arm();
     if (!manager->Send(buffer, length, 1)) {
         RequestWait().WaitAndDisarm(0);
         Fail();
-        return;
+        return kDone;
     }
     if (!RequestWait().WaitAndDisarm(GetTimeout()) && !m_stopping.load()) {
         Fail();
     }
+    return kDone;
 }
 
 bool ObjectMgrSynchronizerH::CreateListedObjects() {

@@ -17,6 +17,10 @@ inline constexpr WORD kSynchronizerTimeoutMs = 10000;
 
 class ObjectMgrSynchronizerH : public RkObjectH, public ObjectMgrSynchronizerC {
 public:
+    // The pause before a page request is asked again when no buffer was free: the pool refills
+    // as buffers are released, and asking without a pause would cost a core.
+    static constexpr DWORD kNoBufferPauseMs = 100;
+
     ObjectMgrSynchronizerH();
     // Ends a waiting request at once and joins the thread.
     ~ObjectMgrSynchronizerH() override;
@@ -36,8 +40,9 @@ public:
     bool IsRunning() const { return m_running.load(); }
 
 private:
-    void SynchronizerThread();
-    void SendListRequest(BYTE operation, DWORD page);
+    enum Request { kDone, kNoBuffer };
+    void SynchronizerThread(platform::Thread& thread);
+    Request SendListRequest(BYTE operation, DWORD page);
     void Fail();
     // Reads the pair count and the pairs and creates the objects; false for a malformed page.
     bool CreateListedObjects();
@@ -46,5 +51,7 @@ private:
     std::atomic<int> m_lastPage{-1};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stopping{false};
+    // True from a refused buffer to the next one given: one warning per outage.
+    std::atomic<bool> m_bufferOutage{false};
     platform::Thread m_thread;
 };

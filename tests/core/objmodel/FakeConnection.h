@@ -25,6 +25,7 @@ public:
     ~FakeConnection() override = default;
 
     BYTE* GetBuffer(DWORD, WORD& room) override {
+        bufferRequests.fetch_add(1);
         if (noBuffers.load()) {
             return nullptr;
         }
@@ -111,6 +112,8 @@ public:
     std::atomic<bool> noBuffers{false};
     // The number of further buffer requests to refuse.
     std::atomic<int> buffersToRefuse{0};
+    // Every buffer asked for, given or refused.
+    std::atomic<int> bufferRequests{0};
 
 private:
     std::mutex m_lock;

@@ -300,7 +300,8 @@ TEST_F(SynchronizerTest, NoBufferForTheFirstRequestIsAFailure) {
     EXPECT_EQ(m_reports.CountWarnings("Failed to obtain a communication buffer"), 1);
 }
 
-// With no buffer for a page request nothing changes and the page is asked for again.
+// With no buffer for a page request nothing changes and the page is asked for again; the outage
+// is told once.
 TEST_F(SynchronizerTest, NoBufferForAPageRequestAsksAgain) {
     Start([this](const std::vector<BYTE>& sent) -> std::vector<std::vector<BYTE>> {
         if (sent[4] == kOpListStart) {
@@ -309,12 +310,66 @@ TEST_F(SynchronizerTest, NoBufferForAPageRequestAsksAgain) {
         }
         return {ListPage(1, false, {{9, 0}})};
     });
-    ASSERT_TRUE(sui::test::WaitForListing(*m_manager));
+    // The page is asked for again after a pause of the clock.
+    ASSERT_TRUE(sui::test::AdvanceUntil(
+        *m_clock, [this] { return m_manager->GetState() != kManagerListing; }, 10));
     EXPECT_EQ(m_manager->GetState(), kManagerSynchronized);
-    EXPECT_EQ(m_reports.CountWarnings("Failed to obtain a communication buffer"), 3);
+    EXPECT_EQ(m_reports.CountWarnings("Failed to obtain a communication buffer"), 1);
     EXPECT_EQ(m_reports.CountWarnings("Unabled to synchronize Object Managers"), 0);
     EXPECT_EQ(SentOperations(), (std::vector<BYTE>{0, 2}));
     EXPECT_NE(m_manager->FindObject(9, 0), nullptr);
+}
+
+// A pool that stays dry for a page request costs neither a core nor the warning log: the page is
+// asked for again after a short pause each time, the outage is told once, and the listing goes on
+// once buffers come back. A dry pool again later is another outage, told again.
+TEST_F(SynchronizerTest, ADryPoolIsAskedAgainAfterAPauseAndToldOnce) {
+    Start([this](const std::vector<BYTE>& sent) -> std::vector<std::vector<BYTE>> {
+        if (sent[4] == kOpListStart) {
+            m_connection.noBuffers = true;
+            return {ListPage(3, true, {{7, 0}})};
+        }
+        const DWORD page = (DWORD{sent[5]} << 24) | (sent[6] << 16) | (sent[7] << 8) | sent[8];
+        if (page == 1) {
+            m_connection.noBuffers = true;
+        }
+        return {ListPage(page, false, {{9, page - 1}})};
+    });
+    for (int outage = 1; outage <= 2; ++outage) {
+        SCOPED_TRACE(outage);
+        ASSERT_TRUE(sui::test::AdvanceUntil(
+            *m_clock, [this] { return m_connection.noBuffers.load(); }, 10));
+        const int before = m_connection.bufferRequests.load();
+        const std::uint64_t start = m_clock->NowMs();
+        ASSERT_TRUE(sui::test::AdvanceUntil(
+            *m_clock, [&] { return m_connection.bufferRequests.load() >= before + 5; }, 10));
+        EXPECT_GE(m_clock->NowMs() - start, 4 * ObjectMgrSynchronizerH::kNoBufferPauseMs)
+            << "a pause between tries";
+        EXPECT_EQ(m_reports.CountWarnings("Failed to obtain a communication buffer"), outage)
+            << "once per outage";
+        m_connection.noBuffers = false;
+    }
+    ASSERT_TRUE(sui::test::AdvanceUntil(
+        *m_clock, [this] { return m_manager->GetState() != kManagerListing; }, 10));
+    EXPECT_EQ(m_manager->GetState(), kManagerSynchronized);
+    EXPECT_EQ(SentOperations(), (std::vector<BYTE>{0, 2, 2}));
+    EXPECT_NE(m_manager->FindObject(9, 1), nullptr);
+    EXPECT_EQ(m_reports.CountWarnings("Unabled to synchronize Object Managers"), 0);
+}
+
+// The pause for a buffer ends at once when the synchronizer is deleted: the clock stands still.
+TEST_F(SynchronizerTest, DeletingTheManagerEndsAPauseForABuffer) {
+    Start([this](const std::vector<BYTE>& sent) -> std::vector<std::vector<BYTE>> {
+        if (sent[4] == kOpListStart) {
+            m_connection.noBuffers = true;
+        }
+        return {ListPage(2, true, {{7, 0}})};
+    });
+    ASSERT_TRUE(sui::test::AdvanceUntil(
+        *m_clock, [this] { return m_connection.bufferRequests.load() >= 3; }, 10));
+    const std::uint64_t before = m_clock->NowMs();
+    m_manager.reset();
+    EXPECT_EQ(m_clock->NowMs(), before);
 }
 
 TEST_F(SynchronizerTest, FailedSendIsAFailure) {
