@@ -9,12 +9,17 @@
 #include "src/controls/CustomComboBox.h"
 #include "tests/support/ScreenClicks.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace telecom_main_dlg_test {
 
@@ -237,6 +242,47 @@ TEST_F(TelecomMainPage, TabsSwitchOnAClickAtTheirPlaceOnTheScreen) {
     host.frozen = true;
     ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[1]));
     EXPECT_EQ(page.CurrentPage(), 4);
+}
+
+// Notes, each time a sub-page shows (its panels then read the unit, and the window is drawn
+// while they wait), whether that sub-page's tab is marked: its bitmap shown and its label in the
+// selected colour.
+class TabMarkWatch : public QObject {
+public:
+    TabMarkWatch(CTelecomMainDlg& page, int subPage) : m_page(page), m_subPage(subPage) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            QWidget* bitmap = m_page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[m_subPage - 1])->Widget();
+            const COLORREF colour = m_page.TabLabel(m_subPage)
+                                        ->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL)
+                                        .GetTextColor();
+            marked.push_back(bitmap != nullptr && !bitmap->isHidden() && colour == 0x800000);
+        }
+        return false;
+    }
+    std::vector<bool> marked;
+
+private:
+    CTelecomMainDlg& m_page;
+    int m_subPage;
+};
+
+// The page shown for the first time, and a sub-page chosen by a click on its tab: while the
+// sub-page's panels are read, the page shows as its own, with that sub-page's tab marked.
+TEST_F(TelecomMainPage, ASubPagesTabIsMarkedBeforeItsPanelsShowAndAreRead) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    TabMarkWatch first(page, 1);
+    TabMarkWatch third(page, 3);
+    page.SubPage(1)->Widget()->installEventFilter(&first);
+    page.SubPage(3)->Widget()->installEventFilter(&third);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    EXPECT_EQ(first.marked, std::vector<bool>{true});
+    ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[2]));
+    EXPECT_EQ(page.CurrentPage(), 3);
+    EXPECT_EQ(third.marked, std::vector<bool>{true});
 }
 
 // "Panel Config." opens the layout dialog over the frozen page; Cancel applies nothing, Go
