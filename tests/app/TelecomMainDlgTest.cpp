@@ -252,7 +252,8 @@ public:
     TabMarkWatch(CTelecomMainDlg& page, int subPage) : m_page(page), m_subPage(subPage) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Show) {
-            QWidget* bitmap = m_page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[m_subPage - 1])->Widget();
+            QWidget* bitmap =
+                m_page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[m_subPage - 1])->Widget();
             const COLORREF colour = m_page.TabLabel(m_subPage)
                                         ->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL)
                                         .GetTextColor();
