@@ -109,6 +109,13 @@
 #   script-breaks  Tools > Script: a loop of three passes with a breakpoint on its clear line,
 #                played with Play Tips released: the passes run through and the red mark stays;
 #                then played with Play Tips pressed: the run stops at the mark
+#   lossy-held   live, 3 % and then 1 % loss each way (SUI_HELD_LOSSES): a DS1 test started, the
+#                Telecom page opened for the first time and clicked at once where Send Error
+#                stands on the DS1 page: pictures each half second (what the page shows while it
+#                is read, whether the click was acted on); the test stopped, then Logger > Print
+#                Report, Return, Ok and the file chooser's Ok a few times (SUI_PRINTS): the time
+#                until the chooser goes and the report file is there; then Shutdown and its
+#                question
 #   slow-open    the opening on slow and lossy networks (3 % loss each way; every datagram to the
 #                host 2.5 s late; both): the program's visible windows every half second from its
 #                start until the main window shows, the longest time with none
@@ -129,7 +136,7 @@ walks=("$@")
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
     record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm silent-stop
-    lossy-timer slow-open report-file script-breaks)
+    lossy-timer lossy-held slow-open report-file script-breaks)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -1994,6 +2001,125 @@ lossy_timer_run() {
   say "lossy-timer: loss $loss, pictures: Test Setup after Stop $r-stopped, the logger page" \
     "while running $r-logger-running and after Stop $r-logger-stopped"
   cp "$home/log/sui-trace.log" "$out/trace-lossy-timer-$loss.log" 2>/dev/null || true
+  stop_sui
+  stop_sim
+}
+
+walk_lossy_held() {
+  local loss
+  for loss in ${SUI_HELD_LOSSES:-0.03 0.01}; do
+    lossy_held_run "$loss"
+  done
+}
+# Closes the boxes over the main window (a request given up on a lossy link tells it), each said.
+dismiss_boxes() {
+  local b n=0
+  for _ in $(seq 10); do
+    b=$(top)
+    [ -z "$b" ] && break
+    n=$((n + 1))
+    shot "$1-box-$n"
+    say "lossy-held: a box over the main window ($1-box-$n), closed with Return"
+    xdotool key --window "$b" Return 2>/dev/null || true
+    sleep 1
+  done
+}
+lossy_held_run() {
+  local loss=$1 r=h${1#0.} t k step dialog chooser n gone file before
+  sim_faults=(--seed "${SUI_SIM_SEED:-5}" --to-host "loss=$loss" --from-host "loss=$loss")
+  start_sim "lossy-held-$loss"
+  sim_faults=()
+  SUI_TRACE=1 start_sui "lossy-held-$loss" -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main 2400
+  origin
+  sleep 3
+  dismiss_boxes "$r-opened"
+  click "$main" 203 94 0 # the DS1/E1 interface: its rate step
+  step=$(wait_top 240)
+  [ -n "$step" ] && click "$step" 362 176 0 # Finish
+  for _ in $(seq 240); do [ -z "$(top)" ] && break; sleep 0.5; done
+  sleep 3
+  dismiss_boxes "$r-built"
+  start_test1
+  sleep 5
+  dismiss_boxes "$r-started"
+  shot "$r-started"
+  # Telecom, never opened before, and at once a click where Send Error stands on the DS1 page.
+  t=$(now_ms)
+  page_tab 3 0
+  sleep 0.5
+  click "$main" 618 139 0
+  say "lossy-held: loss $loss, Telecom clicked, then $(secs $(($(now_ms) - t))) s after it a click" \
+    "where Send Error stands"
+  for k in $(seq -w 0 50); do
+    shot "$r-telecom-$k" >/dev/null
+    sleep 0.5
+  done
+  say "lossy-held: loss $loss, the Telecom page each half second from the tab click:" \
+    "$r-telecom-00 .. $r-telecom-50"
+  sleep 5
+  shot "$r-telecom-after"
+  page_tab 1 2
+  click "$main" 726 214 0 # Start/Stop: Stop
+  sleep 15
+  page_tab 5 5 # Logger
+  shot "$r-logger"
+  for n in $(seq "${SUI_PRINTS:-3}"); do
+    click "$main" 709 257 0 # Print Report of Test 1
+    dialog=$(wait_top 120)
+    if [ -z "$dialog" ]; then
+      say "lossy-held: loss $loss, print $n: the Print Report dialog did not show"
+      break
+    fi
+    sleep 1
+    shot "$r-print-$n-dialog"
+    xdotool key --window "$dialog" Return 2>/dev/null || true
+    sleep 1
+    click "$dialog" 108 276 0 # Ok
+    chooser=
+    for _ in $(seq 240); do
+      w=$(top)
+      if [ -n "$w" ] && [ "$w" != "$dialog" ]; then chooser=$w; break; fi
+      sleep 0.5
+    done
+    if [ -z "$chooser" ]; then
+      shot "$r-print-$n-no-chooser"
+      say "lossy-held: loss $loss, print $n: no file chooser came"
+      break
+    fi
+    sleep 1
+    shot "$r-print-$n-chooser"
+    before=$(ls "$home/data/PrintOut" 2>/dev/null | wc -l)
+    t=$(now_ms)
+    click "$chooser" 181 489 0 # the chooser's Ok
+    gone=
+    for _ in $(seq 240); do
+      if ! windows | grep -q "^$chooser\$"; then gone=$(($(now_ms) - t)); break; fi
+      sleep 0.25
+    done
+    file=$(ls -t "$home/data/PrintOut" 2>/dev/null | head -1)
+    shot "$r-print-$n-after"
+    if [ -z "$gone" ]; then
+      say "lossy-held: loss $loss, print $n: FAIL: the chooser stayed 60 s after its Ok" \
+        "($r-print-$n-after); Ok clicked again"
+      click "$chooser" 181 489 10
+    else
+      say "lossy-held: loss $loss, print $n: the chooser went $(secs "$gone") s after its Ok;" \
+        "files before $before, newest: ${file:-none} ($(stat -c %s "$home/data/PrintOut/$file" 2>/dev/null || echo -) bytes)"
+    fi
+    sleep 20
+  done
+  t=$(now_ms)
+  click "$main" 739 578 0 # Shutdown
+  gone=
+  for _ in $(seq 240); do
+    if [ -n "$(top)" ]; then gone=$(($(now_ms) - t)); break; fi
+    sleep 0.25
+  done
+  shot "$r-shutdown"
+  say "lossy-held: loss $loss, Shutdown: its question $(if [ -n "$gone" ]; then echo "showed $(secs "$gone") s after the click"; else echo "did not show in 60 s"; fi)"
+  [ -n "$(top)" ] && xdotool key --window "$(top)" Escape 2>/dev/null || true
+  cp "$home/log/sui-trace.log" "$out/trace-lossy-held-$loss.log" 2>/dev/null || true
   stop_sui
   stop_sim
 }

@@ -3,10 +3,12 @@
 #include "platform/base/InteractiveThread.h"
 #include "platform/ui/Wnd.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QTimerEvent>
@@ -26,12 +28,45 @@ namespace wait_pump {
 const QEvent::Type kRelease = static_cast<QEvent::Type>(QEvent::User + 103);
 constexpr const char* kKeepsTimers = "suiTimersRunDuringWaits";
 
-// A held event for its receiver, or held work.
+// A held event for its receiver, or held work. A mouse event keeps the control that lay under the
+// pointer when it came: what the operator saw there while the window was drawn during the wait.
 struct Held {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
     std::function<void()> work;
+    QPointer<QWidget> target;
+    bool aimed = false;
 };
+
+bool IsMouse(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+}
+
+// The widget of a top-level window.
+QWidget* WidgetOfWindow(QObject* receiver) {
+    auto* window = qobject_cast<QWindow*>(receiver);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == window) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+// The control that lies under a mouse event's point of its window now.
+QWidget* ControlUnder(QObject* receiver, const QEvent* e) {
+    QWidget* top = WidgetOfWindow(receiver);
+    if (top == nullptr || !top->isVisible()) {
+        return nullptr;
+    }
+    const QPoint at = static_cast<const QMouseEvent*>(e)->position().toPoint();
+    QWidget* child = top->childAt(at);
+    return child != nullptr ? child : (top->rect().contains(at) ? top : nullptr);
+}
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -143,7 +178,12 @@ public:
                 }
             }
         }
-        m_held.push_back({receiver, std::unique_ptr<QEvent>(e->clone())});
+        Held held{receiver, std::unique_ptr<QEvent>(e->clone()), {}, {}, false};
+        if (IsMouse(e->type()) && WidgetOfWindow(receiver) != nullptr) {
+            held.aimed = true;
+            held.target = ControlUnder(receiver, e);
+        }
+        m_held.push_back(std::move(held));
         return true;
     }
 
@@ -175,6 +215,10 @@ public:
             // A box opened after the wait (by what the wait was for) would swallow the click
             // made meanwhile: it is delivered once the box has gone.
             m_parked.push_back(std::move(next));
+        } else if (next.receiver && !StillAimed(next)) {
+            // The control the operator clicked went, or another one now lies under the pointer
+            // (a page drawn while its records were read, then built anew): the click goes nowhere,
+            // and neither does the rest of it.
         } else if (next.receiver) {
             m_releasing = next.event.get();
             QCoreApplication::sendEvent(next.receiver, next.event.get());
@@ -198,6 +242,37 @@ private:
         }
         // What the window system delivers to a window; the toolkit passes it on to the widgets.
         return IsInput(type) && receiver->isWindowType();
+    }
+
+    // Whether a held mouse event still reaches the control that lay under the pointer when it
+    // came. A press or double click whose control is gone or replaced is dropped, and so is what
+    // follows of that click in its window, up to its release.
+    bool StillAimed(const Held& held) {
+        if (!held.aimed) {
+            return true;
+        }
+        const QEvent::Type type = held.event->type();
+        QObject* window = held.receiver.data();
+        const bool starts = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!starts && m_droppedClickOf == window) {
+            if (type == QEvent::MouseButtonRelease &&
+                static_cast<const QMouseEvent*>(held.event.get())->buttons() == Qt::NoButton) {
+                m_droppedClickOf = nullptr;
+            }
+            return false;
+        }
+        if (!starts) {
+            return true;
+        }
+        QWidget* now = ControlUnder(window, held.event.get());
+        if (held.target && now == held.target.data()) {
+            if (m_droppedClickOf == window) {
+                m_droppedClickOf = nullptr;
+            }
+            return true;
+        }
+        m_droppedClickOf = window;
+        return false;
     }
 
     // The window's input parked while a modal box blocked it goes first, in the order it came.
@@ -228,6 +303,8 @@ private:
     bool m_releasePosted = false;
     int m_waits = 0;
     QEvent* m_releasing = nullptr;
+    // The window whose held click is being dropped, until that click's release.
+    QPointer<QObject> m_droppedClickOf;
 };
 
 Holder* g_holder = nullptr;

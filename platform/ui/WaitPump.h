@@ -8,7 +8,9 @@
 // no handler waits for a lock the waiting code holds. A request that drawing would start fails at
 // once (platform::InsideWaitPump). The wait cursor shows from the wait's first drawing slice
 // until what it held has been delivered; input held for a window that a modal box blocks by then
-// waits until that box has gone, so no click made during a wait is lost.
+// waits until that box has gone, so no click made during a wait is lost. A held click goes to the
+// control that lay under the pointer when it was made: when that control went, or another one
+// lies there once it is delivered, the click is dropped.
 
 #include <cstddef>
 #include <functional>

@@ -147,6 +147,12 @@ BOOL CTelecomMainDlg::OnInitDialog() {
         m_pages[page - 1] = std::make_unique<CTelecomPageOneDlg>(this, *this, page, m_pUDS);
         m_pages[page - 1]->MoveWindow(telecom_main_dlg::kSubPageLeft, telecom_main_dlg::kSubPageTop,
                                       774, 530);
+        // Made hidden, as a child dialog is until it is shown: the page shows its current
+        // sub-page alone. Left visible, all six would show with the page, each panel reading the
+        // unit as it shows, and the window would be drawn meanwhile with the last one in front
+        // and no tab marked.
+        m_pages[page - 1]->ShowWindow(SW_HIDE);
+        GetDlgItem(kTabBitmaps[page - 1])->ShowWindow(SW_HIDE);
     }
     const telecom::TestCaseTypes testCase = ReadTestCase();
     m_layout->UpdateTestFromTestCase(testCase, 0);
@@ -225,9 +231,9 @@ void CTelecomMainDlg::ShowSubPage(int page) {
     }
     GetDlgItem(kTabBitmaps[m_currentPage - 1])->ShowWindow(SW_HIDE);
     m_currentPage = page;
-    next->ShowWindow(SW_SHOW);
     GetDlgItem(kTabBitmaps[page - 1])->ShowWindow(SW_SHOW);
     MarkCurrentTab();
+    next->ShowWindow(SW_SHOW);
 }
 
 void CTelecomMainDlg::MarkCurrentTab() {
@@ -254,11 +260,13 @@ void CTelecomMainDlg::OnShowWindow(BOOL show) {
             ApplyTandemRule(injection.owner, true);
         }
         SetFocus();
+        // The tab first: the sub-page's panels read the unit as they show, and the window is
+        // drawn while they wait, with the sub-page's own tab marked.
+        GetDlgItem(kTabBitmaps[m_currentPage - 1])->ShowWindow(SW_SHOW);
+        MarkCurrentTab();
         if (CTelecomPageOneDlg* current = SubPage(m_currentPage)) {
             current->ShowWindow(SW_SHOW);
         }
-        GetDlgItem(kTabBitmaps[m_currentPage - 1])->ShowWindow(SW_SHOW);
-        MarkCurrentTab();
     } else {
         ClosePageConfigDialog();
     }
@@ -834,11 +842,13 @@ void CTelecomMainDlg::AfterReevaluation(bool reshow) {
     }
     if (reshow && IsWindowVisible()) {
         SetFocus();
+        // The tab first: the sub-page's panels read the unit as they show, and the window is
+        // drawn while they wait, with the sub-page's own tab marked.
+        GetDlgItem(kTabBitmaps[m_currentPage - 1])->ShowWindow(SW_SHOW);
+        MarkCurrentTab();
         if (CTelecomPageOneDlg* current = SubPage(m_currentPage)) {
             current->ShowWindow(SW_SHOW);
         }
-        GetDlgItem(kTabBitmaps[m_currentPage - 1])->ShowWindow(SW_SHOW);
-        MarkCurrentTab();
     }
 }
 

@@ -3,9 +3,11 @@
 // their texts, automatic printing writes one PDF per piece, the user field reaches the unit's
 // profile, and the text keyboard comes with the user field on a live unit.
 
+#include "platform/base/InteractiveThread.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/WaitPump.h"
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeHeaders.h"
 #include "sim/SystemModels.h"
@@ -28,6 +30,7 @@
 #include "tests/support/SimulatorLinkTest.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTreeView>
 #include <QWidget>
 
@@ -37,6 +40,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -430,6 +435,76 @@ TEST_F(TabLoggerLiveTest, TheTextKeyboardComesWithTheUserFieldOnALiveUnitOnly) {
         EXPECT_EQ(KB_GetDisplayedKeyboard(), 0);
     }
     app.SetLiveUnit(0);
+}
+
+} // namespace tab_logger_live_test
+
+namespace tab_logger_live_test {
+
+platform::WaitPumpHook g_programHook = nullptr;
+std::function<void()> g_onPump;
+
+void PumpingHook(platform::WaitPumpStep step) {
+    g_programHook(step);
+    if (step == platform::WaitPumpStep::Pump && g_onPump) {
+        g_onPump();
+    }
+}
+
+// Print Report's Ok writes the user field to the unit before the file chooser comes; its frame is
+// lost once and resent. A click the operator makes meanwhile lands on the page (the chooser is
+// not there yet): it is not taken for the chooser's Ok, the chooser waits for its own, and once
+// that is clicked the report is written and nothing stays held.
+TEST_F(TabLoggerLiveTest, AClickMadeWhileOkWritesTheUserFieldIsNotTakenForTheChoosersOk) {
+    test_support::ScopedRecordingPrinter printer;
+    ui::InstallWaitPump();
+    g_programHook = platform::GetWaitPumpHook();
+    ASSERT_NE(g_programHook, nullptr);
+    platform::SetWaitPumpHook(&PumpingHook);
+    platform::MarkInteractiveThread();
+    ASSERT_TRUE(StartTest(1));
+    {
+        CTabLogger page(nullptr, host, &uds);
+        page.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents();
+        std::filesystem::create_directories(page.ReportFolder());
+        ASSERT_TRUE(sui::test::ClickOnScreen(page, CTabLogger::IDC_PRINT1));
+        CPrintReportDlg* dialog = page.PrintDialog();
+        ASSERT_NE(dialog, nullptr);
+        QWidget* pageWidget = page.Widget();
+        int pumps = 0;
+        bool clickedInWait = false;
+        g_onPump = [&] {
+            if (++pumps == 2) {
+                clickedInWait = true;
+                QTest::mouseClick(pageWidget->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  pageWidget->rect().center());
+            }
+        };
+        bool chooserWaited = false;
+        std::string chosen;
+        ui::test::OnNextModal([&](CDialog& chooser) {
+            g_onPump = nullptr;
+            ui::test::PumpEvents(50);
+            chooserWaited = ui::test::ActiveModal() == &chooser;
+            chosen = chooser.GetDlgItemText(CPopupFileDialog::IDC_NAME);
+            ASSERT_TRUE(sui::test::ClickOnScreen(chooser, CPopupFileDialog::IDC_OK));
+        });
+        simulator.DropIncoming(sim::FrameKind::Data, 1);
+        ASSERT_TRUE(sui::test::ClickOnScreen(*dialog, print_report::IDC_OK));
+        g_onPump = nullptr;
+        EXPECT_TRUE(clickedInWait) << "the user field's write waited on its resent frame";
+        EXPECT_TRUE(chooserWaited) << "the click made during the write ended the chooser";
+        EXPECT_EQ(ui::test::ActiveModal(), nullptr);
+        EXPECT_EQ(page.PrintDialog(), nullptr);
+        ASSERT_FALSE(chosen.empty());
+        EXPECT_TRUE(sui::test::Eventually([&] {
+            return std::filesystem::file_size(page.ReportFolder() + chosen) > 0;
+        })) << "the report was written";
+        EXPECT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    }
+    platform::ClearInteractiveThread();
+    platform::SetWaitPumpHook(g_programHook);
 }
 
 } // namespace tab_logger_live_test

@@ -3,18 +3,32 @@
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TestStatusLine.h"
 
+#include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
+#include "platform/base/Sync.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/WaitPump.h"
 #include "src/controls/CustomComboBox.h"
 #include "tests/support/ScreenClicks.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace telecom_main_dlg_test {
 
@@ -237,6 +251,147 @@ TEST_F(TelecomMainPage, TabsSwitchOnAClickAtTheirPlaceOnTheScreen) {
     host.frozen = true;
     ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[1]));
     EXPECT_EQ(page.CurrentPage(), 4);
+}
+
+// Notes, each time a sub-page shows (its panels then read the unit, and the window is drawn
+// while they wait), whether that sub-page's tab is marked: its bitmap shown and its label in the
+// selected colour.
+class TabMarkWatch : public QObject {
+public:
+    TabMarkWatch(CTelecomMainDlg& page, int subPage) : m_page(page), m_subPage(subPage) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            QWidget* bitmap =
+                m_page.GetDlgItem(CTelecomMainDlg::kTabBitmaps[m_subPage - 1])->Widget();
+            const COLORREF colour = m_page.TabLabel(m_subPage)
+                                        ->Control<CTvkStatic>(CTabOneDlg::IDC_LABEL)
+                                        .GetTextColor();
+            marked.push_back(bitmap != nullptr && !bitmap->isHidden() && colour == 0x800000);
+        }
+        return false;
+    }
+    std::vector<bool> marked;
+
+private:
+    CTelecomMainDlg& m_page;
+    int m_subPage;
+};
+
+// The page shown for the first time, and a sub-page chosen by a click on its tab: while the
+// sub-page's panels are read, the page shows as its own, with that sub-page's tab marked.
+TEST_F(TelecomMainPage, ASubPagesTabIsMarkedBeforeItsPanelsShowAndAreRead) {
+    FakeHost host;
+    host.SetTypes(1, 0);
+    CTelecomMainDlg page(&host, host, nullptr);
+    TabMarkWatch first(page, 1);
+    TabMarkWatch third(page, 3);
+    page.SubPage(1)->Widget()->installEventFilter(&first);
+    page.SubPage(3)->Widget()->installEventFilter(&third);
+    host.ShowWindow(SW_SHOW);
+    page.ShowWindow(SW_SHOW);
+    EXPECT_EQ(first.marked, std::vector<bool>{true});
+    ASSERT_TRUE(sui::test::ClickOnScreen(page, CTelecomMainDlg::kTabAreas[2]));
+    EXPECT_EQ(page.CurrentPage(), 3);
+    EXPECT_EQ(third.marked, std::vector<bool>{true});
+}
+
+// The program's wait hook, and what the test does at each of its pumps.
+platform::WaitPumpHook g_programHook = nullptr;
+std::function<void()> g_onPump;
+
+void PumpingHook(platform::WaitPumpStep step) {
+    g_programHook(step);
+    if (step == platform::WaitPumpStep::Pump && g_onPump) {
+        g_onPump();
+    }
+}
+
+// A sub-page's panels read the unit as they show; here the first sub-page's show waits, as such a
+// read on a slow link does, while the window is drawn and its input held.
+class ReadAsShown : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && !read) {
+            read = true;
+            platform::Event answered(true, false);
+            done = &answered;
+            answered.Wait(platform::kInfinite);
+            done = nullptr;
+        }
+        return false;
+    }
+    bool read = false;
+    platform::Event* done = nullptr;
+};
+
+// Notes the presses a widget receives.
+class Presses : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            ++count;
+        }
+        return false;
+    }
+    int count = 0;
+};
+
+// The page is shown for the first time and its first sub-page's panels are read; meanwhile the
+// operator clicks where that sub-page's upper panel lies. The click goes to what the window showed
+// there, and that is the first sub-page's panel: no other sub-page was drawn over it meanwhile.
+TEST_F(TelecomMainPage, AClickMadeWhileTheFirstSubPageIsReadGoesToWhatTheWindowShowedThere) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clockGuard(clock);
+    ui::InstallWaitPump();
+    g_programHook = platform::GetWaitPumpHook();
+    ASSERT_NE(g_programHook, nullptr);
+    platform::SetWaitPumpHook(&PumpingHook);
+    platform::MarkInteractiveThread();
+    {
+        FakeHost host;
+        host.SetTypes(1, 0);
+        CTelecomMainDlg page(&host, host, nullptr);
+        // As the main window keeps it until its tab is clicked.
+        page.ShowWindow(SW_HIDE);
+        host.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents(20);
+        QWidget* top = host.Widget();
+        QWidget* upper = page.SubPage(1)->UpperPanel()->Widget();
+        ASSERT_NE(upper, nullptr);
+        const QPoint at = upper->mapTo(top, upper->rect().center());
+        ReadAsShown reading;
+        page.SubPage(1)->Widget()->installEventFilter(&reading);
+        Presses onUpper;
+        upper->installEventFilter(&onUpper);
+        QPointer<QWidget> seen;
+        bool seenOnFirst = false;
+        int pumps = 0;
+        g_onPump = [&] {
+            if (++pumps != 2 || reading.done == nullptr) {
+                return;
+            }
+            // What the window shows at that point while the read waits, and the click on it.
+            seen = top->childAt(at);
+            seenOnFirst = seen != nullptr && (seen == upper || upper->isAncestorOf(seen));
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            reading.done->Set();
+        };
+        page.ShowWindow(SW_SHOW);
+        g_onPump = nullptr;
+        ASSERT_TRUE(reading.read);
+        ASSERT_GE(pumps, 2) << "the first sub-page's read waited and the window was drawn";
+        EXPECT_TRUE(seenOnFirst) << "the window showed "
+                                 << (seen ? seen->metaObject()->className() : "nothing")
+                                 << " over the first sub-page's panel";
+        ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+        ui::test::PumpEvents(20);
+        EXPECT_EQ(onUpper.count, seenOnFirst ? 1 : 0)
+            << "the click reached the panel only where the window showed it";
+        upper->removeEventFilter(&onUpper);
+        page.SubPage(1)->Widget()->removeEventFilter(&reading);
+    }
+    platform::ClearInteractiveThread();
+    platform::SetWaitPumpHook(g_programHook);
 }
 
 // "Panel Config." opens the layout dialog over the frozen page; Cancel applies nothing, Go

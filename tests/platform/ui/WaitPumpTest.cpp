@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -480,6 +481,61 @@ TEST_F(WaitPumpTest, AClickTheWindowSystemQueuedDuringAWaitIsActedOnOnceAfterThe
     ui::test::PumpEvents(20);
     EXPECT_EQ(log, (std::vector<std::string>{"box closed", "click"}));
     EXPECT_EQ(ui::HeldEventCount(), 0u);
+}
+
+// The operator clicks a control of a page drawn while its records are read; the page is then
+// built anew and another control lies under that point, or the control is gone: the held click
+// goes to neither. A click whose control is still there is acted on, each once.
+TEST_F(WaitPumpTest, AHeldClickWhoseControlWasReplacedOrWentGoesNowhere) {
+    enum class Change { Replaced, Hidden, Kept };
+    for (const Change change : {Change::Replaced, Change::Hidden, Change::Kept}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        QWidget top;
+        top.resize(300, 200);
+        auto* seen = new QPushButton("Freq.", &top);
+        seen->setGeometry(40, 40, 120, 40);
+        std::vector<std::string> log;
+        QObject::connect(seen, &QPushButton::clicked, [&] { log.push_back("seen"); });
+        top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+        QPushButton* drawnAfter = nullptr;
+        g_steps.clear();
+        platform::Event done(true, false);
+        g_onPump = [&](int pump) {
+            if (pump == 1) {
+                QTest::mouseClick(top.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(100, 60));
+            } else if (pump == 2) {
+                // What the wait was for builds the page: another control at the same place.
+                if (change == Change::Replaced) {
+                    delete seen;
+                } else if (change == Change::Hidden) {
+                    seen->hide();
+                }
+                if (change != Change::Kept) {
+                    drawnAfter = new QPushButton("Send Error", &top);
+                    drawnAfter->setGeometry(20, 30, 200, 60);
+                    QObject::connect(drawnAfter, &QPushButton::clicked,
+                                     [&] { log.push_back("drawn after"); });
+                    drawnAfter->show();
+                }
+                done.Set();
+            }
+        };
+        EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+        g_onPump = nullptr;
+        EXPECT_TRUE(log.empty());
+        ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+        ui::test::PumpEvents(20);
+        if (change == Change::Kept) {
+            EXPECT_EQ(log, std::vector<std::string>{"seen"});
+        } else {
+            EXPECT_TRUE(log.empty()) << "the click reached " << log.front();
+            // The next click on the new control is its own.
+            QTest::mouseClick(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+            EXPECT_EQ(log, std::vector<std::string>{"drawn after"});
+        }
+    }
 }
 
 } // namespace wait_pump_test
