@@ -467,25 +467,28 @@ TEST_F(CommandLineTest, AnIpWordThatIsNoAddressEndsTheProgram) {
 TEST_F(CommandLineTest, AUdpPortOutsideItsRangeEndsTheProgram) {
     const struct {
         const char* line;
-        DWORD port; // 0: refused
+        bool accepted;
+        DWORD port;
     } cases[] = {
-        {"-IP 1.2.3.4 -UDPPORT 47000", 47000},
-        {"-IP 1.2.3.4 -UDPPORT    1 -UNITID 3", 1},
-        {"-IP 1.2.3.4 -udpport65535", 65535},
-        {"-IP 1.2.3.4 -UDPPORT 112947", 0},
-        {"-IP 1.2.3.4 -UDPPORT 65536", 0},
-        {"-IP 1.2.3.4 -UDPPORT -18125", 0},
-        {"-IP 1.2.3.4 -UDPPORT 0", 0},
-        {"-IP 1.2.3.4 -UDPPORT junk", 0},
-        {"-IP 1.2.3.4 -UDPPORT 470x0", 0},
-        {"-IP 1.2.3.4 -UDPPORT", 0},
-        {"-IP 1.2.3.4 -UDPPORT 0000047000", 47000},
-        {"-IP 1.2.3.4 -UDPPORT 99999999999999999999999", 0},
+        {"-IP 1.2.3.4 -UDPPORT 47000", true, 47000},
+        {"-IP 1.2.3.4 -UDPPORT    1 -UNITID 3", true, 1},
+        {"-IP 1.2.3.4 -udpport65535", true, 65535},
+        // Port 0 takes the port of the registry setup.
+        {"-IP 1.2.3.4 -UDPPORT 0", true, 0},
+        {"-IP 1.2.3.4 -UDPPORT 000 -UNITID 3", true, 0},
+        {"-IP 1.2.3.4 -UDPPORT 112947", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT 65536", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT -18125", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT junk", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT 470x0", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT 0000047000", true, 47000},
+        {"-IP 1.2.3.4 -UDPPORT 99999999999999999999999", false, 0},
     };
     for (const auto& c : cases) {
         boxes.seen.clear();
-        auto app = Prepared(c.line, c.port != 0);
-        if (c.port != 0) {
+        auto app = Prepared(c.line, c.accepted);
+        if (c.accepted) {
             EXPECT_TRUE(boxes.seen.empty()) << c.line;
             EXPECT_EQ(app->Connection()->m_udpPort, c.port) << c.line;
             continue;
