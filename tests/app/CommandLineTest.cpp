@@ -2,6 +2,7 @@
 // helpers of main.
 
 #include "platform/base/Process.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Views.h"
 #include "src/app/CmdLineDlg.h"
 #include "src/app/ShellLink.h"
@@ -10,6 +11,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/Eventually.h"
 
+#include <QPalette>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -515,11 +518,21 @@ TEST_F(CommandLineTest, RunAppIdCountsOnlyInShellMode) {
 TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
     int rows = 0;
     std::string firstOption;
+    std::vector<std::string> options;
     ui::test::OnNextModal([&](CDialog& dialog) {
         EXPECT_EQ(dialog.TemplateId(), CCmdLineDlg::IDD);
         auto& list = dialog.Control<CListCtrl>(CCmdLineDlg::IDC_LIST);
         rows = list.GetItemCount();
         firstOption = list.GetItemText(0, 0);
+        for (int row = 0; row < rows; ++row) {
+            options.push_back(list.GetItemText(row, 0));
+        }
+        // Black text on the dialog colour, with grid lines.
+        QWidget* widget = list.Widget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->palette().color(QPalette::Base), ui::ToQColor(0xDAC9BE));
+        EXPECT_EQ(widget->palette().color(QPalette::Text), QColor(Qt::black));
+        EXPECT_TRUE(list.GetGridLines());
         EXPECT_EQ(dialog.GetDlgItemText(CCmdLineDlg::IDC_SUBTITLE), "SUI command line parameters:");
         ui::test::PressKey(dialog, VK_ESCAPE);
         EXPECT_TRUE(dialog.IsModalRunning());
@@ -527,8 +540,15 @@ TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
     });
     auto app = Prepared("-ANC -IP 10.0.0.1");
     EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
-    EXPECT_EQ(rows, 24);
+    EXPECT_EQ(rows, 21);
     EXPECT_EQ(firstOption, "-anc");
+    const std::vector<std::string> listed = {
+        "-anc",     "-version",        "-ethernet",        "-slip",  "-zelk",   "-allowaltf4",
+        "-silent",  "-commlogger",     "-ip<ip>",          "-rc<number>",       "-rt<number>",
+        "-k<Hexa number>",             "-login",           "-user<UserName>",   "-pwd<MyPassword>",
+        "-move",    "-remote",         "-topmost",         "-label \"label\"", "-pollingperiod<n>",
+        "-demo"};
+    EXPECT_EQ(options, listed);
     EXPECT_EQ(app->Connection()->m_ipAddress, "10.0.0.1");
 }
 
