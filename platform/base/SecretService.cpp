@@ -42,9 +42,9 @@ SecretStatus StoreSecret(const std::string& application, const std::string& name
                          const std::string& label, const std::string& secret) {
     GError* error = nullptr;
     GHashTable* attributes = secret_service::Attributes(application, name);
-    const gboolean stored =
-        secret_password_storev_sync(&secret_service::Schema(), attributes, SECRET_COLLECTION_DEFAULT,
-                                    label.c_str(), secret.c_str(), nullptr, &error);
+    const gboolean stored = secret_password_storev_sync(&secret_service::Schema(), attributes,
+                                                        SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                                        secret.c_str(), nullptr, &error);
     g_hash_table_unref(attributes);
     if (error != nullptr) {
         return secret_service::Failed(error);
@@ -57,8 +57,8 @@ SecretStatus LoadSecret(const std::string& application, const std::string& name,
     secret.clear();
     GError* error = nullptr;
     GHashTable* attributes = secret_service::Attributes(application, name);
-    gchar* found = secret_password_lookupv_sync(&secret_service::Schema(), attributes, nullptr,
-                                                &error);
+    gchar* found =
+        secret_password_lookupv_sync(&secret_service::Schema(), attributes, nullptr, &error);
     g_hash_table_unref(attributes);
     if (error != nullptr) {
         return secret_service::Failed(error);

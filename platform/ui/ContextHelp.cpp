@@ -55,9 +55,9 @@ public:
                 return false;
             }
             auto* mouse = static_cast<QMouseEvent*>(e);
-            const bool inside =
-                m_window && (widget == m_window || m_window->isAncestorOf(widget)) &&
-                mouse->button() == Qt::LeftButton;
+            const bool inside = m_window &&
+                                (widget == m_window || m_window->isAncestorOf(widget)) &&
+                                mouse->button() == Qt::LeftButton;
             if (inside) {
                 Pick(widget, mouse->globalPosition().toPoint());
             }

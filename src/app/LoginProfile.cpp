@@ -81,17 +81,16 @@ void WriteLoginProfile(SecretStore& secrets, const std::string& userName,
 
 DesktopSecretStore::DesktopSecretStore(std::function<void(const std::string& text)> tell)
     : DesktopSecretStore(
-          Service{
-              [](const std::string& name, const std::string& secret) {
-                  return platform::StoreSecret(login_profile::kApplication, name,
-                                               std::string("SUI login: ") + name, secret);
-              },
-              [](const std::string& name, std::string& secret) {
-                  return platform::LoadSecret(login_profile::kApplication, name, secret);
-              },
-              [](const std::string& name) {
-                  return platform::EraseSecret(login_profile::kApplication, name);
-              }},
+          Service{[](const std::string& name, const std::string& secret) {
+                      return platform::StoreSecret(login_profile::kApplication, name,
+                                                   std::string("SUI login: ") + name, secret);
+                  },
+                  [](const std::string& name, std::string& secret) {
+                      return platform::LoadSecret(login_profile::kApplication, name, secret);
+                  },
+                  [](const std::string& name) {
+                      return platform::EraseSecret(login_profile::kApplication, name);
+                  }},
           std::move(tell)) {}
 
 DesktopSecretStore::DesktopSecretStore(Service service,

@@ -1,8 +1,8 @@
 #include "src/controls/DownloadDlg.h"
 
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/FileOpenDialog.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/UiServices.h"

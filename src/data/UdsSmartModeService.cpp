@@ -621,8 +621,7 @@ void SmartModeService::LopTask(platform::Thread& thread) {
                         found(read);
                     }
                     // A member the unit did not give ends the groups, as in the VT walk.
-                    if (failed || group == 7 ||
-                        ReadLop(tug3, group + 1, 1, position, lop) != 1) {
+                    if (failed || group == 7 || ReadLop(tug3, group + 1, 1, position, lop) != 1) {
                         break;
                     }
                 }

@@ -543,10 +543,11 @@ TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
     EXPECT_EQ(rows, 21);
     EXPECT_EQ(firstOption, "-anc");
     const std::vector<std::string> listed = {
-        "-anc",     "-version",        "-ethernet",        "-slip",  "-zelk",   "-allowaltf4",
-        "-silent",  "-commlogger",     "-ip<ip>",          "-rc<number>",       "-rt<number>",
-        "-k<Hexa number>",             "-login",           "-user<UserName>",   "-pwd<MyPassword>",
-        "-move",    "-remote",         "-topmost",         "-label \"label\"", "-pollingperiod<n>",
+        "-anc",    "-version",        "-ethernet",        "-slip",
+        "-zelk",   "-allowaltf4",     "-silent",          "-commlogger",
+        "-ip<ip>", "-rc<number>",     "-rt<number>",      "-k<Hexa number>",
+        "-login",  "-user<UserName>", "-pwd<MyPassword>", "-move",
+        "-remote", "-topmost",        "-label \"label\"", "-pollingperiod<n>",
         "-demo"};
     EXPECT_EQ(options, listed);
     EXPECT_EQ(app->Connection()->m_ipAddress, "10.0.0.1");

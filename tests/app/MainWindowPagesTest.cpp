@@ -17,8 +17,8 @@
 #include "tests/support/ScreenClicks.h"
 
 #include <QFontMetrics>
-#include <QTest>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -386,9 +386,9 @@ TEST_F(MainWindowPagesTest, TheHelpModeGivesThePickedControlsHelpAndEscapeEndsIt
             int control;
             DWORD help;
         };
-        for (const Pick pick : {Pick{CTravik200Dlg::IDC_TEST1, 213001},
-                                Pick{CTravik200Dlg::IDC_QUIT, 212995},
-                                Pick{CTravik200Dlg::IDC_HELP, 212999}}) {
+        for (const Pick pick :
+             {Pick{CTravik200Dlg::IDC_TEST1, 213001}, Pick{CTravik200Dlg::IDC_QUIT, 212995},
+              Pick{CTravik200Dlg::IDC_HELP, 212999}}) {
             shown.clear();
             ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
             ASSERT_TRUE(ui::InContextHelpMode());
