@@ -49,7 +49,7 @@ if [ "$variant" = asan ]; then link_test_targets+=(test_platform_base test_sim);
 if [ "$variant" = tsan ]; then link_tests=1; link_test_targets+=(test_report_threads test_platform_base); fi
 
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
-               zlib1g-dev clang-format poppler-utils python3)
+               zlib1g-dev libsecret-1-dev pkg-config clang-format poppler-utils python3)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {

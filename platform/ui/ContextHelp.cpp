@@ -1,10 +1,18 @@
 #include "platform/ui/ContextHelp.h"
 
+#include "platform/ui/Internal.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/UiServices.h"
+#include "platform/ui/Wnd.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QUrl>
+#include <QWidget>
 
 namespace ui {
 
@@ -18,7 +26,113 @@ std::string g_folder;
 void TellNoHelp() {
     AfxMessageBox("Help is not available on this host.", MB_OK | MB_ICONINFORMATION);
 }
+// Watches every input of the window's thread while the mode runs: the application's filter sees
+// a click before any window or control does.
+class Mode final : public QObject {
+public:
+    explicit Mode(QWidget* window) : m_window(window) {
+        QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+        qApp->installEventFilter(this);
+    }
+    ~Mode() override {
+        qApp->removeEventFilter(this);
+        QGuiApplication::restoreOverrideCursor();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+                End();
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // The window system's press reaches the widget under the pointer next.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget == nullptr) {
+                return false;
+            }
+            auto* mouse = static_cast<QMouseEvent*>(e);
+            const bool inside = m_window &&
+                                (widget == m_window || m_window->isAncestorOf(widget)) &&
+                                mouse->button() == Qt::LeftButton;
+            if (inside) {
+                Pick(widget, mouse->globalPosition().toPoint());
+            }
+            m_swallowRelease = true;
+            End();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    bool m_swallowRelease = false;
+
+private:
+    // The help is posted: it may show a box, which runs after the click is done with.
+    void Pick(QWidget* widget, QPoint at) {
+        QPointer<DialogWidget> dialog(DialogOf(widget));
+        const POINT point{at.x(), at.y()};
+        PostToGui([dialog, point] {
+            if (dialog && dialog->Owner() != nullptr) {
+                DialogWidget::HelpAt(*dialog->Owner(), point);
+            }
+        });
+    }
+    void End();
+
+    QPointer<QWidget> m_window;
+};
+
+Mode* g_mode = nullptr;
+
+// The release of the click that ended the mode is no click either.
+class ReleaseSwallow final : public QObject {
+public:
+    ReleaseSwallow() { qApp->installEventFilter(this); }
+    ~ReleaseSwallow() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease || m_done) {
+            return false;
+        }
+        // The first to see it is the window the window system gave it to: it goes no further.
+        m_done = true;
+        deleteLater();
+        return true;
+    }
+
+private:
+    bool m_done = false;
+};
+
+void Mode::End() {
+    if (g_mode != this) {
+        return;
+    }
+    g_mode = nullptr;
+    if (m_swallowRelease) {
+        new ReleaseSwallow();
+    }
+    deleteLater();
+}
+
 } // namespace context_help
+
+void BeginContextHelpMode(CWnd& window) {
+    QWidget* widget = window.Widget();
+    if (context_help::g_mode != nullptr || widget == nullptr) {
+        return;
+    }
+    context_help::g_mode = new context_help::Mode(widget);
+}
+
+bool InContextHelpMode() {
+    return context_help::g_mode != nullptr;
+}
 
 void ShowContextHelp(DWORD contextId) {
     if (context_help::g_viewer) {

@@ -236,6 +236,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
     case Ctl::Button: {
         auto* w = new QPushButton(text, dialog);
         w->setAutoDefault(false);
+        // The look only: Return is the dialog's OK command wherever the focus is.
+        w->setDefault((c.style & style::kDefPushButton) != 0);
         w->setFocusPolicy(Qt::TabFocus);
         QObject::connect(w, &QPushButton::clicked, w, [w] {
             NotifyUser(w, ControlAction::Click, FromQ(w->text()));

@@ -155,6 +155,10 @@ protected:
     virtual void OnTimer(UINT id) { (void)id; }
     // F1; `cursor` in screen coordinates. The default shows the help of the control under it.
     virtual void OnHelp(POINT cursor);
+    // The program swallows Escape on the window's thread before any dialog or control sees it;
+    // a dialog whose Escape ends it as Cancel answers true, and then gets Escape as the other
+    // dialog keys.
+    virtual bool EscapeCancels() const { return false; }
     // Key filter before the dialog's own key handling; true swallows the key.
     virtual bool PreTranslateKey(int virtualKey) {
         (void)virtualKey;

@@ -46,6 +46,7 @@ inline constexpr UINT kGroup = 1u << 12;         // first control of a radio gro
 inline constexpr UINT kListOwnerData = 1u << 13; // list view whose owner supplies the cells
 inline constexpr UINT kListNoHeader = 1u << 14;  // list view without its column header
 inline constexpr UINT kComboDropDown = 1u << 15; // combo box with an edit field (CBN_EDITCHANGE)
+inline constexpr UINT kDefPushButton = 1u << 16; // push button drawn as the dialog's default
 } // namespace style
 
 // A rectangle in dialog units; an empty one means "lay out on the grid".

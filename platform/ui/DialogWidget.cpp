@@ -280,7 +280,15 @@ bool DialogWidget::HandleKey(int vk) {
     return false;
 }
 
+bool DialogWidget::SwallowsEscape(int vk) const {
+    return vk == VK_ESCAPE && m_owner != nullptr && !m_owner->EscapeCancels();
+}
+
 bool DialogWidget::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        SwallowsEscape(VirtualKeyOf(static_cast<QKeyEvent*>(e)->key()))) {
+        return true;
+    }
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && watched != this) {
         // The dialog sees every key of its controls first. Enter, Escape and F1 are the
         // dialog's and Tab moves the focus, as the platform's dialog manager has them, unless
@@ -312,6 +320,11 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void DialogWidget::HelpAt(CDialog& owner, POINT at) {
+    DispatchScope scope;
+    owner.OnHelp(at);
 }
 
 void DialogWidget::DialogKey(int vk, QWidget* from) {
@@ -346,6 +359,9 @@ void DialogWidget::DialogKey(int vk, QWidget* from) {
 
 void DialogWidget::keyPressEvent(QKeyEvent* e) {
     const int vk = VirtualKeyOf(e->key());
+    if (SwallowsEscape(vk)) {
+        return;
+    }
     if (HandleKey(vk)) {
         return;
     }

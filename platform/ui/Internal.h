@@ -60,6 +60,8 @@ public:
     ~DialogWidget() override;
 
     CDialog* Owner() const { return m_owner; }
+    // The dialog's help for a point of the screen, as F1 there gives it.
+    static void HelpAt(CDialog& owner, POINT at);
     // The dialog object is going: no handler runs any more.
     void Detach();
 
@@ -93,6 +95,8 @@ private:
     void Arm(UINT id);
     void TimerFired(UINT id);
     bool HandleKey(int virtualKey);
+    // Escape, unless the dialog ends as Cancel on it: swallowed before anything sees it.
+    bool SwallowsEscape(int virtualKey) const;
     // `from`: the control the key was typed in (null: the dialog itself).
     void DialogKey(int virtualKey, QWidget* from = nullptr);
     bool MayTakeSizeBack(QSize asked);

@@ -1,7 +1,11 @@
 #include "src/app/CmdLineDlg.h"
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Views.h"
 #include "src/text/DialogTexts.h"
+
+#include <QPalette>
+#include <QWidget>
 
 #include <cctype>
 
@@ -9,6 +13,9 @@ namespace cmd_line_dlg {
 
 using ui::ControlTemplate;
 using ui::Ctl;
+
+// The list's text background: the dialog colour.
+constexpr COLORREF kTextBackground = 0xDAC9BE;
 
 constexpr ControlTemplate kControls[] = {
     {CCmdLineDlg::IDC_TITLE, Ctl::Static, "", 0, false, {8, 6, 300, 12}},
@@ -40,10 +47,6 @@ CCmdLineDlg::Rows(const app::AppSettings& settings) {
         {"-silent", "No Popup message for missing acknowledge."},
         {"-commlogger", "Enable the Host and Target communication logger."},
         {"-ip<ip>", "Target ip (eg. -ip192.168.1.64 )"},
-        {"-udpport<port>", "Target UDP port (eg. -udpport 47000); if not specified, using setting "
-                           "in registry that is set to a default value of 1024."},
-        {"-unitid<number>", "Unit number of the target behind its shell (default 1)."},
-        {"-slotid<number>", "Slot of the module in the unit (default 0)."},
         {"-rc<number>", "Retry count, if not specified, using setting in registry that is set to "
                         "a default value of 2."},
         {"-rt<number>", "Retry timeout in ms, if not specified, using setting in registry that "
@@ -79,6 +82,16 @@ BOOL CCmdLineDlg::OnInitDialog() {
     SetDlgItemText(IDC_SUBTITLE, g_strCommandLineDialogCaptions.Text(1));
     SetDlgItemText(IDC_CLOSE, g_strCommandLineDialogCaptions.Text(2));
     auto& list = Control<CListCtrl>(IDC_LIST);
+    // No background of its own: black text on the dialog colour, with grid lines.
+    if (QWidget* widget = list.Widget()) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+            palette.setColor(role, ui::ToQColor(cmd_line_dlg::kTextBackground));
+        }
+        palette.setColor(QPalette::Text, Qt::black);
+        widget->setPalette(palette);
+    }
+    list.SetGridLines(true);
     list.InsertColumn(0, "", 150);
     list.InsertColumn(1, "", 1000);
     int row = 0;

@@ -3,6 +3,8 @@
 #include "platform/base/RegistryStore.h"
 #include "src/core/Trace.h"
 
+#include <utility>
+
 namespace login_profile {
 
 constexpr const char* kRemember = "bRememberLoginInfo";
@@ -20,6 +22,8 @@ void DropClearSecrets(platform::RegKey key) {
         }
     }
 }
+
+constexpr const char* kApplication = "SUI";
 
 } // namespace login_profile
 
@@ -73,6 +77,59 @@ void WriteLoginProfile(SecretStore& secrets, const std::string& userName,
         secrets.Erase(kPassword);
         secrets.Erase(kEncryptionKey);
     }
+}
+
+DesktopSecretStore::DesktopSecretStore(std::function<void(const std::string& text)> tell)
+    : DesktopSecretStore(
+          Service{[](const std::string& name, const std::string& secret) {
+                      return platform::StoreSecret(login_profile::kApplication, name,
+                                                   std::string("SUI login: ") + name, secret);
+                  },
+                  [](const std::string& name, std::string& secret) {
+                      return platform::LoadSecret(login_profile::kApplication, name, secret);
+                  },
+                  [](const std::string& name) {
+                      return platform::EraseSecret(login_profile::kApplication, name);
+                  }},
+          std::move(tell)) {}
+
+DesktopSecretStore::DesktopSecretStore(Service service,
+                                       std::function<void(const std::string& text)> tell)
+    : m_service(std::move(service)), m_tell(std::move(tell)) {}
+
+void DesktopSecretStore::Unavailable() {
+    if (m_told) {
+        return;
+    }
+    m_told = true;
+    TraceMsg("Login profile: no secret service, the password and the key are not kept");
+    if (m_tell) {
+        m_tell(kNoServiceText);
+    }
+}
+
+bool DesktopSecretStore::Store(const std::string& name, const std::string& secret) {
+    const platform::SecretStatus status = m_service.store(name, secret);
+    if (status == platform::SecretStatus::kNoService) {
+        Unavailable();
+    }
+    return status == platform::SecretStatus::kDone;
+}
+
+bool DesktopSecretStore::Load(const std::string& name, std::string& secret) {
+    const platform::SecretStatus status = m_service.load(name, secret);
+    if (status != platform::SecretStatus::kDone) {
+        secret.clear();
+    }
+    if (status == platform::SecretStatus::kNoService) {
+        Unavailable();
+    }
+    return status == platform::SecretStatus::kDone;
+}
+
+void DesktopSecretStore::Erase(const std::string& name) {
+    // Nothing to tell: nothing was asked to be kept.
+    m_service.erase(name);
 }
 
 } // namespace app

@@ -292,7 +292,9 @@ BOOL CTravik200Dlg::OnInitDialog() {
     SendToShell("Application Ready");
     // 22
     m_networkInfo.assign(std::max<DWORD>(m_data->RecordSize(139), 31), 0);
-    m_data->ReadRecord(139, m_networkInfo.data(), m_data->RecordSize(139), false);
+    // Through its getter, which asks the unit while nothing of it was read: the window's copy is
+    // the old address that a change of the network settings names.
+    m_data->ReadNetworkInfo(m_networkInfo.data(), static_cast<DWORD>(m_networkInfo.size()));
     // 23
     const DWORD product = app.Connection()->GetLinkStatus();
     const auto& codes = app.Settings().singleTestProductCodes;

@@ -10,6 +10,7 @@
 #include "src/opcodes/records/EpmsRecords.h"
 #include "src/opcodes/records/RoundTripDelayRecords.h"
 #include "src/opcodes/records/SystemRecords.h"
+#include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 
 #include <algorithm>
@@ -132,6 +133,13 @@ public:
         }
         std::memset(out, 0, size);
         return m_uds.ReadCache(static_cast<WORD>(structId), 0, out, size) > 0 ? 1 : 0;
+    }
+    BYTE ReadNetworkInfo(BYTE* out, DWORD size) override {
+        NETWORK_INFO record{};
+        const BYTE status = m_uds.GetNetworkInfo(record, 0);
+        std::memset(out, 0, size);
+        std::memcpy(out, &record, std::min<std::size_t>(size, sizeof record));
+        return status;
     }
     DWORD RecordSize(DWORD structId) override {
         if (structId >= uds::kChannelCount) {

@@ -50,6 +50,9 @@ public:
     // connected. Answers the request status (1 success).
     virtual BYTE ReadRecord(DWORD structId, BYTE* out, DWORD size, bool force) = 0;
     virtual DWORD RecordSize(DWORD structId) = 0;
+    // NETWORK_INFO (not forced) as its getter gives it: asked of the unit while the cache holds
+    // no answer of it. Answers the getter's status.
+    virtual BYTE ReadNetworkInfo(BYTE* out, DWORD size) = 0;
     virtual BYTE RebootTarget() = 0;
     // Downloads the module's images from `folder` (kind 2 application and FPGA, 1 FPGA only),
     // reporting progress to `progress` on the calling thread; 1 on success.

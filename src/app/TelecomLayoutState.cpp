@@ -133,9 +133,13 @@ void LayoutState::UpdateTestFromTestCase(const TestCaseTypes& testCase, int test
         m_hooks.applyTestType(test, now, true);
         refresh();
     }
-    // An Ethernet test is never stored; while one runs the pages keep their "Page n" titles.
-    if (stored.test1 == 0 && stored.test2 == 0 && testCase.test1 == 0 && testCase.test2 == 0) {
-        automatic = 1;
+    // With no telecom test left the next one takes its default layout, also while an Ethernet
+    // test (never stored) runs; the pages keep their "Page n" titles while it does.
+    if (stored.test1 != 0 || stored.test2 != 0) {
+        return;
+    }
+    automatic = 1;
+    if (testCase.test1 == 0 && testCase.test2 == 0) {
         for (int page = 1; page <= kPageCount; ++page) {
             titles[static_cast<std::size_t>(page - 1)] = "      ";
             if (m_hooks.showTitle) {

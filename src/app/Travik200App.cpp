@@ -280,7 +280,10 @@ void CTravik200App::ShowContextHelp(DWORD contextId) {
 
 void CTravik200App::OnHelp() {
     m_bHelpMode = false;
-    ui::ShowContextHelp(102);
+    // The operator then points at a control and gets its help (the window's help table).
+    if (m_pMainWnd != nullptr) {
+        ui::BeginContextHelpMode(*m_pMainWnd);
+    }
 }
 
 void CTravik200App::SetBoardPresent(int type) {

@@ -74,7 +74,8 @@ long NumberAfter(const std::string& line, std::string_view option, long fallback
 }
 
 // The UDP port after the option: decimal digits (leading blanks allowed) that end the word and
-// make 1 to 65535; false for anything else (nothing, a sign, junk, a number out of range).
+// make 0 to 65535 (0: the port of the registry setup); false for anything else (nothing, a sign,
+// junk, a number out of range).
 bool PortAfter(const std::string& line, const char* option, DWORD& port) {
     auto at = After(line, option);
     if (at == std::string::npos) {
@@ -95,7 +96,7 @@ bool PortAfter(const std::string& line, const char* option, DWORD& port) {
         return false;
     }
     const long value = std::strtol(word.c_str(), nullptr, 10);
-    if (value < 1 || value > 65535) {
+    if (value > 65535) {
         return false;
     }
     port = static_cast<DWORD>(value);

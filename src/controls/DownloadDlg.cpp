@@ -2,6 +2,7 @@
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FileOpenDialog.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/UiServices.h"
@@ -19,7 +20,7 @@ using ui::DlgRect;
 namespace st = ui::style;
 
 constexpr ui::ControlTemplate kControls[] = {
-    {IDOK, Ctl::Button, "OK", 0, false, DlgRect{316, 12, 50, 14}},
+    {IDOK, Ctl::Button, "OK", st::kDefPushButton, false, DlgRect{316, 12, 50, 14}},
     {IDCANCEL, Ctl::Button, "Cancel", 0, false, DlgRect{316, 32, 50, 14}},
     {CDownloadDlg::IDC_PROGRESS, Ctl::Progress, "", st::kSunken, false, DlgRect{60, 12, 230, 15}},
     {-1, Ctl::Static, "Progress", st::kAlignCenter, false, DlgRect{10, 12, 50, 15}},
@@ -106,6 +107,8 @@ void CDownloadDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDownloadDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // MS Sans Serif 8 pt: 11 pixels at the screen's 96 dots an inch.
+    SetFont(ui::MakeFont("MS Sans Serif", 11));
     RECT rect{};
     GetWindowRect(&rect);
     MoveWindow(download_dlg::kScreenPosition, download_dlg::kScreenPosition, rect.right - rect.left,

@@ -212,21 +212,19 @@ const char* TimeStampValue::FormatText(std::int64_t seconds, char* destination) 
     // event hours off for a unit outside UTC.
     std::int64_t moment = 0;
     if (seconds != 0) {
-        RealTimeOffsets target;
-        if (m_owner != nullptr) {
+        // The operator's choice decides whose zone this is, not a likeness of offsets: a zone
+        // chosen with the unit's standard offset but its own daylight saving (the host's zone
+        // across a change) shows its own hour, not the unit's.
+        if (m_followsUnit && m_owner != nullptr) {
+            RealTimeOffsets target;
             // Only the offsets are used; the status does not matter here.
             m_owner->GetRealTime(target, 0);
-        }
-        // UTC is offset 0 without daylight saving: a zone of offset 0 with daylight saving (as
-        // London's in summer) is its own local time, an hour ahead, not UTC.
-        if (m_zoneOffset == 0 && m_dstOffset == 0) {
-            moment = seconds;
-        } else if (m_zoneOffset != target.zoneOffset) {
-            moment = seconds + (static_cast<std::int64_t>(m_zoneOffset) + m_dstOffset) * 60;
-        } else {
-            // The unit's own zone: its local time as its clock record gives it.
             moment =
                 seconds + (static_cast<std::int64_t>(target.zoneOffset) + target.dstOffset) * 60;
+        } else {
+            // UTC is offset 0 without daylight saving: a zone of offset 0 with daylight saving (as
+            // London's in summer) is its own local time, an hour ahead, not UTC.
+            moment = seconds + (static_cast<std::int64_t>(m_zoneOffset) + m_dstOffset) * 60;
         }
     }
     return FormatSeconds(m_defaultForm, 0, 0, moment, destination);

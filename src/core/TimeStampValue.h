@@ -64,6 +64,11 @@ public:
         }
     }
     int GetDefaultForm() const { return m_defaultForm; }
+    // Whether the operator chose the unit's own zone ("Test-Gear"): its times then show as the
+    // unit's local time, and the clock takes the unit's offsets when the unit changes them. Off
+    // until set; `Reset` leaves it as it is.
+    void SetFollowsUnit(bool follows) { m_followsUnit = follows; }
+    bool FollowsUnit() const { return m_followsUnit; }
 
     // The formatter behind all others: writes the form's own text buffer and copies the text to
     // `destination` when given. Answers `destination`, or the text buffer when it is null.
@@ -73,9 +78,9 @@ public:
     // With the default form and the object's own offsets.
     const char* FormatZonedText(std::int64_t seconds, char* destination);
     const char* FormatZonedTextAs(int form, std::int64_t seconds, char* destination);
-    // A time stamp of the unit (UTC seconds of its clock) in the default form, in this object's
-    // zone: UTC with zone 0 and no daylight saving, the unit's local time when the zone is the
-    // unit's own.
+    // A time stamp of the unit (UTC seconds of its clock) in the default form: the unit's local
+    // time as its clock record gives it when this clock follows the unit, else in this object's
+    // own zone (UTC with zone 0 and no daylight saving).
     const char* FormatText(std::int64_t seconds, char* destination);
     // The duration form of the seconds.
     const char* GetText(std::int64_t seconds, char* destination);
@@ -110,6 +115,7 @@ private:
     std::atomic<int> m_defaultForm = kDurationForm;
     std::atomic<std::int16_t> m_zoneOffset = 0;
     std::atomic<BYTE> m_dstOffset = 0;
+    std::atomic<bool> m_followsUnit = false;
     char m_texts[kFormCount][kTextSize] = {};
     RealTimeSource* m_owner;
 };

@@ -190,7 +190,8 @@ bool CUpdateDataStruct::ReestablishAfterReconnect() {
         answering = answered(Ask(uds::Request::SetRemoteControlAPI, call));
     }
     // The unit's clock as the opening reads it: a restarted unit may come back with another
-    // zone or daylight setting than the session before.
+    // zone or daylight setting than the session before, which a clock that follows the unit
+    // takes.
     if (answering) {
         BYTE realTime[32] = {};
         const BYTE status = GetRealTime(reinterpret_cast<REAL_TIME&>(realTime), 1);

@@ -382,6 +382,11 @@ BYTE uds::FacadeRules::RunHook(uds::Accessor accessor, const uds::AccessorRow& r
                 }
             }
             result = all ? 1 : 0;
+            // All four read: the record is the unit's now, read again only when forced.
+            if (all) {
+                std::lock_guard<std::mutex> guard(m_uds.m_cache->Channel(id).lock);
+                m_uds.m_cache->Channel(id).valid = 1;
+            }
         }
         std::lock_guard<std::mutex> guard(*first.lock);
         std::memcpy(args.record, first.cache, first.size * 4);

@@ -27,7 +27,10 @@ private:
 
 ConnectionService::ConnectionService(ClockRecordReader readClockRecord)
     : m_clockOwner(std::make_unique<ClockOwner>(std::move(readClockRecord))),
-      m_clock(std::make_unique<TimeStampValue>(m_clockOwner.get(), 0, 0, 1)) {}
+      m_clock(std::make_unique<TimeStampValue>(m_clockOwner.get(), 0, 0, 1)) {
+    // The unit's own zone is the operator's first choice until the settings tab changes it.
+    m_clock->SetFollowsUnit(true);
+}
 
 ConnectionService::~ConnectionService() = default;
 
@@ -107,6 +110,11 @@ void ConnectionService::ResetClock(int zoneMinutes, BYTE daylight) {
 }
 
 void ConnectionService::FollowUnitClock(int zoneMinutes, BYTE daylight) {
+    // Only the operator's choice of the unit's own zone follows it; "UTC (GMT)" or the host's
+    // zone stay what the operator chose.
+    if (!m_clock->FollowsUnit()) {
+        return;
+    }
     m_clock->SetZoneOffset(zoneMinutes);
     m_clock->SetDstOffset(daylight);
 }

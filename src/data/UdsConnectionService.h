@@ -65,7 +65,8 @@ public:
     void ResetClock(int zoneMinutes, BYTE daylight);
     void ResetClockClosed();
     // A new session of the same opening (the unit may have restarted): the clock the pages hold
-    // takes the unit's zone and daylight byte again, in place, as other threads may hold it.
+    // takes the unit's zone and daylight byte again, in place, as other threads may hold it; only
+    // a clock that follows the unit (the operator chose its zone) takes them.
     void FollowUnitClock(int zoneMinutes, BYTE daylight);
 
     // The object manager of an opening: Create replaces it and answers the new one; Take hands

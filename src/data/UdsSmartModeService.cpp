@@ -611,14 +611,17 @@ void SmartModeService::LopTask(platform::Thread& thread) {
             if (ReadLop(tug3, 1, 1, position, lop) == 1 && lop[lop::kType] != 4) {
                 for (WORD group = 1; group <= 7 && going(); ++group) {
                     const int members = sm::TugMembers(lop[lop::kType]);
+                    bool failed = false;
                     for (WORD member = 1; member <= members && going(); ++member) {
                         BYTE read[kLowOrderPathSize];
                         if (ReadLop(tug3, group, member, position, read) != 1) {
+                            failed = true;
                             break;
                         }
                         found(read);
                     }
-                    if (group == 7 || ReadLop(tug3, group + 1, 1, position, lop) != 1) {
+                    // A member the unit did not give ends the groups, as in the VT walk.
+                    if (failed || group == 7 || ReadLop(tug3, group + 1, 1, position, lop) != 1) {
                         break;
                     }
                 }

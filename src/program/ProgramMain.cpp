@@ -2,10 +2,12 @@
 
 #include "platform/base/InteractiveThread.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/WaitPump.h"
 #include "src/app/DataLayerMessages.h"
 #include "src/app/LinkErrorBoxes.h"
+#include "src/app/LoginProfile.h"
 #include "src/app/ReportPrinting.h"
 #include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
@@ -24,6 +26,7 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +87,8 @@ int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     // The line is joined from the arguments by the application itself, which reads the account
     // and the label by their place among them and wipes them once parsed.
     CTravik200App app{std::string()};
+    app.SetSecretStore(std::make_unique<app::DesktopSecretStore>(
+        [](const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }));
     app.SetArguments(std::move(arguments));
     app.UseDictionaryBuilder(options.dictionaryBuilder);
     app.InitInstance();

@@ -25,6 +25,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override { EndDialog(IDOK); }
+    // Escape ends the helper as Cancel: the tab leaves the line's word as it is.
+    bool EscapeCancels() const override { return true; }
 
 private:
     void OnCloseButton();

@@ -35,6 +35,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Escape ends the selector as Cancel, with the result left empty.
+    bool EscapeCancels() const override { return true; }
 
 private:
     void OnOkButton();

@@ -7,6 +7,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Process.h"
 #include "platform/base/RegistryStore.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
@@ -16,6 +17,9 @@
 #include "src/system/pack/Pack.h"
 #include "src/text/DialogTexts.h"
 #include "src/variables/core/ScriptEnvironment.h"
+
+#include <QPalette>
+#include <QWidget>
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +32,9 @@ namespace instgui_dlg {
 using ui::ControlTemplate;
 using ui::Ctl;
 namespace st = ui::style;
+
+// The list's text background: the dialog colour.
+constexpr COLORREF kTextBackground = 0xDAC9BE;
 using I = CInstguiDlg;
 
 constexpr ControlTemplate kControls[] = {
@@ -118,6 +125,16 @@ BOOL CInstguiDlg::OnInitDialog() {
         .SetValue(system_pages::NormaliseRemoteAuthorisation() ? 1 : 0);
     GetDlgItem(IDC_UPDATE)->EnableWindow(FALSE);
     auto& list = Control<CListCtrl>(IDC_LIST);
+    // Black text on the dialog colour, with grid lines.
+    if (QWidget* widget = list.Widget()) {
+        QPalette palette = widget->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+            palette.setColor(role, ui::ToQColor(instgui_dlg::kTextBackground));
+        }
+        palette.setColor(QPalette::Text, Qt::black);
+        widget->setPalette(palette);
+    }
+    list.SetGridLines(true);
     RECT area{};
     list.GetClientRect(&area);
     const int width = area.right - area.left;

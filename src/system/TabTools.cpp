@@ -330,7 +330,11 @@ void CTabTools::ShowOptionsTab() {
     for (int index = 1; index <= system_pages::kTabCount; ++index) {
         if (Tab(index) != nullptr && Tab(index) == TabById(system_pages::kOptionsTab)) {
             SelectTab(index);
+            // Erased and drawn at once, not at the next pass of the event loop.
             Tab(index)->Invalidate();
+            if (QWidget* widget = Tab(index)->Widget(); widget != nullptr && widget->isVisible()) {
+                widget->repaint();
+            }
             return;
         }
     }

@@ -595,7 +595,11 @@ void CTabUserSettings::ApplyTimeZone() {
     if (clock == nullptr) {
         return;
     }
-    switch (Control<CCustomComboBox>(IDC_TIME_ZONE).GetCurSel()) {
+    const int choice = Control<CCustomComboBox>(IDC_TIME_ZONE).GetCurSel();
+    // Only the unit's own zone follows the unit's clock (its later changes and a reconnection)
+    // and shows the unit's times as its local time.
+    clock->SetFollowsUnit(choice == kZoneTestGear);
+    switch (choice) {
     case kZoneUtc:
         clock->SetZoneOffset(0);
         clock->SetDstOffset(0);

@@ -2,6 +2,7 @@
 // helpers of main.
 
 #include "platform/base/Process.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Views.h"
 #include "src/app/CmdLineDlg.h"
 #include "src/app/ShellLink.h"
@@ -10,6 +11,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/Eventually.h"
 
+#include <QPalette>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -467,25 +470,28 @@ TEST_F(CommandLineTest, AnIpWordThatIsNoAddressEndsTheProgram) {
 TEST_F(CommandLineTest, AUdpPortOutsideItsRangeEndsTheProgram) {
     const struct {
         const char* line;
-        DWORD port; // 0: refused
+        bool accepted;
+        DWORD port;
     } cases[] = {
-        {"-IP 1.2.3.4 -UDPPORT 47000", 47000},
-        {"-IP 1.2.3.4 -UDPPORT    1 -UNITID 3", 1},
-        {"-IP 1.2.3.4 -udpport65535", 65535},
-        {"-IP 1.2.3.4 -UDPPORT 112947", 0},
-        {"-IP 1.2.3.4 -UDPPORT 65536", 0},
-        {"-IP 1.2.3.4 -UDPPORT -18125", 0},
-        {"-IP 1.2.3.4 -UDPPORT 0", 0},
-        {"-IP 1.2.3.4 -UDPPORT junk", 0},
-        {"-IP 1.2.3.4 -UDPPORT 470x0", 0},
-        {"-IP 1.2.3.4 -UDPPORT", 0},
-        {"-IP 1.2.3.4 -UDPPORT 0000047000", 47000},
-        {"-IP 1.2.3.4 -UDPPORT 99999999999999999999999", 0},
+        {"-IP 1.2.3.4 -UDPPORT 47000", true, 47000},
+        {"-IP 1.2.3.4 -UDPPORT    1 -UNITID 3", true, 1},
+        {"-IP 1.2.3.4 -udpport65535", true, 65535},
+        // Port 0 takes the port of the registry setup.
+        {"-IP 1.2.3.4 -UDPPORT 0", true, 0},
+        {"-IP 1.2.3.4 -UDPPORT 000 -UNITID 3", true, 0},
+        {"-IP 1.2.3.4 -UDPPORT 112947", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT 65536", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT -18125", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT junk", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT 470x0", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT", false, 0},
+        {"-IP 1.2.3.4 -UDPPORT 0000047000", true, 47000},
+        {"-IP 1.2.3.4 -UDPPORT 99999999999999999999999", false, 0},
     };
     for (const auto& c : cases) {
         boxes.seen.clear();
-        auto app = Prepared(c.line, c.port != 0);
-        if (c.port != 0) {
+        auto app = Prepared(c.line, c.accepted);
+        if (c.accepted) {
             EXPECT_TRUE(boxes.seen.empty()) << c.line;
             EXPECT_EQ(app->Connection()->m_udpPort, c.port) << c.line;
             continue;
@@ -512,11 +518,21 @@ TEST_F(CommandLineTest, RunAppIdCountsOnlyInShellMode) {
 TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
     int rows = 0;
     std::string firstOption;
+    std::vector<std::string> options;
     ui::test::OnNextModal([&](CDialog& dialog) {
         EXPECT_EQ(dialog.TemplateId(), CCmdLineDlg::IDD);
         auto& list = dialog.Control<CListCtrl>(CCmdLineDlg::IDC_LIST);
         rows = list.GetItemCount();
         firstOption = list.GetItemText(0, 0);
+        for (int row = 0; row < rows; ++row) {
+            options.push_back(list.GetItemText(row, 0));
+        }
+        // Black text on the dialog colour, with grid lines.
+        QWidget* widget = list.Widget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->palette().color(QPalette::Base), ui::ToQColor(0xDAC9BE));
+        EXPECT_EQ(widget->palette().color(QPalette::Text), QColor(Qt::black));
+        EXPECT_TRUE(list.GetGridLines());
         EXPECT_EQ(dialog.GetDlgItemText(CCmdLineDlg::IDC_SUBTITLE), "SUI command line parameters:");
         ui::test::PressKey(dialog, VK_ESCAPE);
         EXPECT_TRUE(dialog.IsModalRunning());
@@ -524,8 +540,16 @@ TEST_F(CommandLineTest, AncShowsTheHelpListAndParsingGoesOn) {
     });
     auto app = Prepared("-ANC -IP 10.0.0.1");
     EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
-    EXPECT_EQ(rows, 24);
+    EXPECT_EQ(rows, 21);
     EXPECT_EQ(firstOption, "-anc");
+    const std::vector<std::string> listed = {
+        "-anc",    "-version",        "-ethernet",        "-slip",
+        "-zelk",   "-allowaltf4",     "-silent",          "-commlogger",
+        "-ip<ip>", "-rc<number>",     "-rt<number>",      "-k<Hexa number>",
+        "-login",  "-user<UserName>", "-pwd<MyPassword>", "-move",
+        "-remote", "-topmost",        "-label \"label\"", "-pollingperiod<n>",
+        "-demo"};
+    EXPECT_EQ(options, listed);
     EXPECT_EQ(app->Connection()->m_ipAddress, "10.0.0.1");
 }
 

@@ -477,6 +477,29 @@ TEST_F(DispatchTest, NetworkSettingsShowTheirMessages) {
     }
 }
 
+// The window's copy of the network settings is the unit's at the opening, also when nothing
+// read it before: a change then names the address the unit had.
+TEST_F(DispatchTest, TheNetworkSettingsAtTheOpeningAreTheUnits) {
+    unitNetworkInfo = Bytes(0);
+    const DWORD previous = 0xC0A80102;
+    std::memcpy(unitNetworkInfo.data() + 8, &previous, 4);
+    int reads = 0;
+    Run("", [&](CTravik200Dlg& window) {
+        reads = fake->networkInfoReads;
+        auto& record = fake->Record(139);
+        record.assign(unitNetworkInfo.size(), 0);
+        record[4] = 1;
+        const DWORD address = 0x0A000001;
+        std::memcpy(record.data() + 8, &address, 4);
+        window.DispatchDataItem(139, nullptr);
+    });
+    EXPECT_EQ(reads, 1);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_NE(boxes.seen[0].text.find("IP Address = 192.168.001.002 and reconnect"),
+              std::string::npos)
+        << boxes.seen[0].text;
+}
+
 TEST_F(DispatchTest, RebootQuestionSendsTheRebootOnlyOnYes) {
     for (int answer : {IDNO, IDYES}) {
         boxes.answers = {answer};

@@ -64,6 +64,14 @@ public:
     std::string FpgaVersion() override { return fpga; }
     void ReadModuleBlock(BYTE* block) override { std::memcpy(block, moduleBlock, 76); }
     void SetModuleBlock(const BYTE* block) override { std::memcpy(moduleBlock, block, 76); }
+    BYTE ReadNetworkInfo(BYTE* out, DWORD size) override {
+        ++networkInfoReads;
+        std::memset(out, 0, size);
+        const auto it = unitNetworkInfo.empty() ? records.find(139) : records.end();
+        const std::vector<BYTE>& from = it != records.end() ? it->second : unitNetworkInfo;
+        std::memcpy(out, from.data(), std::min<std::size_t>(size, from.size()));
+        return 1;
+    }
     BYTE ReadRecord(DWORD id, BYTE* out, DWORD size, bool force) override {
         if (force) {
             ++forcedReads;
@@ -163,6 +171,10 @@ public:
     std::string fpga = "0.1.0.0";
     BYTE moduleBlock[76] = {};
     std::map<DWORD, std::vector<BYTE>> records;
+    // What the unit answers to a NETWORK_INFO getter when the cache holds nothing of it (empty:
+    // the record above).
+    std::vector<BYTE> unitNetworkInfo;
+    int networkInfoReads = 0;
     // The round-trip-delay record of analyzer 0 and 1, and every read of it in turn.
     std::vector<BYTE> roundTripDelay[2];
     std::vector<RoundTripRead> roundTripReads;

@@ -18,12 +18,14 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 namespace main_window_pages_test {
 
@@ -352,17 +354,60 @@ TEST_F(MainWindowPagesTest, ARunningScanOrSelfDiagnosticHoldsTheSwitchingState) 
 
 // "?" with no help installed: the operator is told that this host has none, without a path, once
 // per click.
+// "?" starts the context-help mode: the next click gives the help of the control under it,
+// without clicking it; with no help on this host that is said after the pick, not before.
 TEST_F(MainWindowPagesTest, TheHelpButtonSaysWhenThereIsNoHelp) {
     modelByte = 1;
     Run(kLive, [&](CTravik200Dlg& window) {
         ui::SetHelpViewer(nullptr);
         boxes.seen.clear();
         ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
+        EXPECT_TRUE(boxes.seen.empty()) << "nothing said before a control is picked";
+        EXPECT_TRUE(ui::InContextHelpMode());
+        // The pick on "Exit" is no click of it: the window stays.
+        ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_QUIT));
+        ui::test::PumpUntil([&] { return !boxes.seen.empty(); });
         ASSERT_EQ(boxes.seen.size(), 1u);
         EXPECT_EQ(boxes.seen[0].text, "Help is not available on this host.");
         EXPECT_EQ(boxes.seen[0].text.find('/'), std::string::npos) << "no path";
+        EXPECT_FALSE(ui::InContextHelpMode());
+        EXPECT_TRUE(window.IsModalRunning());
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(MainWindowPagesTest, TheHelpModeGivesThePickedControlsHelpAndEscapeEndsIt) {
+    modelByte = 1;
+    Run(kLive, [&](CTravik200Dlg& window) {
+        std::vector<DWORD> shown;
+        ui::SetHelpViewer([&shown](DWORD id) { shown.push_back(id); });
+        struct Pick {
+            int control;
+            DWORD help;
+        };
+        for (const Pick pick :
+             {Pick{CTravik200Dlg::IDC_TEST1, 213001}, Pick{CTravik200Dlg::IDC_QUIT, 212995},
+              Pick{CTravik200Dlg::IDC_HELP, 212999}}) {
+            shown.clear();
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
+            ASSERT_TRUE(ui::InContextHelpMode());
+            EXPECT_TRUE(shown.empty());
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, pick.control));
+            ui::test::PumpUntil([&] { return !shown.empty(); });
+            EXPECT_EQ(shown, std::vector<DWORD>{pick.help}) << pick.control;
+            EXPECT_FALSE(ui::InContextHelpMode());
+        }
+        // Escape ends the mode without help; the next click is a click again.
+        shown.clear();
         ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_HELP));
-        EXPECT_EQ(boxes.seen.size(), 2u);
+        ASSERT_TRUE(ui::InContextHelpMode());
+        QTest::keyClick(window.Widget()->windowHandle(), Qt::Key_Escape);
+        ui::test::PumpEvents();
+        EXPECT_FALSE(ui::InContextHelpMode());
+        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(window.IsModalRunning());
+        ui::SetHelpViewer(nullptr);
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

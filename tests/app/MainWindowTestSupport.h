@@ -59,6 +59,7 @@ protected:
         }
         auto data = std::make_unique<FakeDataLayer>();
         data->records = records;
+        data->unitNetworkInfo = unitNetworkInfo;
         data->roundTripDelay[0] = roundTripDelay[0];
         data->roundTripDelay[1] = roundTripDelay[1];
         data->openResult = openResult;
@@ -130,6 +131,8 @@ protected:
     std::function<void(CTravik200App&)> beforeRun;
     // The fake's set-up for the next Run.
     std::map<DWORD, std::vector<BYTE>> records;
+    // What the unit answers to the NETWORK_INFO getter (empty: the record above).
+    std::vector<BYTE> unitNetworkInfo;
     // The round-trip-delay record of analyzer 0 and of analyzer 1.
     std::vector<BYTE> roundTripDelay[2];
     BYTE openResult = 1;

@@ -212,7 +212,7 @@ TEST_F(OneProgramPerFolderTest, ARefusedCommandLineWritesNothing) {
          "Invalid command line.The SUI must be started with a valid command line."},
         {{"-ANC"}, "Invalid command line.The SUI must be started with a valid command line."},
         {{"-IP", "300.1.2.3"}, "Invalid ip address specified on command line"},
-        {{"-IP", "10.1.2.3", "-UDPPORT", "0"},
+        {{"-IP", "10.1.2.3", "-UDPPORT", "65536"},
          "Invalid command line.The SUI must be started with a valid command line."},
     };
     ScopedEnv trace("SUI_TRACE", std::string("1"));

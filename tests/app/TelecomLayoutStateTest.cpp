@@ -127,6 +127,27 @@ TEST(TelecomLayoutState, RemovingTests) {
     EXPECT_EQ(user.refreshes, 2);
     EXPECT_EQ(user.state.titles[0], "Mine");
 
+    // A user layout, an Ethernet test on the other side, and the telecom test removed: the
+    // sub-pages refresh with their "Page n" titles, and the next telecom test takes its default
+    // layout.
+    Page userWithEthernet;
+    userWithEthernet.SetTypes(70, 61);
+    userWithEthernet.ethernet = true;
+    auto mine = userWithEthernet.state.titles;
+    mine[0] = "Mine";
+    userWithEthernet.state.ApplyPageLayout(userWithEthernet.state.table,
+                                           userWithEthernet.state.pairs, mine);
+    ASSERT_EQ(userWithEthernet.state.automatic, 0);
+    const int refreshes = userWithEthernet.refreshes;
+    userWithEthernet.SetTypes(0, 61);
+    EXPECT_GT(userWithEthernet.refreshes, refreshes);
+    EXPECT_EQ(userWithEthernet.state.automatic, 1);
+    EXPECT_NE(userWithEthernet.state.titles[1], "      ") << "the titles are not blanked";
+    Page fresh;
+    fresh.SetTypes(70, 0);
+    userWithEthernet.SetTypes(70, 61);
+    EXPECT_EQ(userWithEthernet.state.pairs, fresh.state.pairs);
+
     // Ethernet types never change the page.
     Page ethernetTypes;
     ethernetTypes.SetTypes(70, 0);

@@ -1,4 +1,5 @@
 #include "src/controls/DownloadDlg.h"
+#include "platform/ui/Font.h"
 
 #include "platform/ui/FileOpenDialog.h"
 #include "platform/ui/UiServices.h"
@@ -63,6 +64,15 @@ TEST_F(DownloadDlgTest, TemplateControlsAndPlacement) {
             EXPECT_EQ(dialog.GetDlgItemText(c.id), c.text) << c.id;
         }
     }
+    // OK is the default push button, and the dialog is in MS Sans Serif 8 pt.
+    auto* ok = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK)->Widget());
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    auto* cancel = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDCANCEL)->Widget());
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_EQ(window->font().family(), ui::MakeFont("MS Sans Serif", 11).family());
+    EXPECT_EQ(window->font().pixelSize(), 11);
     auto* status = qobject_cast<QLineEdit*>(dialog.GetDlgItem(CDownloadDlg::IDC_STATUS)->Widget());
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->isReadOnly());

@@ -219,7 +219,8 @@ TEST(TimeStampValue, FormatTextShowsTheDaylightSavingOfAZoneOfOffsetZero) {
 }
 
 // A unit stamps its tests and events with its clock's UTC seconds; the stamp shows in the zone
-// chosen: UTC, another zone, or the unit's own (its local time).
+// chosen: UTC, another zone, or the unit's own (its local time). Which one is the operator's
+// choice, never a likeness of offsets.
 TEST(TimeStampValue, FormatTextShowsAUnitsUtcStampInTheZoneChosen) {
     FakeRealTime target;
     target.offsets = {-300, 60}; // the unit's clock: UTC-5 with daylight saving
@@ -229,19 +230,27 @@ TEST(TimeStampValue, FormatTextShowsAUnitsUtcStampInTheZoneChosen) {
     struct Case {
         int zone;
         int dst;
+        bool followsUnit;
         const char* shown;
     };
     const Case cases[] = {
-        {0, 0, "2024-06-01 12:00:00"},     // UTC (GMT)
-        {60, 60, "2024-06-01 14:00:00"},   // another zone, with its daylight saving
-        {330, 0, "2024-06-01 17:30:00"},   // a zone of half hours
-        {-300, 60, "2024-06-01 08:00:00"}, // the unit's own zone: its local time
-        // The unit's zone: its local time as its clock record gives it.
-        {-300, 0, "2024-06-01 08:00:00"},
+        {0, 0, false, "2024-06-01 12:00:00"},     // UTC (GMT)
+        {60, 60, false, "2024-06-01 14:00:00"},   // another zone, with its daylight saving
+        {330, 0, false, "2024-06-01 17:30:00"},   // a zone of half hours
+        {-300, 60, false, "2024-06-01 08:00:00"}, // the host's zone, the unit's offsets
+        // The host's zone with the unit's standard offset but no daylight saving: its own hour.
+        {-300, 0, false, "2024-06-01 07:00:00"},
+        // The unit's own zone: its local time as its clock record gives it, whatever the
+        // clock's own offsets still are.
+        {-300, 60, true, "2024-06-01 08:00:00"},
+        {0, 0, true, "2024-06-01 08:00:00"},
+        {-300, 0, true, "2024-06-01 08:00:00"},
     };
     for (const Case& c : cases) {
         TimeStampValue clock(&target, c.zone, c.dst, 0);
-        EXPECT_STREQ(clock.FormatText(stamp, text), c.shown) << c.zone << " " << c.dst;
+        clock.SetFollowsUnit(c.followsUnit);
+        EXPECT_STREQ(clock.FormatText(stamp, text), c.shown)
+            << c.zone << " " << c.dst << " " << c.followsUnit;
     }
     EXPECT_EQ(target.lastForce, 0);
 
@@ -259,6 +268,23 @@ TEST(TimeStampValue, FormatTextShowsAUnitsUtcStampInTheZoneChosen) {
     // Without an owner the stamp is still UTC.
     TimeStampValue orphan(nullptr, 60, 0, 1);
     EXPECT_STREQ(orphan.FormatText(stamp, text), "24-06-01 13:00:00");
+}
+
+// The host's zone across a daylight-saving change, on a unit whose record keeps standard time:
+// the hour is the host's, as the zoned text gives it.
+TEST(TimeStampValue, FormatTextOfTheHostsZoneFollowsItsOwnDaylightSaving) {
+    FakeRealTime unit;
+    unit.offsets = {-300, 0};
+    TimeStampValue host(&unit, -300, 60, 0);
+    const std::int64_t stamp = 1717243200; // 08:00 in New York's summer
+    char text[TimeStampValue::kTextSize];
+    EXPECT_STREQ(host.FormatText(stamp, text), "2024-06-01 08:00:00");
+    EXPECT_STREQ(host.FormatZonedText(stamp, text), "2024-06-01 08:00:00");
+    // Reset (a new session) keeps the operator's choice.
+    host.SetFollowsUnit(true);
+    host.Reset(0, 0, 0);
+    EXPECT_TRUE(host.FollowsUnit());
+    EXPECT_STREQ(host.FormatText(stamp, text), "2024-06-01 07:00:00");
 }
 
 TEST(TimeStampValue, IndependentOfTheHostTimeZone) {

@@ -170,6 +170,37 @@ TEST_F(SmartModeTest, ATug3HopWhoseFirstLopIsATu3AsksNothingMore) {
     EXPECT_EQ(Reported(170), 2u);
 }
 
+// A member of a TUG-3 structured path that the unit does not give ends the groups: nothing more
+// is asked, and the page lists what was found before it.
+TEST_F(SmartModeTest, AFailedMemberReadOfATug3HopEndsTheGroups) {
+    for (const BYTE hopType : {BYTE{9}, BYTE{10}}) {
+        uds.ResultQueue().Clear();
+        requests.Clear();
+        smart.Clear();
+        std::vector<BYTE> selection(uds::kPathSelectionSize, 0);
+        requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 1, selection);
+        requests.Script(Request::GetFromTargetHighOrderPathInfoAPI, 1, Hop(0, 1, hopType, 1));
+        std::vector<BYTE> lop(uds::kLowOrderPathSize);
+        InitLowOrderPathInfo(lop.data());
+        lop[uds::lop::kType] = 6; // three members per group
+        requests.Script(Request::GetFromTargetLowOrderPathInfoAPI, 1, lop);
+        // The group's first read, then member 1; member 2 is lost.
+        requests.OnCall([&](const uds_test::RecordedCall& call) {
+            if (call.id == Request::GetFromTargetLowOrderPathInfoAPI &&
+                requests.Count(Request::GetFromTargetLowOrderPathInfoAPI) == 2) {
+                requests.FailNext(Request::GetFromTargetLowOrderPathInfoAPI, 1, 9);
+            }
+        });
+        ASSERT_TRUE(uds.StartGetLOPInfoTask());
+        // The selection is reported as the task starts and as it ends.
+        ASSERT_TRUE(sui::test::Eventually([&] { return Reported(170) == 2; }));
+        uds.StopPathInfoTasks();
+        requests.OnCall({});
+        EXPECT_EQ(requests.Count(Request::GetFromTargetLowOrderPathInfoAPI), 3u) << +hopType;
+        EXPECT_EQ(uds.ResultQueue().LopCount(), 1u) << +hopType;
+    }
+}
+
 TEST_F(SmartModeTest, AVtStructuredHopIsWalkedGroupByGroup) {
     std::vector<BYTE> selection(uds::kPathSelectionSize, 0);
     requests.Script(Request::GetFromTargetPathSelectionConfigAPI, 1, selection);

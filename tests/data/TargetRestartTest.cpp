@@ -18,6 +18,7 @@
 #include "src/link/COpcodeManager.h"
 #include "src/link/RkConnection.h"
 #include "src/opcodes/records/Ds1Records.h"
+#include "src/opcodes/records/SystemRecords.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackConnection.h"
 #include "tests/support/SimulatorProgram.h"
@@ -227,6 +228,8 @@ TEST_F(TargetRestartTest, AfterARestartTheHostClockTakesTheUnitsZoneAgain) {
     ASSERT_EQ(uds.SetTargetTime(now - 7200, 120, 0), 1);
     TimeStampValue* clock = uds.GetTargetClock();
     ASSERT_NE(clock, nullptr);
+    // The operator's choice is the unit's own zone ("Test-Gear"), the first one.
+    EXPECT_TRUE(clock->FollowsUnit());
     ASSERT_EQ(clock->SetZoneOffset(120), 1);
     ASSERT_EQ(clock->SetDstOffset(0), 1);
     // The restarted unit starts from its own setting: five hours west, one hour of daylight.
@@ -241,6 +244,36 @@ TEST_F(TargetRestartTest, AfterARestartTheHostClockTakesTheUnitsZoneAgain) {
     EXPECT_EQ(uds.GetTargetClock(), clock);
     EXPECT_EQ(clock->GetZoneOffset(), 0);
     EXPECT_EQ(clock->GetDefaultForm(), TimeStampValue::kDurationForm);
+}
+
+// "UTC (GMT)" and the host's zone are the operator's, not the unit's: a reconnection to a unit
+// that came back with another zone leaves them as chosen.
+TEST_F(TargetRestartTest, AfterARestartAZoneTheOperatorChoseStays) {
+    struct Case {
+        const char* choice;
+        int zone;
+        int dst;
+    };
+    const Case cases[] = {{"UTC (GMT)", 0, 0}, {"Remote SUI", 330, 0}, {"Remote SUI", -180, 60}};
+    TimeStampValue* clock = uds.GetTargetClock();
+    ASSERT_NE(clock, nullptr);
+    for (const Case& c : cases) {
+        // As the settings tab applies the choice.
+        clock->SetFollowsUnit(false);
+        ASSERT_EQ(clock->SetZoneOffset(c.zone), 1);
+        ASSERT_EQ(clock->SetDstOffset(c.dst), 1);
+        StopProgram();
+        StartProgram();
+        ASSERT_GT(RestartToData(platform::CurrentClock().NowMs(), kQuickBound), 0) << c.choice;
+        // The unit's clock record is its own again (five hours west, one hour of daylight)...
+        REAL_TIME record{};
+        ASSERT_EQ(uds.GetRealTime(record, 0), 1);
+        EXPECT_EQ(static_cast<std::int16_t>(record.zoneOffset), -300);
+        // ...and the times still show in the zone chosen.
+        EXPECT_EQ(clock->GetZoneOffset(), c.zone) << c.choice;
+        EXPECT_EQ(clock->GetDstOffset(), c.dst) << c.choice;
+        EXPECT_FALSE(clock->FollowsUnit()) << c.choice;
+    }
 }
 
 // Exit while the watchdog reopens a session the unit does not open (its session service is

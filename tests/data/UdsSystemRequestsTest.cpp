@@ -19,6 +19,7 @@
 #include "src/opcodes/CDS1Opcode.h"
 #include "src/opcodes/CDigitizerOpcode.h"
 #include "src/opcodes/CFMSOpcode.h"
+#include "src/opcodes/CMaintenanceCommandOpcode.h"
 #include "src/opcodes/CSysLogOpcode.h"
 #include "src/opcodes/CSystemManagerOpcode.h"
 #include "tests/data/UdsTestSupport.h"
@@ -30,6 +31,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -183,6 +185,50 @@ TEST_F(UdsSystemRequestsTest, TheEventTypesAreReadOnceFromTheUnit) {
     With<sim::FmsModel>(CFMSOpcode::kOpcode, [](auto& model) { model.eventTypes.clear(); });
     ASSERT_EQ(uds.GetEventType(head, count, 1), 1);
     EXPECT_EQ(count, 2);
+}
+
+// The contacts, relays and contact states are read from the unit once, one request per slot,
+// and again only when forced.
+TEST_F(UdsSystemRequestsTest, TheEnvironmentRecordsAreReadOnceAndAgainWhenForced) {
+    struct Case {
+        const char* name;
+        DWORD opcode;
+        std::function<BYTE(BYTE force)> get;
+    };
+    std::array<BYTE, 4 * 33> contacts{};
+    std::array<BYTE, 4 * 10> relays{};
+    std::array<BYTE, 4 * 8> states{};
+    const Case cases[] = {
+        {"GetDryContact", CFMSOpcode::kOpcode,
+         [&](BYTE force) {
+             return uds.GetDryContact(reinterpret_cast<DRY_CONTACT*>(contacts.data()), force);
+         }},
+        {"GetOutputRelay", CFMSOpcode::kOpcode,
+         [&](BYTE force) {
+             return uds.GetOutputRelay(reinterpret_cast<OUTPUT_RELAY*>(relays.data()), force);
+         }},
+        {"GetDryContactStatus", CMaintenanceCommandOpcode::kOpcode,
+         [&](BYTE force) {
+             return uds.GetDryContactStatus(reinterpret_cast<DRY_CONTACT_STATUS*>(states.data()),
+                                            force);
+         }},
+    };
+    const auto asked = [&](DWORD opcode) {
+        std::size_t n = 0;
+        for (const auto& message : target.Received()) {
+            n += message.header.opc_n == opcode ? 1 : 0;
+        }
+        return n;
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = asked(c.opcode);
+        ASSERT_EQ(c.get(0), 1) << c.name;
+        EXPECT_EQ(asked(c.opcode) - before, 4u) << c.name << ": each slot once";
+        EXPECT_EQ(c.get(0), 1) << c.name;
+        EXPECT_EQ(asked(c.opcode) - before, 4u) << c.name << ": the cache answers";
+        EXPECT_EQ(c.get(1), 1) << c.name;
+        EXPECT_EQ(asked(c.opcode) - before, 8u) << c.name << ": forced, read again";
+    }
 }
 
 TEST_F(UdsSystemRequestsTest, TheEventTypeListIsReadFromTheUnit) {

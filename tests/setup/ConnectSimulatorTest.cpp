@@ -276,17 +276,22 @@ TEST_F(ConnectSimulatorTest, AStartTimeShowsTheHostsTimeInTheZoneChosen) {
     ASSERT_NE(clock, nullptr);
     struct Case {
         const char* zone;
+        bool followsUnit;
         int zoneOffset;
         int dstOffset;
         const char* shown;
     };
     const Case cases[] = {
         // "Test-Gear": the unit's zone and daylight saving, as the unit's clock record gives them.
-        {"Test-Gear", zone, unitClock.dstOffset, "26-12-29 13:55:58"},
-        {"UTC (GMT)", 0, 0, "26-12-29 17:55:58"},
+        {"Test-Gear", true, zone, unitClock.dstOffset, "26-12-29 13:55:58"},
+        {"UTC (GMT)", false, 0, 0, "26-12-29 17:55:58"},
+        // "Remote SUI" on a host of the unit's standard zone in its winter: the host's hour.
+        {"Remote SUI", false, zone, 0, "26-12-29 12:55:58"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
+        // As the settings tab applies the choice.
+        clock->SetFollowsUnit(c.followsUnit);
         ASSERT_TRUE(clock->SetZoneOffset(c.zoneOffset));
         ASSERT_TRUE(clock->SetDstOffset(c.dstOffset));
         p.OnTargetEvent(38, nullptr);

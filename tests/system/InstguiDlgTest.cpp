@@ -5,6 +5,7 @@
 #include "src/system/InstguiDlg.h"
 #include "platform/base/Paths.h"
 #include "platform/base/RegistryStore.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Views.h"
 #include "src/system/TabTools.h"
@@ -15,6 +16,8 @@
 #include "tests/support/TempHome.h"
 #include "tests/system/ToolsTestSupport.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -166,6 +169,11 @@ TEST_F(InstallTest, ListsThePackagesWithTheActiveBuildChecked) {
     EXPECT_EQ(list.GetItemText(broken, 3), "0");
     EXPECT_TRUE(list.GetCheck(alpha));
     EXPECT_FALSE(list.GetCheck(beta));
+    // Black text on the dialog colour, with grid lines.
+    EXPECT_TRUE(list.GetGridLines());
+    ASSERT_NE(list.Widget(), nullptr);
+    EXPECT_EQ(list.Widget()->palette().color(QPalette::Base), ui::ToQColor(0xDAC9BE));
+    EXPECT_EQ(list.Widget()->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_FALSE(list.GetCheck(broken));
     // The owners are disabled while it is shown.
     EXPECT_FALSE(tab->IsWindowEnabled());

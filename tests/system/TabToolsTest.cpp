@@ -7,6 +7,9 @@
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/system/ToolsTestSupport.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -291,10 +294,26 @@ TEST_F(TabToolsTest, ALanguageChangeRelabelsTheTabsAndThePageSelectorTogether) {
     }
 }
 
+// Counts the paints a widget gets.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
 TEST_F(TabToolsTest, ShowOptionsTabSelectsTheCommTabUnderTheSwitchingRules) {
     MakePage();
+    PaintCounter counter;
+    QWidget* options = page->Tab(2) != nullptr ? page->Tab(2)->Widget() : nullptr;
+    ASSERT_NE(options, nullptr);
+    options->installEventFilter(&counter);
     page->ShowOptionsTab();
     EXPECT_EQ(page->CurrentTab(), 2);
+    EXPECT_GE(counter.paints, 1) << "drawn at once";
+    options->removeEventFilter(&counter);
     test_support::ClickOnScreen(*page, CTabTools::IDC_CLICK_AREAS[0]);
     page->EnableTabSwitching(FALSE);
     page->ShowOptionsTab();

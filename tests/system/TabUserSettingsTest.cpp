@@ -487,9 +487,13 @@ TEST_F(SettingsTest, TheTimeOptionsSetTheLoggerModeAndTheTargetClock) {
     EXPECT_EQ(clock.GetDefaultForm(), 2);
     Select(U::IDC_TIME_FORMAT, 0);
     EXPECT_EQ(clock.GetDefaultForm(), 1);
+    EXPECT_TRUE(clock.FollowsUnit()) << "Test-Gear first";
     Select(U::IDC_TIME_ZONE, 0);
     EXPECT_EQ(clock.GetZoneOffset(), 0);
     EXPECT_EQ(clock.GetDstOffset(), 0);
+    EXPECT_FALSE(clock.FollowsUnit());
+    Select(U::IDC_TIME_ZONE, U::kZoneTestGear);
+    EXPECT_TRUE(clock.FollowsUnit());
 }
 
 TEST_F(SettingsTest, RemoteSuiTakesTheHostZone) {
@@ -509,6 +513,7 @@ TEST_F(SettingsTest, RemoteSuiTakesTheHostZone) {
     Select(U::IDC_TIME_ZONE, U::kZoneRemote);
     EXPECT_EQ(uds.GetTargetClock()->GetZoneOffset(), -180);
     EXPECT_EQ(uds.GetTargetClock()->GetDstOffset(), 60);
+    EXPECT_FALSE(uds.GetTargetClock()->FollowsUnit());
     if (saved != nullptr) {
         setenv("TZ", before.c_str(), 1);
     } else {

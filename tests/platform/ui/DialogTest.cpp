@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,6 +62,9 @@ public:
 
     std::vector<std::string> log;
     bool swallowEscape = false;
+    // Most of these tests stand for a dialog that ends as Cancel on Escape.
+    bool escapeCancels = true;
+    int escapesFiltered = 0;
 
 protected:
     BOOL OnInitDialog() override {
@@ -80,7 +84,11 @@ protected:
             CDialog::OnCancel();
         }
     }
-    bool PreTranslateKey(int key) override { return swallowEscape && key == VK_ESCAPE; }
+    bool PreTranslateKey(int key) override {
+        escapesFiltered += key == VK_ESCAPE ? 1 : 0;
+        return swallowEscape && key == VK_ESCAPE;
+    }
+    bool EscapeCancels() const override { return escapeCancels; }
     void OnTimer(UINT id) override { log.push_back("timer " + std::to_string(id)); }
 
 private:
@@ -365,6 +373,31 @@ TEST_F(DialogTest, EnterAndEscapeReachOkAndCancelAndAKeyFilterSwallows) {
         EXPECT_FALSE(dialog.IsWindowVisible());
         EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
         EXPECT_EQ(dialog.log, (std::vector<std::string>{"init", "show", "ok", "hide"}));
+    }
+}
+
+// Escape is swallowed before the dialog, its key filter or a control sees it, unless the dialog
+// ends as Cancel on it; Enter still reaches OK.
+TEST_F(DialogTest, EscapeIsSwallowedUnlessTheDialogEndsAsCancelOnIt) {
+    {
+        LogDialog dialog;
+        dialog.escapeCancels = false;
+        ui::test::OnNextModal([&](CDialog& d) {
+            ui::test::PressKey(d, VK_ESCAPE);
+            ui::test::PressKey(d, VK_ESCAPE, kEdit);
+            ui::test::PressKey(d, VK_ESCAPE, kPlain);
+            EXPECT_TRUE(d.IsModalRunning());
+            ui::test::PressKey(d, VK_RETURN, kEdit);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.escapesFiltered, 0);
+        EXPECT_EQ(std::count(dialog.log.begin(), dialog.log.end(), "cancel"), 0);
+    }
+    {
+        LogDialog dialog;
+        ui::test::OnNextModal([](CDialog& d) { ui::test::PressKey(d, VK_ESCAPE, kEdit); });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(dialog.escapesFiltered, 1);
     }
 }
 

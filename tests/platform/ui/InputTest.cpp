@@ -36,6 +36,11 @@ public:
 protected:
     void OnOK() override { log.push_back("ok"); }
     void OnCancel() override { log.push_back("cancel"); }
+    bool EscapeCancels() const override { return escapeCancels; }
+
+public:
+    // As a dialog that ends as Cancel on Escape, unless cleared.
+    bool escapeCancels = true;
     void OnClose() override { log.push_back("close"); }
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         log.push_back("message " + std::to_string(message) + " " + std::to_string(wParam) + " " +
@@ -130,6 +135,12 @@ TEST_F(InputTest, KeysReachTheControlAfterTheDialogUnlessItTakesEveryKey) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down 13", "down 9"}));
     EXPECT_TRUE(dialog.log.empty());
     EXPECT_TRUE(dialog.GetDlgItem(kEditor)->HasFocus()) << "Tab went to the control";
+    // Escape is swallowed before it, unless the dialog ends as Cancel on it.
+    seen.clear();
+    dialog.escapeCancels = false;
+    ui::test::PressKey(dialog, VK_ESCAPE, kEditor);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(dialog.log.empty());
 }
 
 TEST_F(InputTest, PostedAndSentMessagesReachCommandCloseAndMessageHandlers) {
