@@ -198,6 +198,10 @@ public:
         }
         if (m_held.empty()) {
             m_holding = false;
+            // The rest of a dropped click that comes from now on is no longer held: its release
+            // reaches the window as any other does, and the next click held there is judged alone.
+            // Kept, it would drop that click's release and leave its button down.
+            m_droppedClickOf = nullptr;
             if (m_cursorShown) {
                 m_cursorShown = false;
                 QGuiApplication::restoreOverrideCursor();
