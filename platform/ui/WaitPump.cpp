@@ -57,7 +57,9 @@ QWidget* WidgetOfWindow(QObject* receiver) {
     return nullptr;
 }
 
-// The control that lies under a mouse event's point of its window now.
+// The control that lies under a mouse event's point of its window now. A point outside the
+// window (a click beside an open drop-down list or menu, which has the pointer) is the window's
+// own: it closes that list while the list is still open.
 QWidget* ControlUnder(QObject* receiver, const QEvent* e) {
     QWidget* top = WidgetOfWindow(receiver);
     if (top == nullptr || !top->isVisible()) {
@@ -65,7 +67,7 @@ QWidget* ControlUnder(QObject* receiver, const QEvent* e) {
     }
     const QPoint at = static_cast<const QMouseEvent*>(e)->position().toPoint();
     QWidget* child = top->childAt(at);
-    return child != nullptr ? child : (top->rect().contains(at) ? top : nullptr);
+    return child != nullptr ? child : top;
 }
 
 bool IsInput(QEvent::Type type) {

@@ -593,4 +593,34 @@ TEST_F(WaitPumpTest, AClickAfterADroppedOneIsReleasedAndActedOn) {
     EXPECT_FALSE(drawnAfter->isDown());
 }
 
+// A drop-down list is open when a wait begins; the operator taps beside it to close it. The list
+// has the pointer, so the tap comes to the list's window outside its area: it closes the list
+// once the wait is over, as it would have at once.
+TEST_F(WaitPumpTest, AHeldTapBesideAnOpenListClosesIt) {
+    QWidget top;
+    top.resize(300, 200);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    QWidget list(&top, Qt::Popup);
+    list.resize(80, 60);
+    list.move(top.mapToGlobal(QPoint(20, 20)));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_EQ(QApplication::activePopupWidget(), &list);
+    platform::Event done(true, false);
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            QTest::mouseClick(list.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(150, 120));
+            done.Set();
+        }
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_TRUE(list.isVisible());
+    ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    ui::test::PumpEvents(20);
+    EXPECT_FALSE(list.isVisible());
+}
+
 } // namespace wait_pump_test
