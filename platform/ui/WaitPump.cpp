@@ -181,9 +181,14 @@ public:
             }
         }
         Held held{receiver, std::unique_ptr<QEvent>(e->clone()), {}, {}, false};
-        if (IsMouse(e->type()) && WidgetOfWindow(receiver) != nullptr) {
+        // Only a press or a double click looks for its control (a walk over the program's
+        // windows); the moves that come by the hundred while the pointer moves during a wait do
+        // not.
+        if (IsMouse(e->type()) && receiver->inherits("QWidgetWindow")) {
             held.aimed = true;
-            held.target = ControlUnder(receiver, e);
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+                held.target = ControlUnder(receiver, e);
+            }
         }
         m_held.push_back(std::move(held));
         return true;
