@@ -86,7 +86,9 @@ const GeneratorLoopSpec& Ds3Loop() {
         .analyserId = 4,
         .layer = 2,
         .changeAt = 82,
-        .sendBits = 0x60,
+        // Bit 5 names the send alone: the error type (0x40) and the amount (0x80) have bits of
+        // their own, and a framing change that corrects the error type writes 0x40.
+        .sendBits = 0x20,
         .alarmBits = 0x3000,
         .manualAt = 57,
         .manualTypeAt = 58,
@@ -142,7 +144,9 @@ const GeneratorLoopSpec& E3Loop() {
         .analyserId = 69,
         .layer = 5,
         .changeAt = 79,
-        .sendBits = 0x60,
+        // The page's Send Error writes 0xE0, a script's send-error line 0x40 alone, its amount
+        // line 0x80; 0x20 comes with the page's correction of its lists (0x1021).
+        .sendBits = 0x40,
         .alarmBits = 0x1800,
         .manualAt = 48,
         .manualTypeAt = 49,
@@ -171,7 +175,9 @@ const GeneratorLoopSpec& E4Loop() {
         .analyserId = 185,
         .layer = 9,
         .changeAt = 79,
-        .sendBits = 0x60,
+        // The page's Send Error writes 0xE0, a script's send-error line 0x40 alone, its amount
+        // line 0x80; 0x20 comes with the page's correction of its lists (0x1021).
+        .sendBits = 0x40,
         .alarmBits = 0x1800,
         .manualAt = 48,
         .manualTypeAt = 49,

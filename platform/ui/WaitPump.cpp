@@ -57,7 +57,9 @@ QWidget* WidgetOfWindow(QObject* receiver) {
     return nullptr;
 }
 
-// The control that lies under a mouse event's point of its window now.
+// The control that lies under a mouse event's point of its window now. A point outside the
+// window (a click beside an open drop-down list or menu, which has the pointer) is the window's
+// own: it closes that list while the list is still open.
 QWidget* ControlUnder(QObject* receiver, const QEvent* e) {
     QWidget* top = WidgetOfWindow(receiver);
     if (top == nullptr || !top->isVisible()) {
@@ -65,7 +67,7 @@ QWidget* ControlUnder(QObject* receiver, const QEvent* e) {
     }
     const QPoint at = static_cast<const QMouseEvent*>(e)->position().toPoint();
     QWidget* child = top->childAt(at);
-    return child != nullptr ? child : (top->rect().contains(at) ? top : nullptr);
+    return child != nullptr ? child : top;
 }
 
 bool IsInput(QEvent::Type type) {
@@ -179,9 +181,14 @@ public:
             }
         }
         Held held{receiver, std::unique_ptr<QEvent>(e->clone()), {}, {}, false};
-        if (IsMouse(e->type()) && WidgetOfWindow(receiver) != nullptr) {
+        // Only a press or a double click looks for its control (a walk over the program's
+        // windows); the moves that come by the hundred while the pointer moves during a wait do
+        // not.
+        if (IsMouse(e->type()) && receiver->inherits("QWidgetWindow")) {
             held.aimed = true;
-            held.target = ControlUnder(receiver, e);
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+                held.target = ControlUnder(receiver, e);
+            }
         }
         m_held.push_back(std::move(held));
         return true;
@@ -198,6 +205,10 @@ public:
         }
         if (m_held.empty()) {
             m_holding = false;
+            // The rest of a dropped click that comes from now on is no longer held: its release
+            // reaches the window as any other does, and the next click held there is judged alone.
+            // Kept, it would drop that click's release and leave its button down.
+            m_droppedClickOf = nullptr;
             if (m_cursorShown) {
                 m_cursorShown = false;
                 QGuiApplication::restoreOverrideCursor();

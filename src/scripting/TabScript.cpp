@@ -392,8 +392,8 @@ void CTabScript::ShowStateDialog(bool show) {
         m_pStateDlg->SetAutoPause(true);
         m_pStateDlg->CenterWindow();
     } else {
-        // Without Play Tips the run passes its breakpoints (OnProgress); the operator's marks
-        // are kept, so that they are there for the next play with Play Tips.
+        m_setBreakPoints.clear();
+        RefreshBreakPointMarks();
         m_pStateDlg->SetAutoPause(false);
         m_pStateDlg->ShowWindow(SW_HIDE);
     }

@@ -306,9 +306,7 @@ void CTabScript::OnProgress(std::int32_t value) {
             if (value > 0 && !RowText(value).empty()) {
                 m_pStateDlg->SetCurrentLine(RowText(value));
             }
-            // Breakpoints stop the run only while Play Tips is pressed.
-            const bool stops = IsPressed(IDC_PLAY_TIPS);
-            for (int row = m_nLastLine + 1; stops && row <= value; ++row) {
+            for (int row = m_nLastLine + 1; row <= value; ++row) {
                 if (m_setBreakPoints.count(row) != 0) {
                     m_pStateDlg->OnPause();
                     SelectRow(row);

@@ -170,8 +170,9 @@ TEST_F(TabPlayBreakPointsTest, TheRunPausesAtTheBreakPointsSourceRowsAndStopsCle
     EXPECT_EQ(tab->RowCount(), 30) << "no line was refused";
 }
 
-// With Play Tips released the run passes every breakpoint, and the marks stay for the next play.
-TEST_F(TabPlayBreakPointsTest, WithoutPlayTipsTheRunPassesItsBreakPointsAndKeepsTheirMarks) {
+// With Play Tips released the run keeps no breakpoints: their marks go as it starts, and it runs
+// through. Set again, a breakpoint stops a run played with Play Tips.
+TEST_F(TabPlayBreakPointsTest, WithoutPlayTipsTheRunKeepsNoBreakPoints) {
     std::filesystem::create_directories(CTabScript::ScriptsFolder());
     {
         std::ofstream out(CTabScript::ScriptsFolder() + "loop.scp", std::ios::binary);
@@ -197,9 +198,11 @@ TEST_F(TabPlayBreakPointsTest, WithoutPlayTipsTheRunPassesItsBreakPointsAndKeeps
         ui::test::PumpUntil([this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
     // Every clear line ran: twice in the loop, and the 13 after it.
     EXPECT_EQ(clears.load(), 15);
-    ASSERT_EQ(tab->BreakPoints(), (std::set<int>{9, 21}));
+    EXPECT_TRUE(tab->BreakPoints().empty());
 
-    // Played again with Play Tips, the same marks stop the run.
+    // Set again and played with Play Tips, the breakpoint stops the run.
+    tab->SelectRow(9);
+    Click(*tab, CTabScript::IDC_BREAK_ADD);
     Click(*tab, CTabScript::IDC_PLAY_TIPS);
     Click(*tab, CTabScript::IDC_PLAY);
     ASSERT_TRUE(ui::test::PumpUntil([this] { return tab->StateDialog() != nullptr; }));
@@ -210,7 +213,7 @@ TEST_F(TabPlayBreakPointsTest, WithoutPlayTipsTheRunPassesItsBreakPointsAndKeeps
     Click(*tab, CTabScript::IDC_STOP);
     ASSERT_TRUE(
         ui::test::PumpUntil([this] { return !tab->IsPlaying() && !tab->HasPlayThread(); }, 20000));
-    EXPECT_EQ(tab->BreakPoints(), (std::set<int>{9, 21}));
+    EXPECT_EQ(tab->BreakPoints(), (std::set<int>{9}));
 }
 
 // The variable chosen in Watch stays chosen while the script changes it, and its value follows.

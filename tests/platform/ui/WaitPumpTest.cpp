@@ -538,4 +538,89 @@ TEST_F(WaitPumpTest, AHeldClickWhoseControlWasReplacedOrWentGoesNowhere) {
     }
 }
 
+// A press held by a wait whose control was replaced is dropped; its release comes once the held
+// input has gone. A later click whose press went straight to the new control and whose release a
+// wait then held is a click of its own: its release reaches the button, which comes up clicked.
+TEST_F(WaitPumpTest, AClickAfterADroppedOneIsReleasedAndActedOn) {
+    QWidget top;
+    top.resize(300, 200);
+    auto* seen = new QPushButton("Freq.", &top);
+    seen->setGeometry(40, 40, 120, 40);
+    std::vector<std::string> log;
+    QObject::connect(seen, &QPushButton::clicked, [&] { log.push_back("seen"); });
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    const QPoint at(100, 60);
+    QPushButton* drawnAfter = nullptr;
+    platform::Event first(true, false);
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            QTest::mousePress(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        } else if (pump == 2) {
+            delete seen;
+            drawnAfter = new QPushButton("Send Error", &top);
+            drawnAfter->setGeometry(20, 30, 200, 60);
+            QObject::connect(drawnAfter, &QPushButton::clicked,
+                             [&] { log.push_back("drawn after"); });
+            drawnAfter->show();
+            first.Set();
+        }
+    };
+    EXPECT_EQ(first.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    ui::test::PumpEvents(20);
+    // The operator lets go only now.
+    QTest::mouseRelease(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    ui::test::PumpEvents(20);
+    EXPECT_TRUE(log.empty());
+
+    QTest::mousePress(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(drawnAfter->isDown());
+    g_steps.clear();
+    platform::Event second(true, false);
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            QTest::mouseRelease(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            second.Set();
+        }
+    };
+    EXPECT_EQ(second.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(log, std::vector<std::string>{"drawn after"});
+    EXPECT_FALSE(drawnAfter->isDown());
+}
+
+// A drop-down list is open when a wait begins; the operator taps beside it to close it. The list
+// has the pointer, so the tap comes to the list's window outside its area: it closes the list
+// once the wait is over, as it would have at once.
+TEST_F(WaitPumpTest, AHeldTapBesideAnOpenListClosesIt) {
+    QWidget top;
+    top.resize(300, 200);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    QWidget list(&top, Qt::Popup);
+    list.resize(80, 60);
+    list.move(top.mapToGlobal(QPoint(20, 20)));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_EQ(QApplication::activePopupWidget(), &list);
+    platform::Event done(true, false);
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            QTest::mouseClick(list.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(150, 120));
+            done.Set();
+        }
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_TRUE(list.isVisible());
+    ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    ui::test::PumpEvents(20);
+    EXPECT_FALSE(list.isVisible());
+}
+
 } // namespace wait_pump_test
