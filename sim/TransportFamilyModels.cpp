@@ -62,18 +62,16 @@ struct MuxTcm {
     BYTE modes;
 };
 constexpr MuxTcm kMuxTcm[] = {
-    {32, 5, 12, 2, 14, 0, 2},   // OC-3: STS-1, STS-3c
-    {33, 5, 15, 3, 18, 0, 3},   // OC-12: up to STS-12c
-    {34, 5, 23, 4, 27, 0, 4},   // OC-48: up to STS-48c
-    {35, 5, 160, 5, 165, 0, 5}, // OC-192: up to STS-192c
-    {94, 8, 160, 6, 166, 1, 2}, // STM-1 AU-4: AU-4, AU-4 (C-4)
-    {96, 8, 160, 6, 166, 1, 3}, // STM-4 AU-4: and AU-4-4c
-    {98, 8, 160, 6, 166, 1, 4}, // STM-16 AU-4: and AU-4-16c
+    {32, 5, 12, 2, 14, 0, 2},    // OC-3: STS-1, STS-3c
+    {33, 5, 15, 3, 18, 0, 3},    // OC-12: up to STS-12c
+    {34, 5, 23, 4, 27, 0, 4},    // OC-48: up to STS-48c
+    {35, 5, 160, 5, 165, 0, 5},  // OC-192: up to STS-192c
+    {94, 8, 160, 6, 166, 1, 2},  // STM-1 AU-4: AU-4, AU-4 (C-4)
+    {96, 8, 160, 6, 166, 1, 3},  // STM-4 AU-4: and AU-4-4c
+    {98, 8, 160, 6, 166, 1, 4},  // STM-16 AU-4: and AU-4-16c
     {119, 8, 160, 6, 166, 1, 5}, // STM-64 AU-4: and AU-4-64c
-    {95, 8, 160, 6, 166, 0, 1}, // the AU-3 records: AU-3
-    {97, 8, 160, 6, 166, 0, 1},
-    {99, 8, 160, 6, 166, 0, 1},
-    {120, 8, 160, 6, 166, 0, 1},
+    {95, 8, 160, 6, 166, 0, 1},  // the AU-3 records: AU-3
+    {97, 8, 160, 6, 166, 0, 1},  {99, 8, 160, 6, 166, 0, 1}, {120, 8, 160, 6, 166, 0, 1},
 };
 // The unit can monitor a tandem connection in every mode its rate and mapping offer: each
 // carries a high-order path whose overhead holds the tandem connection byte (Z5, N1 in SDH).
@@ -232,12 +230,10 @@ const RecordFamilySpec& ConfigMuxSpec(DWORD opcode) {
     static const auto specs = [] {
         std::vector<RecordFamilySpec> all;
         for (const CConfigMuxOpcode::Row& row : CConfigMuxOpcode::Rows()) {
-            RecordFamilySpec spec{row.name,
-                                  row.opcode,
-                                  row.headSize,
-                                  std::span<const records::RecordDesc* const>(&row.record, 1),
-                                  {},
-                                  row.commands};
+            RecordFamilySpec spec{
+                row.name,     row.opcode,
+                row.headSize, std::span<const records::RecordDesc* const>(&row.record, 1),
+                {},           row.commands};
             spec.presets = tfm::kMuxPresets;
             all.push_back(spec);
         }
