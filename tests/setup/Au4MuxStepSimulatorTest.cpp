@@ -60,6 +60,7 @@ protected:
     }
     void TearDown() override {
         host.owned.reset();
+        uds.SetUpdateCallback(nullptr, nullptr);
         setup::UnregisterSetupSteps();
         dispatcher->UnbindCallback(&uds);
         uds.SetLink(nullptr);
@@ -114,6 +115,11 @@ protected:
         return active;
     }
 
+    // What the unit's thread and the data layer's tell, kept beyond every part that tells it.
+    std::mutex m_setsLock;
+    std::vector<Set> m_sets;
+    std::map<DWORD, int> m_items;
+    DWORD m_lineTest = 0;
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
     sim::UnitTarget unit{simulator};
@@ -122,12 +128,6 @@ protected:
     CUDSDispatcher* dispatcher = nullptr;
     CUpdateDataStruct uds;
     setup_step_test_support::RecordingHost host;
-
-private:
-    std::mutex m_setsLock;
-    std::vector<Set> m_sets;
-    std::map<DWORD, int> m_items;
-    DWORD m_lineTest = 0;
 };
 
 TEST_F(Au4MuxStepSimulatorTest, ActivateTcmIsOfferedAndItsClickReachesTheUnitOnce) {
