@@ -216,7 +216,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     auto datacom = std::make_unique<DatacomModel>();
     DatacomModel* datacomModel = datacom.get();
     target.AddModel(7, std::move(datacom));
-    target.AddModel(9, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(9)));
+    target.AddModel(9, std::make_unique<MuxModel>(9));
     // The DS3 layer of an M13 test: the M13 generator looped to its analyser.
     auto m13 = std::make_unique<LoopedFamilyModel>(M13MuxSpec(), M13Loop(), BYTE{8});
     m13->Analyser()->offsetPpm = offsetPpm;
@@ -372,7 +372,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(19, std::make_unique<DigitizerModel>());
     target.AddModel(21, std::move(logger));
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
-    target.AddModel(30, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(30)));
+    target.AddModel(30, std::make_unique<MuxModel>(30));
     target.AddModel(31, std::make_unique<TargetInfoModel>());
     target.AddModel(32, std::move(e1));
     target.AddModel(33, std::move(e3));
@@ -380,12 +380,12 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     auto pdhMux = std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35));
     RecordFamilyModel* pdhMuxModel = pdhMux.get();
     target.AddModel(35, std::move(pdhMux));
-    target.AddModel(36, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(36)));
+    target.AddModel(36, std::make_unique<MuxModel>(36));
     target.AddModel(37, std::make_unique<RecordFamilyModel>(StmConnectorSpec()));
-    target.AddModel(38, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(38)));
+    target.AddModel(38, std::make_unique<MuxModel>(38));
     target.AddModel(39, std::make_unique<NetManageInfoModel>());
     target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
-    target.AddModel(43, std::make_unique<RecordFamilyModel>(ConfigMuxSpec(43)));
+    target.AddModel(43, std::make_unique<MuxModel>(43));
     target.AddModel(47, std::make_unique<FmsModel>());
     target.AddModel(48, std::make_unique<SysLogModel>());
     target.AddModel(49, std::make_unique<MaintenanceModel>());

@@ -201,6 +201,7 @@ void RecordFamilyModel::HandleEntry(const OpcodeMessage& request,
         }
         if (entry.kind == RecordFamilySpec::Kind::Set) {
             Store(structId, index, lastBody);
+            SetStored(structId, index);
         } else {
             ResetRecord(structId, index);
         }

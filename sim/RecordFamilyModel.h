@@ -130,6 +130,9 @@ protected:
     ModelOut Reply(const OpcodeMessage& request, BYTE status, std::vector<BYTE> payload = {}) const;
     // Stores a Set's wire-order record (host order kept) of `structId`.
     void Store(WORD structId, BYTE index, std::span<const BYTE> wire);
+    // A Set's record was stored by the generic handling: what the unit itself keeps in it, or
+    // will not take, is put back here, before the record is answered and pushed.
+    virtual void SetStored(WORD /*structId*/, BYTE /*index*/) {}
 
 private:
     void HandleEntry(const OpcodeMessage& request, const RecordFamilySpec::Entry& entry,

@@ -22,6 +22,7 @@
 #include "src/opcodes/E4Capabilities.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -49,6 +50,53 @@ const RecordFamilySpec::Preset kSonetPresets[] = {
 // the tributary's sequential number.
 const RecordFamilySpec::Preset kM13Presets[] = {
     {36, 25, 7}, {36, 26, 4}, {189, 25, 7}, {189, 26, 3}};
+// Where a SONET/SDH multiplex record keeps its mode, its TCM availability (one byte per mode)
+// and its TCM switch, and how many modes its rate and mapping offer from `firstMode` on.
+struct MuxTcm {
+    WORD structId;
+    WORD modeAt;
+    WORD availableAt;
+    BYTE availableBytes;
+    WORD activeAt;
+    BYTE firstMode;
+    BYTE modes;
+};
+constexpr MuxTcm kMuxTcm[] = {
+    {32, 5, 12, 2, 14, 0, 2},    // OC-3: STS-1, STS-3c
+    {33, 5, 15, 3, 18, 0, 3},    // OC-12: up to STS-12c
+    {34, 5, 23, 4, 27, 0, 4},    // OC-48: up to STS-48c
+    {35, 5, 160, 5, 165, 0, 5},  // OC-192: up to STS-192c
+    {94, 8, 160, 6, 166, 1, 2},  // STM-1 AU-4: AU-4, AU-4 (C-4)
+    {96, 8, 160, 6, 166, 1, 3},  // STM-4 AU-4: and AU-4-4c
+    {98, 8, 160, 6, 166, 1, 4},  // STM-16 AU-4: and AU-4-16c
+    {119, 8, 160, 6, 166, 1, 5}, // STM-64 AU-4: and AU-4-64c
+    {95, 8, 160, 6, 166, 0, 1},  // the AU-3 records: AU-3
+    {97, 8, 160, 6, 166, 0, 1},  {99, 8, 160, 6, 166, 0, 1}, {120, 8, 160, 6, 166, 0, 1},
+};
+// The unit can monitor a tandem connection in every mode its rate and mapping offer: each
+// carries a high-order path whose overhead holds the tandem connection byte (Z5, N1 in SDH).
+// Modes the record's rate does not have stay 0. Each record starts in the first mode it offers:
+// an AU-4 record in AU-4 (mode 0 is the AU-3 records' own).
+constexpr std::size_t kMuxPresetCount = [] {
+    std::size_t n = 0;
+    for (const MuxTcm& m : kMuxTcm) {
+        n += m.modes + (m.firstMode != 0 ? 1u : 0u);
+    }
+    return n;
+}();
+constexpr std::array<RecordFamilySpec::Preset, kMuxPresetCount> kMuxPresets = [] {
+    std::array<RecordFamilySpec::Preset, kMuxPresetCount> all{};
+    std::size_t n = 0;
+    for (const MuxTcm& m : kMuxTcm) {
+        for (BYTE mode = m.firstMode; mode < m.firstMode + m.modes; ++mode) {
+            all[n++] = {m.structId, static_cast<WORD>(m.availableAt + mode), BYTE{1}};
+        }
+        if (m.firstMode != 0) {
+            all[n++] = {m.structId, m.modeAt, m.firstMode};
+        }
+    }
+    return all;
+}();
 const RecordFamilySpec::Push kActivityResults[] = {{1, 39}};
 const RecordFamilySpec::Push kE1Results[] = {{7, 73}};
 const RecordFamilySpec::Push kE3Results[] = {{7, 69}};
@@ -182,12 +230,12 @@ const RecordFamilySpec& ConfigMuxSpec(DWORD opcode) {
     static const auto specs = [] {
         std::vector<RecordFamilySpec> all;
         for (const CConfigMuxOpcode::Row& row : CConfigMuxOpcode::Rows()) {
-            all.push_back({row.name,
-                           row.opcode,
-                           row.headSize,
-                           std::span<const records::RecordDesc* const>(&row.record, 1),
-                           {},
-                           row.commands});
+            RecordFamilySpec spec{
+                row.name,     row.opcode,
+                row.headSize, std::span<const records::RecordDesc* const>(&row.record, 1),
+                {},           row.commands};
+            spec.presets = tfm::kMuxPresets;
+            all.push_back(spec);
         }
         return all;
     }();
@@ -197,6 +245,27 @@ const RecordFamilySpec& ConfigMuxSpec(DWORD opcode) {
         }
     }
     return specs.front();
+}
+
+MuxModel::MuxModel(DWORD opcode) : RecordFamilyModel(ConfigMuxSpec(opcode)) {}
+
+void MuxModel::SetStored(WORD structId, BYTE index) {
+    std::vector<BYTE>& record = Record(structId, index);
+    for (const tfm::MuxTcm& m : tfm::kMuxTcm) {
+        if (m.structId != structId || m.activeAt >= record.size()) {
+            continue;
+        }
+        // The availability is the unit's own: what the host sent back in it is not taken.
+        for (BYTE mode = 0; mode < m.availableBytes; ++mode) {
+            const bool offered = mode >= m.firstMode && mode < m.firstMode + m.modes;
+            record[m.availableAt + mode] = offered ? 1 : 0;
+        }
+        // Nor is the monitoring switched on in a mode that cannot carry it.
+        const BYTE mode = record[m.modeAt];
+        if (mode >= m.availableBytes || record[m.availableAt + mode] == 0) {
+            record[m.activeAt] = 0;
+        }
+    }
 }
 
 SonetModel::SonetModel() : RecordFamilyModel(SonetSpec()) {}

@@ -33,6 +33,17 @@ const RecordFamilySpec& SdtSpec();
 // The six configuration-only multiplex families, by opcode (9, 30, 38, 43, 36, 35).
 const RecordFamilySpec& ConfigMuxSpec(DWORD opcode);
 
+// The SONET and SDH multiplexes (opcodes 9, 30, 38, 43, 36) tell in which modes tandem
+// connection monitoring can be switched on, and keep that availability through a set; a set
+// that switches it on in a mode without it leaves it off.
+class MuxModel : public RecordFamilyModel {
+public:
+    explicit MuxModel(DWORD opcode);
+
+protected:
+    void SetStored(WORD structId, BYTE index) override;
+};
+
 // The TCM records are kept per connection: the selector byte of the request picks 213/215 or
 // 214/216.
 class SonetModel : public RecordFamilyModel {

@@ -214,7 +214,8 @@ TEST_F(MuxFamiliesTest, SetsKeepTheirRecordPerStructIdAndRestoreResetsIt) {
     EXPECT_EQ(GetFromTargetSTM16AU4MuxConfigAPI(&session, &read, 1), 1);
     EXPECT_EQ(read.mode, 3);
     EXPECT_EQ(RestoreDefaultSTM16AU4MuxConfigAPI(&session), 1);
-    EXPECT_EQ(Model(36).Read<STM_MUX_CONFIG>(98).mode, 0);
+    EXPECT_EQ(Model(36).Read<STM_MUX_CONFIG>(98).mode, 1) << "an AU-4 record restores to AU-4";
+    EXPECT_EQ(Model(36).Read<STM_MUX_CONFIG>(98).loopMasks[35], 0u);
 
     // The 48-bit loop-through mask of OC-48 travels as one 64-bit value.
     OC48_MUX_CONFIG oc48{};
