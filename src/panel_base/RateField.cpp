@@ -20,10 +20,14 @@ RateField::~RateField() {
 }
 
 void RateField::Set(ErrorRateCode code) {
+    Hold(code);
+    ShowText();
+}
+
+void RateField::Hold(ErrorRateCode code) {
     m_digit = (code >> 24) & 0xFF;
     m_tenths = (code >> 16) & 0xFF;
     m_exponent = code & 0xFFFF;
-    ShowText();
 }
 
 void RateField::ShowText() {

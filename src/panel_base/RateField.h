@@ -28,6 +28,8 @@ public:
 
     // Takes a rate and shows it.
     void Set(ErrorRateCode code);
+    // Takes a rate and leaves the text as it is (a page that draws nothing still sends it).
+    void Hold(ErrorRateCode code);
     ErrorRateCode Code() const { return rate::Pack(m_digit, m_tenths, m_exponent); }
     const std::string& Text() const { return m_text; }
     void ShowText();

@@ -254,6 +254,11 @@ BOOL CzvtSonetPatternDlg::OnInitDialog() {
     if (m_pUDS != nullptr) {
         m_pUDS->GetPatternConfig(m_generator, 0);
     }
+    if (!HasTest()) {
+        // No refresh ever takes the rate from the record here: "On/Off" would otherwise send a
+        // zero rate over the one the generator holds.
+        m_rate.Hold(m_generator.errorRate);
+    }
     UpdateCaptions();
     const int fontControls[] = {IDC_PATTERN, IDC_INDEX, IDC_ERRORS, IDC_RATE};
     ApplyPageFont(fontControls);

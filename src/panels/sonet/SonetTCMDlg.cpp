@@ -505,6 +505,12 @@ void CZVTSonetTCMDlg::OnAlarm(int code) {
     }
     auto& button = Control<CTvkBttn>(sonet_tcm_dlg::kAlarmButtons[code - 1]);
     const bool on = button.GetValue() != 0;
+    if (!HasTest()) {
+        // A page without a test never reads the generator record, and the unit takes the whole
+        // record of a set: the alarm goes out on the record as held, not on a zeroed copy that
+        // would wipe its rates, limits and offers.
+        m_pUDS->GetSonetSdhTCMInject(0, reinterpret_cast<SONET_SDH_TCM_INJECT&>(m_record), 0);
+    }
     m_record[sonet_tcm_dlg::kAlarmType] = static_cast<BYTE>(code);
     m_record[sonet_tcm_dlg::kAlarmOn] = on ? 1 : 0;
     sonet_tcm_dlg::SetWord(m_record, sonet_tcm_dlg::kChangeCode, sonet_tcm_dlg::kAlarmCode);

@@ -498,6 +498,17 @@ void CzvtSonetTransmitCmdDlg::OnSendAps() {
     Send(sonet_transmit_cmd_dlg::kCodeKBytes);
 }
 
+// "On" (item 0) or "Off" (item 1) into the New Data Flag of H1. A list nothing selected yet (no
+// refresh without a test) chooses neither: H1 keeps the flag it holds.
+void CzvtSonetTransmitCmdDlg::WriteNewDataFlag(int index) {
+    using namespace sonet_transmit_cmd_dlg;
+    if (index != 0 && index != 1) {
+        return;
+    }
+    BYTE& h1 = Tx().transportOverhead[kH1];
+    h1 = static_cast<BYTE>((h1 & 0x0F) | (index == 1 ? kFlagOff : kFlagOn));
+}
+
 void CzvtSonetTransmitCmdDlg::OnSendSts() {
     using namespace sonet_transmit_cmd_dlg;
     DWORD code = 0;
@@ -516,8 +527,7 @@ void CzvtSonetTransmitCmdDlg::OnSendSts() {
     }
     if (enabled(sonet_tx_cmd::IDC_STS_NEW_DATA_FLAG)) {
         const int index = Control<CCustomComboBox>(sonet_tx_cmd::IDC_STS_NEW_DATA_FLAG).GetCurSel();
-        BYTE& h1 = Tx().transportOverhead[kH1];
-        h1 = static_cast<BYTE>((h1 & 0x0F) | (index == 1 ? kFlagOff : kFlagOn));
+        WriteNewDataFlag(index);
         code |= kCodeStsValue;
     }
     Send(code);
@@ -537,8 +547,7 @@ void CzvtSonetTransmitCmdDlg::OnSendVt() {
     }
     if (enabled(sonet_tx_cmd::IDC_VT_NEW_DATA_FLAG)) {
         const int index = Control<CCustomComboBox>(sonet_tx_cmd::IDC_VT_NEW_DATA_FLAG).GetCurSel();
-        BYTE& h1 = Tx().transportOverhead[kH1];
-        h1 = static_cast<BYTE>((h1 & 0x0F) | (index == 1 ? kFlagOff : kFlagOn));
+        WriteNewDataFlag(index);
         code |= kCodeVtValue;
     }
     Send(code);

@@ -53,6 +53,7 @@ private:
     void OnSignalLabel();
     void OnSsBits();
     void OnSendAps();
+    void WriteNewDataFlag(int index);
     void OnSendSts();
     void OnSendVt();
 

@@ -317,6 +317,7 @@ TEST_F(SonetCmdTransmitPageTest, LockDisablesEveryDataControlAndReleaseRedraws) 
 // and buttons stay usable and send the shared record as they do with a test.
 TEST_F(SonetCmdTransmitPageTest, WithoutATestNothingIsDrawnButSelectionsAreSent) {
     SetTestCase(-1, 0, 0);
+    ChangeTx([](SONET_OVERHEAD_STRUCT& tx) { tx.transportOverhead[9] = 0x6A; }); // flag "Off"
     auto panel = Make();
     EXPECT_FALSE(panel->HasTest());
     EXPECT_EQ(Caption(*panel, ids::IDC_TITLE), "OH Commands TX");
@@ -336,6 +337,10 @@ TEST_F(SonetCmdTransmitPageTest, WithoutATestNothingIsDrawnButSelectionsAreSent)
     ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_SEND_APS));
     EXPECT_EQ(TxSets(), 2u);
     EXPECT_EQ(CachedTx().changeWord, 16u);
+    // No refresh chose a New Data Flag: a pointer send keeps the flag H1 holds.
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_STS_SEND));
+    EXPECT_EQ(TxSets(), 3u);
+    EXPECT_EQ(CachedTx().transportOverhead[9], 0x6A);
 }
 
 TEST_F(SonetCmdTransmitPageTest, EnterAndEscapeLeaveThePanelShown) {

@@ -527,7 +527,12 @@ TEST_F(SonetPatternPageTest, CaptionsAndHelpInBothWordings) {
 // each action sends the generator copy as any page does.
 TEST_F(SonetPatternPageTest, WithoutATestNothingIsDrawnButActionsAreSent) {
     SetTestCase(-1, 0, 0);
+    ChangeGenerator([](SONET_PATTERN_GENERATOR_CONFIG& g) {
+        g.errorRate = 0x05050006;
+        g.rateGeneration = 0;
+    });
     auto panel = Make();
+    EXPECT_EQ(panel->GetDlgItemText(IDC_RATE), "");
     for (int id : {IDC_SEND_ERROR, IDC_RATE_ON, IDC_PATTERN, IDC_DEFAULT, IDC_RESET}) {
         EXPECT_TRUE(Enabled(*panel, id)) << id;
     }
@@ -538,6 +543,10 @@ TEST_F(SonetPatternPageTest, WithoutATestNothingIsDrawnButActionsAreSent) {
     ASSERT_TRUE(ui::test::Click(*panel, IDC_RATE_ON));
     EXPECT_EQ(Sets(), 2u);
     EXPECT_EQ(Cached().changeWord, 192u);
+    EXPECT_EQ(Cached().rateGeneration, 1);
+    // The generation goes on at the rate the record holds, not at a rate the page never took.
+    EXPECT_EQ(Cached().errorRate, 0x05050006u);
+    EXPECT_EQ(panel->GetDlgItemText(IDC_RATE), "");
 }
 
 } // namespace sonet_pattern_page_test

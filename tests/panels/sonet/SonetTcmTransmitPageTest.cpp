@@ -380,6 +380,31 @@ TEST_F(SonetTcmTransmitPageTest, WithoutATestNothingIsDrawnAndNothingIsGreyed) {
     }
 }
 
+// Without a test the page never reads the generator record; an alarm click still switches the
+// alarm, on the record as the unit holds it: its rates, limits and offers stay as they were.
+TEST_F(SonetTcmTransmitPageTest, WithoutATestAnAlarmClickKeepsTheRestOfTheRecord) {
+    SetTestCase(-1, 0, 0);
+    Inject held = FullOffer();
+    SetWord(held.data(), 49 + 4 * 2, 0x01050006); // TC-BIP at 1.5x10E-6
+    held[73 + 2] = 1;
+    StoreInject(held);
+    auto panel = Make();
+    ASSERT_TRUE(ui::test::Click(*panel, ids::IDC_TC_RDI));
+    std::size_t sets = 0;
+    for (const auto& seen : notifications.Seen()) {
+        sets += seen.structId == 214 ? 1 : 0;
+    }
+    EXPECT_EQ(sets, 1u);
+    Inject sent = CachedInject();
+    EXPECT_EQ(sent[12], 1);
+    EXPECT_EQ(sent[13], 1);
+    EXPECT_EQ(Word(sent.data(), 6), 6u);
+    for (std::size_t offset : {14u, 43u, 127u, 49u + 4 * 2, 79u, 103u + 4 * 5}) {
+        EXPECT_EQ(Word(sent.data(), offset), Word(held.data(), offset)) << offset;
+    }
+    EXPECT_EQ(sent[73 + 2], 1);
+}
+
 TEST_F(SonetTcmTransmitPageTest, TheRoundTripDelayLocksAndReleases) {
     auto panel = Ready();
     SetRoundTripDelay(0, 1);
