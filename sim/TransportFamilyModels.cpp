@@ -315,7 +315,9 @@ void SonetModel::FollowOhCapture() {
         return;
     }
     const bool running = engine[10] == 1;
-    const std::uint64_t now = platform::CurrentClock().NowMs();
+    // Frames of 0.125 ms: the count goes on in frames, so that an entry of the most frames
+    // hands on no fraction of a millisecond to the next one.
+    const std::uint64_t now = platform::CurrentClock().NowMs() * 8;
     const BYTE received[2] = {transmit[tfm::kK1At], transmit[tfm::kK2At]};
     const bool started = running && !m_captureRunning;
     m_captureRunning = running;
@@ -335,12 +337,12 @@ void SonetModel::FollowOhCapture() {
         // A new run starts with no entries, and waits for its trigger.
         std::fill(stats.begin() + 11, stats.begin() + 205, BYTE{0});
         stats[205] = rule == 1 ? 0 : 1;
-        m_runStartMs = now;
+        m_runStartFrame = now;
         std::copy_n(received, 2, m_runValue);
     }
     if (stats[205] == 1 && triggered) {
         stats[205] = 2;
-        m_runStartMs = now;
+        m_runStartFrame = now;
         std::copy_n(received, 2, m_runValue);
     }
     if (stats[205] == 1) {
@@ -357,15 +359,15 @@ void SonetModel::FollowOhCapture() {
         stats[11] = static_cast<BYTE>(entry + 1);
     };
     constexpr std::uint64_t kMostFrames = 65535;
-    std::uint64_t frames = (now - m_runStartMs) * 8;
+    std::uint64_t frames = now - m_runStartFrame;
     while (frames >= kMostFrames && stats[11] < 16) {
         addEntry(m_runValue, static_cast<WORD>(kMostFrames));
-        m_runStartMs += kMostFrames / 8;
-        frames = (now - m_runStartMs) * 8;
+        m_runStartFrame += kMostFrames;
+        frames = now - m_runStartFrame;
     }
     if (received[0] != m_runValue[0] || received[1] != m_runValue[1]) {
         addEntry(m_runValue, static_cast<WORD>(std::max<std::uint64_t>(frames, 1)));
-        m_runStartMs = now;
+        m_runStartFrame = now;
         std::copy_n(received, 2, m_runValue);
     }
 }
