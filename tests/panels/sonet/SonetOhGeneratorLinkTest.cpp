@@ -153,4 +153,31 @@ TEST_F(SonetOhCaptureLinkTest, DefaultRestoresTheCapturePart) {
     }));
 }
 
+// A record the page never read (a page without a test) starts the capture only: the unit takes
+// the fields its change word names, and keeps its own capacity.
+TEST_F(SonetOhCaptureLinkTest, TheUnitTakesOnlyTheFieldsTheChangeWordNames) {
+    SONET_OH_ENGINE_CONFIG_STRUCT unread{};
+    unread.captureRunning = 1;
+    unread.changeWord = 1;
+    ASSERT_EQ(uds.SetOHEngineConfig(unread), 1);
+    std::vector<BYTE> engine;
+    target.WithModel<sim::SonetModel>(kSonetOpcode,
+                                      [&](sim::SonetModel& model) { engine = model.Record(152); });
+    ASSERT_GE(engine.size(), 251u);
+    EXPECT_EQ(engine[10], 1) << "running";
+    EXPECT_EQ(engine[11], 8) << "capture byte id";
+    EXPECT_EQ(engine[32], 1) << "capture rule";
+    EXPECT_EQ(engine[34], 8) << "generator byte id";
+    EXPECT_EQ(engine[58], 16) << "capacity";
+    // A sequence change takes the count and the lines, never the capacity.
+    unread.changeWord = 1024;
+    unread.entryCount = 2;
+    ASSERT_EQ(uds.SetOHEngineConfig(unread), 1);
+    target.WithModel<sim::SonetModel>(kSonetOpcode,
+                                      [&](sim::SonetModel& model) { engine = model.Record(152); });
+    EXPECT_EQ(engine[57], 2);
+    EXPECT_EQ(engine[58], 16) << "capacity";
+    EXPECT_EQ(engine[11], 8) << "capture byte id";
+}
+
 } // namespace sonet_oh_generator_link_test
