@@ -153,6 +153,33 @@ TEST_F(SonetOhCaptureLinkTest, DefaultRestoresTheCapturePart) {
     }));
 }
 
+// The generator's "Default" puts its part back on K1/K2 with the trigger "Don't use", an empty
+// sequence played once; the capture's part stays.
+TEST_F(SonetOhCaptureLinkTest, ClearRestoresTheGeneratorPartOnly) {
+    ASSERT_TRUE(target.SendFrom<sim::SonetModel>(kSonetOpcode, [](sim::SonetModel& model) {
+        SONET_OH_ENGINE_CONFIG_STRUCT record = model.Read<SONET_OH_ENGINE_CONFIG_STRUCT>(152);
+        record.captureRule = 2;
+        record.generatorByteId = 0;
+        record.generatorRule = 4;
+        record.generatorValue[0] = 0x11;
+        record.repeat = 1;
+        record.entryCount = 3;
+        model.Write(152, record);
+        return std::vector<sim::ModelOut>{};
+    }));
+    EXPECT_EQ(uds.ClearOHCapture(), 1);
+    ASSERT_TRUE(Eventually([&] {
+        SONET_OH_ENGINE_CONFIG_STRUCT cached{};
+        uds.GetOHEngineConfig(cached, 0);
+        return cached.generatorByteId == 8 && cached.generatorRule == 1 &&
+               cached.generatorValue[0] == 0 && cached.repeat == 0 && cached.entryCount == 0;
+    }));
+    SONET_OH_ENGINE_CONFIG_STRUCT cached{};
+    uds.GetOHEngineConfig(cached, 0);
+    EXPECT_EQ(cached.captureRule, 2);
+    EXPECT_EQ(cached.entryCapacity, 16);
+}
+
 // A record the page never read (a page without a test) starts the capture only: the unit takes
 // the fields its change word names, and keeps its own capacity.
 TEST_F(SonetOhCaptureLinkTest, TheUnitTakesOnlyTheFieldsTheChangeWordNames) {
