@@ -132,8 +132,8 @@ PerformanceSources Ds1Performance() {
 PerformanceSources Ds3Performance() {
     return {{0, 1, 2, 4}, {5}, {0}, {2, 3, 4}, {3}, {5}, 44736000.0 / 4760.0};
 }
-// An E1 block is a CRC-4 multiframe's worth of 2048 bits; FAS and CRC-4 errors count in
-// service, the E-bit is the far end's report.
+// An E1 block is a CRC-4 submultiframe (eight frames, 2048 bits, one CRC-4 check); FAS and
+// CRC-4 errors count in service, the E-bit is the far end's report.
 PerformanceSources E1Performance() {
     return {{0, 1, 4, 5}, {9}, {0}, {2, 3}, {7}, {5}, 2048000.0 / 2048.0};
 }

@@ -279,6 +279,7 @@ constexpr std::size_t kK2At = 32;
 constexpr WORD kOhEngineId = 152; // SONET_OH_ENGINE_CONFIG_STRUCT
 constexpr WORD kOhStatsId = 153;  // OH_ENGINE_STATS
 constexpr BYTE kK1K2Id = 8;
+constexpr BYTE kSetOhEngine = 27;
 constexpr BYTE kRemoveOhCapture = 28; // restores the capture part of the engine
 constexpr BYTE kClearOhCapture = 29;  // restores the generator part
 constexpr WORD kAnalyserId = 10;      // SONET_ANALYSER_CONFIG
@@ -384,7 +385,9 @@ void SonetModel::FollowOhCapture() {
         return;
     }
     const bool running = engine[10] == 1;
-    const std::uint64_t now = platform::CurrentClock().NowMs();
+    // Frames of 0.125 ms: the count goes on in frames, so that an entry of the most frames
+    // hands on no fraction of a millisecond to the next one.
+    const std::uint64_t now = platform::CurrentClock().NowMs() * 8;
     const BYTE received[2] = {transmit[tfm::kK1At], transmit[tfm::kK2At]};
     const bool started = running && !m_captureRunning;
     m_captureRunning = running;
@@ -404,12 +407,12 @@ void SonetModel::FollowOhCapture() {
         // A new run starts with no entries, and waits for its trigger.
         std::fill(stats.begin() + 11, stats.begin() + 205, BYTE{0});
         stats[205] = rule == 1 ? 0 : 1;
-        m_runStartMs = now;
+        m_runStartFrame = now;
         std::copy_n(received, 2, m_runValue);
     }
     if (stats[205] == 1 && triggered) {
         stats[205] = 2;
-        m_runStartMs = now;
+        m_runStartFrame = now;
         std::copy_n(received, 2, m_runValue);
     }
     if (stats[205] == 1) {
@@ -426,15 +429,15 @@ void SonetModel::FollowOhCapture() {
         stats[11] = static_cast<BYTE>(entry + 1);
     };
     constexpr std::uint64_t kMostFrames = 65535;
-    std::uint64_t frames = (now - m_runStartMs) * 8;
+    std::uint64_t frames = now - m_runStartFrame;
     while (frames >= kMostFrames && stats[11] < 16) {
         addEntry(m_runValue, static_cast<WORD>(kMostFrames));
-        m_runStartMs += kMostFrames / 8;
-        frames = (now - m_runStartMs) * 8;
+        m_runStartFrame += kMostFrames;
+        frames = now - m_runStartFrame;
     }
     if (received[0] != m_runValue[0] || received[1] != m_runValue[1]) {
         addEntry(m_runValue, static_cast<WORD>(std::max<std::uint64_t>(frames, 1)));
-        m_runStartMs = now;
+        m_runStartFrame = now;
         std::copy_n(received, 2, m_runValue);
     }
 }
@@ -515,6 +518,51 @@ std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
 
 bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out) {
     namespace tfm = transport_family_models;
+    if (command == tfm::kSetOhEngine) {
+        // The engine takes the fields the record's change word names, and never its own
+        // capacity (byte 58): a record the host never read carries zeros elsewhere.
+        const bool waits = request.header.hostWaiting == 1;
+        const auto fault = faults.find(tfm::kOhEngineId);
+        const BYTE status =
+            fault != faults.end() && fault->second.status ? *fault->second.status : replyStatus;
+        if (status == opstatus::kSuccess) {
+            const std::vector<BYTE> before = Record(tfm::kOhEngineId);
+            Store(tfm::kOhEngineId, 0, lastBody);
+            std::vector<BYTE>& engine = Record(tfm::kOhEngineId);
+            if (before.size() >= 251 && engine.size() >= 251) {
+                DWORD changed = 0;
+                std::memcpy(&changed, engine.data() + 6, sizeof changed);
+                struct Field {
+                    DWORD bit;
+                    std::size_t from;
+                    std::size_t to; // one past
+                };
+                constexpr Field kFields[] = {{1, 10, 11},    {2, 11, 12},    {4, 12, 32},
+                                             {8, 32, 33},    {16, 33, 34},   {32, 34, 35},
+                                             {64, 35, 55},   {128, 55, 56},  {256, 56, 57},
+                                             {1024, 57, 58}, {1024, 59, 251}};
+                std::vector<BYTE> kept = before;
+                std::copy_n(engine.begin() + 6, 4, kept.begin() + 6);
+                for (const Field& field : kFields) {
+                    if ((changed & field.bit) != 0) {
+                        std::copy(engine.begin() + static_cast<std::ptrdiff_t>(field.from),
+                                  engine.begin() + static_cast<std::ptrdiff_t>(field.to),
+                                  kept.begin() + static_cast<std::ptrdiff_t>(field.from));
+                    }
+                }
+                engine = std::move(kept);
+            }
+        }
+        if (waits) {
+            out.push_back(Reply(request, status));
+        }
+        if (status == opstatus::kSuccess) {
+            if (std::optional<ModelOut> push = PushOf(tfm::kOhEngineId)) {
+                out.push_back(*push);
+            }
+        }
+        return true;
+    }
     if (command == tfm::kRemoveOhCapture || command == tfm::kClearOhCapture) {
         const bool waits = request.header.hostWaiting == 1;
         if (replyStatus == opstatus::kSuccess) {

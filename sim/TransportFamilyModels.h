@@ -72,7 +72,7 @@ protected:
 private:
     void FollowOhCapture();
     bool m_captureRunning = false;
-    std::uint64_t m_runStartMs = 0; // the value being watched: since when, and which
+    std::uint64_t m_runStartFrame = 0; // the value being watched: since which frame, and which
     BYTE m_runValue[2] = {};
 };
 

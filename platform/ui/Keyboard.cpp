@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <map>
+#include <memory>
 
 namespace ui {
 
@@ -116,6 +117,7 @@ public:
         if (!layout || !qApp) {
             return 0;
         }
+        m_putAway.erase(kind);
         QPointer<KeypadWindow>& pad = m_pads[kind];
         if (!pad) {
             pad = Build(*layout);
@@ -126,6 +128,7 @@ public:
         return 1;
     }
     int Destroy(int kind) override {
+        m_putAway.erase(kind);
         auto it = m_pads.find(kind);
         if (it == m_pads.end() || !it->second) {
             return 0;
@@ -177,7 +180,9 @@ private:
                                  // fixed point) can be tapped. A keypad that the key itself
                                  // replaced or removed is left to its owner.
                                  if (key == '\r' && before && m_pads[kind] == before) {
+                                     const QPoint at = before->pos();
                                      Destroy(kind);
+                                     PutAway(kind, at);
                                  }
                              });
             grid->addWidget(button, i / layout.columns, i % layout.columns);
@@ -186,7 +191,59 @@ private:
         return pad;
     }
 
+    // The field keeps the focus once Enter put its keypad away, and its owner shows a keypad
+    // only when a field takes the focus: a press on that field brings the keypad back where it
+    // stood, as the field's first tap did.
+    struct PutAwayPad {
+        QPointer<QWidget> field;
+        QPoint at;
+    };
+    class FieldPressWatch final : public QObject {
+    public:
+        explicit FieldPressWatch(QtKeyboards& owner) : m_owner(owner) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonPress && !m_owner.m_putAway.empty()) {
+                m_owner.FieldPressed(watched);
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        QtKeyboards& m_owner;
+    };
+
+    void PutAway(int kind, QPoint at) {
+        QWidget* field = QApplication::focusWidget();
+        if (field == nullptr || IsKeyboard(field)) {
+            return;
+        }
+        if (!m_watch) {
+            m_watch = std::make_unique<FieldPressWatch>(*this);
+        }
+        // The field's own filter: a press the program holds back (while it waits) never gets here.
+        field->installEventFilter(m_watch.get());
+        m_putAway[kind] = {field, at};
+    }
+    void FieldPressed(QObject* watched) {
+        for (auto it = m_putAway.begin(); it != m_putAway.end();) {
+            const auto [kind, pad] = *it;
+            if (!pad.field || QApplication::focusWidget() != pad.field) {
+                it = m_putAway.erase(it); // the entry ended elsewhere: its owner decides again
+                continue;
+            }
+            if (watched == pad.field.data()) {
+                Create(kind, pad.at.x(), pad.at.y(), 0, 0, 0);
+                return;
+            }
+            ++it;
+        }
+    }
+
     std::map<int, QPointer<KeypadWindow>> m_pads;
+    std::map<int, PutAwayPad> m_putAway;
+    std::unique_ptr<FieldPressWatch> m_watch;
 };
 
 std::shared_ptr<KeyboardBackend>& Backend() {

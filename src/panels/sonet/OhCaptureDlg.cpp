@@ -366,6 +366,11 @@ void CzvtOHCapture::OnRun(BYTE running) {
 }
 
 void CzvtOHCapture::OnByteId() {
+    // Without a test the combos hold the template's "msec" and "usec", which name no byte and no
+    // rule: sent, their item data would set the unit to A1/A2 or to a rule it does not know.
+    if (!HasTest()) {
+        return;
+    }
     const int id = Control<CCustomComboBox>(oh_capture::IDC_BYTE_ID).GetSelectedItemData();
     if (id < 0) {
         return;
@@ -375,6 +380,9 @@ void CzvtOHCapture::OnByteId() {
 }
 
 void CzvtOHCapture::OnRule() {
+    if (!HasTest()) {
+        return; // the template's items, as above
+    }
     const int rule = Control<CCustomComboBox>(oh_capture::IDC_RULE).GetSelectedItemData();
     if (rule < 0) {
         return;

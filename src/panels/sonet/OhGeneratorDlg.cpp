@@ -545,6 +545,11 @@ void CzvtOHGenerator::OnListDoubleClick() {
 }
 
 void CzvtOHGenerator::OnByteId() {
+    // Without a test the combos hold the template's "msec" and "usec", which name no byte and no
+    // rule: sent, their item data would set the unit to A1/A2 or to a rule it does not know.
+    if (!HasTest()) {
+        return;
+    }
     const int id = Control<CCustomComboBox>(oh_generator::IDC_BYTE_ID).GetSelectedItemData();
     if (id < 0) {
         return;
@@ -554,6 +559,9 @@ void CzvtOHGenerator::OnByteId() {
 }
 
 void CzvtOHGenerator::OnRule() {
+    if (!HasTest()) {
+        return; // the template's items, as above
+    }
     const int rule = Control<CCustomComboBox>(oh_generator::IDC_RULE).GetSelectedItemData();
     if (rule < 0) {
         return;

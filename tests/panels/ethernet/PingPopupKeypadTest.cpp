@@ -99,4 +99,33 @@ TEST_F(PingPopupKeypadTest, EnterPutsTheKeypadAwaySoATapOnActivateActsOnActivate
     EXPECT_NE(ShownKeypad(), nullptr);
 }
 
+// The field keeps the focus once Enter put its keypad away: a tap on that field brings the keypad
+// back where it stood, and its keys type into the field again.
+TEST_F(PingPopupKeypadTest, ATapOnTheFieldBringsBackTheKeypadEnterPutAway) {
+    window.realKeyboards = true;
+    SetTypes(0);
+    MakePage();
+    SetTypes(61, 0, 0);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, CTabDatacom::IDC_CLICK_AREAS[2]));
+    ASSERT_TRUE(sui::test::ClickOnScreen(Tools(), T::IDC_ADD));
+    P* popup = Tools().PingConfig();
+    ASSERT_NE(popup, nullptr);
+    popup->SetDlgItemText(P::IDC_TIMEOUT, "1000");
+    ASSERT_TRUE(sui::test::ClickOnScreen(*popup, P::IDC_TIMEOUT));
+    ui::test::PumpEvents();
+    QWidget* pad = ShownKeypad();
+    ASSERT_NE(pad, nullptr) << "the field's keypad";
+    const QPoint at = pad->pos();
+    ASSERT_TRUE(Tap(pad, QStringLiteral("\u21b5")));
+    ASSERT_EQ(ShownKeypad(), nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*popup, P::IDC_TIMEOUT));
+    ui::test::PumpEvents();
+    pad = ShownKeypad();
+    ASSERT_NE(pad, nullptr) << "a tap on the field brings it back";
+    EXPECT_EQ(pad->pos(), at);
+    EXPECT_EQ(KB_GetDisplayedKeyboard() & 2, 2);
+    ASSERT_TRUE(Tap(pad, "7"));
+    EXPECT_EQ(popup->GetDlgItemText(P::IDC_TIMEOUT).back(), '7');
+}
+
 } // namespace ping_popup_keypad_test

@@ -153,4 +153,58 @@ TEST_F(SonetOhCaptureLinkTest, DefaultRestoresTheCapturePart) {
     }));
 }
 
+// The generator's "Default" puts its part back on K1/K2 with the trigger "Don't use", an empty
+// sequence played once; the capture's part stays.
+TEST_F(SonetOhCaptureLinkTest, ClearRestoresTheGeneratorPartOnly) {
+    ASSERT_TRUE(target.SendFrom<sim::SonetModel>(kSonetOpcode, [](sim::SonetModel& model) {
+        SONET_OH_ENGINE_CONFIG_STRUCT record = model.Read<SONET_OH_ENGINE_CONFIG_STRUCT>(152);
+        record.captureRule = 2;
+        record.generatorByteId = 0;
+        record.generatorRule = 4;
+        record.generatorValue[0] = 0x11;
+        record.repeat = 1;
+        record.entryCount = 3;
+        model.Write(152, record);
+        return std::vector<sim::ModelOut>{};
+    }));
+    EXPECT_EQ(uds.ClearOHCapture(), 1);
+    ASSERT_TRUE(Eventually([&] {
+        SONET_OH_ENGINE_CONFIG_STRUCT cached{};
+        uds.GetOHEngineConfig(cached, 0);
+        return cached.generatorByteId == 8 && cached.generatorRule == 1 &&
+               cached.generatorValue[0] == 0 && cached.repeat == 0 && cached.entryCount == 0;
+    }));
+    SONET_OH_ENGINE_CONFIG_STRUCT cached{};
+    uds.GetOHEngineConfig(cached, 0);
+    EXPECT_EQ(cached.captureRule, 2);
+    EXPECT_EQ(cached.entryCapacity, 16);
+}
+
+// A record the page never read (a page without a test) starts the capture only: the unit takes
+// the fields its change word names, and keeps its own capacity.
+TEST_F(SonetOhCaptureLinkTest, TheUnitTakesOnlyTheFieldsTheChangeWordNames) {
+    SONET_OH_ENGINE_CONFIG_STRUCT unread{};
+    unread.captureRunning = 1;
+    unread.changeWord = 1;
+    ASSERT_EQ(uds.SetOHEngineConfig(unread), 1);
+    std::vector<BYTE> engine;
+    target.WithModel<sim::SonetModel>(kSonetOpcode,
+                                      [&](sim::SonetModel& model) { engine = model.Record(152); });
+    ASSERT_GE(engine.size(), 251u);
+    EXPECT_EQ(engine[10], 1) << "running";
+    EXPECT_EQ(engine[11], 8) << "capture byte id";
+    EXPECT_EQ(engine[32], 1) << "capture rule";
+    EXPECT_EQ(engine[34], 8) << "generator byte id";
+    EXPECT_EQ(engine[58], 16) << "capacity";
+    // A sequence change takes the count and the lines, never the capacity.
+    unread.changeWord = 1024;
+    unread.entryCount = 2;
+    ASSERT_EQ(uds.SetOHEngineConfig(unread), 1);
+    target.WithModel<sim::SonetModel>(kSonetOpcode,
+                                      [&](sim::SonetModel& model) { engine = model.Record(152); });
+    EXPECT_EQ(engine[57], 2);
+    EXPECT_EQ(engine[58], 16) << "capacity";
+    EXPECT_EQ(engine[11], 8) << "capture byte id";
+}
+
 } // namespace sonet_oh_generator_link_test

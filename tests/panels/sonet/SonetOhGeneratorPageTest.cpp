@@ -393,6 +393,14 @@ TEST_F(SonetOhGeneratorPageTest, LockHelpAndNoTest) {
     uds.GetOHEngineConfig(sent, 0);
     EXPECT_EQ(sent.generatorPlaying, 1);
     EXPECT_EQ(sent.changeWord, 16u);
+    // The template's "msec" and "usec" name no byte and no rule: choosing one sends nothing.
+    for (int id : {IDC_BYTE_ID, IDC_RULE}) {
+        for (int item : {0, 1}) {
+            ASSERT_TRUE(ui::test::SelectByUser(*panel, id, item)) << id;
+            uds.GetOHEngineConfig(sent, 0);
+            EXPECT_EQ(sent.changeWord, 16u) << id << " item " << item;
+        }
+    }
 }
 
 class SonetOhGeneratorFactoryTest : public sonet_cmd_test_support::OfflinePanelFixture {
