@@ -157,6 +157,13 @@ void UdpChannel::Drain() {
             for (std::size_t i = 0; i < taken && !m_stop.load(); ++i) {
                 Deliver(static_cast<const BYTE*>(batch[i].buffer), batch[i].received,
                         batch[i].fromAddress, batch[i].fromPort);
+                if (m_heldCount.load(std::memory_order_relaxed) != 0) {
+                    // The frame's acknowledgement goes before the batch's later frames are
+                    // handled, once the waiters so far are woken: the unit's next frame waits
+                    // for it.
+                    wakes.Flush();
+                    WriteHeld();
+                }
             }
             wakes.Flush();
         }
