@@ -127,10 +127,10 @@ void UdpChannel::Drain() {
     room.resize(kMaxBatch * kRoom);
     platform::ReceivedDatagram batch[kMaxBatch];
     // The waiters that one batch of datagrams answers are woken together: a sender whose
-    // acknowledgement and reply came in one batch then wakes once. What the batch's frames had
-    // this thread hand down (their acknowledgements) is written after that wake, so the woken
-    // sender does not wait for those writes before it runs; it writes them itself, in their
-    // order, when it sends first.
+    // acknowledgement and reply came in one batch then wakes once. What a frame had this thread
+    // hand down (its acknowledgement) is written after the frame, once the waiters so far are
+    // woken, so that a woken sender does not wait for that write before it runs; it writes it
+    // itself, in its order, when it sends first.
     platform::DeferredSets wakes;
     struct Delivering {
         explicit Delivering(UdpChannel* channel) : m_channel(channel) {

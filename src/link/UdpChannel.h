@@ -43,10 +43,10 @@ public:
     void Close();
     // One datagram to the remote address and port; the buffer goes back to the pool in every
     // case. True only when every byte went. Handed down by the receive thread while it delivers
-    // a batch (an acknowledgement of a frame of it), the datagram is written once the batch's
-    // waiters are woken, and answers true: a woken sender need not wait for that write. The
-    // datagrams leave in the order they were handed down: one that another thread hands down
-    // meanwhile goes behind it.
+    // a frame of a batch (the frame's acknowledgement), the datagram is written once that frame
+    // is handled and the waiters so far are woken, and answers true: a woken sender need not
+    // wait for that write. The datagrams leave in the order they were handed down: one that
+    // another thread hands down meanwhile goes behind it.
     bool SendTo(BYTE* buffer, DWORD length);
 
     void SetReceiveCallback(CallbackFn callback, void* context);
