@@ -68,10 +68,12 @@ TEST(SendLockTest, AWaitThatRunsOutTakesNothingAndPassesTheTurnOn) {
     EXPECT_TRUE(patient.get());
 }
 
-// The lock goes from its holder straight to the sender that waited longest: a holder that asks
-// again at once, or a sender that comes later, waits its turn behind them, so no sender is passed
-// over send after send.
-TEST(SendLockTest, WaitersTakeTheLockInTheOrderTheyCameAndNoneIsPassedOver) {
+// Once they have waited the hand-over bound, the lock goes from its holder straight to the
+// senders in the order they came: a holder that asks again at once, or a sender that comes
+// later, waits its turn behind them.
+TEST(SendLockTest, WaitersPastTheBoundTakeTheLockInTheOrderTheyCame) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
     SendLock lock;
     ASSERT_TRUE(lock.Enter());
     std::mutex orderLock;
@@ -88,6 +90,7 @@ TEST(SendLockTest, WaitersTakeTheLockInTheOrderTheyCameAndNoneIsPassedOver) {
         });
         ASSERT_TRUE(Eventually([&] { return lock.WaitingCount() == static_cast<std::size_t>(n); }));
     }
+    manual->Advance(SendLock::kHandOverAfterMs);
     lock.Leave();
     if (lock.EnterFor(0)) {
         ADD_FAILURE() << "free for the one that left, not handed to the first waiter";
@@ -97,6 +100,63 @@ TEST(SendLockTest, WaitersTakeTheLockInTheOrderTheyCameAndNoneIsPassedOver) {
         waiter.join();
     }
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(lock.EnterFor(0));
+    lock.Leave();
+}
+
+// What the window's wait pump runs while the window's sender waits for the lock: its first Pump
+// holds that thread until the test lets it go, so the sender cannot look at the lock meanwhile.
+namespace held_pump {
+std::atomic<bool> g_inside{false};
+std::atomic<bool> g_release{false};
+
+void Hook(platform::WaitPumpStep step) {
+    if (step != platform::WaitPumpStep::Pump || g_inside.exchange(true)) {
+        return;
+    }
+    g_release.wait(false);
+}
+} // namespace held_pump
+
+// Let go before its waiter has waited the bound, the lock is free: a sender that runs takes it at
+// once instead of waiting for the woken waiter to be scheduled. That waiter is passed over once
+// only: the next holder to let go hands the lock straight to it.
+TEST(SendLockTest, ARunningSenderTakesAFreeLockAtOnceAndTheWaiterItPassedOverIsNext) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    SendLock lock;
+    ASSERT_TRUE(lock.Enter());
+    held_pump::g_inside = false;
+    held_pump::g_release = false;
+    platform::SetWaitPumpHook(&held_pump::Hook);
+    auto window = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const bool taken = lock.Enter();
+        if (taken) {
+            lock.Leave();
+        }
+        platform::ClearInteractiveThread();
+        return taken;
+    });
+    ASSERT_TRUE(Eventually([] { return held_pump::g_inside.load(); }))
+        << "the window's sender waits, drawing its window";
+    ASSERT_EQ(lock.WaitingCount(), 1u);
+
+    lock.Leave();
+    const bool again = lock.EnterFor(0);
+    EXPECT_TRUE(again) << "free: the sender that let it go takes it again at once";
+    if (again) {
+        lock.Leave();
+        if (lock.EnterFor(0)) {
+            ADD_FAILURE() << "the waiter was passed over twice";
+            lock.Leave();
+        }
+    }
+    held_pump::g_release = true;
+    held_pump::g_release.notify_all();
+    EXPECT_TRUE(window.get()) << "the window's sender took the lock";
+    platform::SetWaitPumpHook(nullptr);
+    EXPECT_EQ(lock.WaitingCount(), 0u);
     EXPECT_TRUE(lock.EnterFor(0));
     lock.Leave();
 }
