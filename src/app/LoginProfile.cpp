@@ -109,6 +109,11 @@ void DesktopSecretStore::Unavailable() {
 }
 
 bool DesktopSecretStore::Store(const std::string& name, const std::string& secret) {
+    // A service found missing is not asked again: each call to a bus that does not answer holds
+    // the window's thread for the bus's whole call time-out (25 s), and nothing could be kept.
+    if (m_told) {
+        return false;
+    }
     const platform::SecretStatus status = m_service.store(name, secret);
     if (status == platform::SecretStatus::kNoService) {
         Unavailable();
@@ -117,6 +122,10 @@ bool DesktopSecretStore::Store(const std::string& name, const std::string& secre
 }
 
 bool DesktopSecretStore::Load(const std::string& name, std::string& secret) {
+    if (m_told) {
+        secret.clear();
+        return false;
+    }
     const platform::SecretStatus status = m_service.load(name, secret);
     if (status != platform::SecretStatus::kDone) {
         secret.clear();
@@ -129,6 +138,9 @@ bool DesktopSecretStore::Load(const std::string& name, std::string& secret) {
 
 void DesktopSecretStore::Erase(const std::string& name) {
     // Nothing to tell: nothing was asked to be kept.
+    if (m_told) {
+        return;
+    }
     m_service.erase(name);
 }
 

@@ -125,6 +125,11 @@ TEST_F(LoginProfileTest, WithoutASecretServiceNothingIsKeptAndTheOperatorIsToldO
     EXPECT_EQ(password, "");
     EXPECT_EQ(key, "");
     EXPECT_EQ(told.size(), 1u) << "told once";
+    // A missing service is asked once: a bus that does not answer would hold the window for its
+    // call time-out at every secret.
+    EXPECT_EQ(service.calls, 1);
+    app::WriteLoginProfile(store, "Alice", "", "", 0);
+    EXPECT_EQ(service.calls, 1);
 }
 
 // The shipped store reaches the session's secret service; where none runs (a bare session, CI)

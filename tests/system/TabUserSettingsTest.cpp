@@ -818,6 +818,12 @@ TEST_F(SettingsLiveTest, PowerUpRestoresLanguageAndTimesButNotTheLayout) {
     EXPECT_EQ(Selected(U::IDC_LOGGER_MODE), 1);
     EXPECT_EQ(uds.GetLoggerTimeStampMode(), 0);
     EXPECT_EQ(Selected(U::IDC_TIMESLOT), 1);
+    // The saved "UTC (GMT)": the clock no longer follows the unit from the start, so a later
+    // reconnection or zone change of the unit leaves the times in UTC.
+    EXPECT_EQ(Selected(U::IDC_TIME_ZONE), U::kZoneUtc);
+    EXPECT_FALSE(uds.GetTargetClock()->FollowsUnit());
+    EXPECT_EQ(uds.GetTargetClock()->GetZoneOffset(), 0);
+    EXPECT_EQ(uds.GetTargetClock()->GetDstOffset(), 0);
 }
 
 TEST_F(SettingsLiveTest, TestGearTakesTheTargetsZone) {
