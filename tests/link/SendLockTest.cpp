@@ -79,12 +79,18 @@ TEST(SendLockTest, WaitersPastTheBoundTakeTheLockInTheOrderTheyCame) {
     std::mutex orderLock;
     std::vector<int> order;
     std::vector<std::thread> waiters;
+    // The first waiter keeps the lock until the test has looked at it: else the three may have
+    // had their turns and let it go before the test's look, which then finds it free.
+    std::atomic<bool> looked{false};
     for (int n = 1; n <= 3; ++n) {
         waiters.emplace_back([&, n] {
             ASSERT_TRUE(lock.Enter());
             {
                 std::lock_guard guard(orderLock);
                 order.push_back(n);
+            }
+            if (n == 1) {
+                looked.wait(false);
             }
             lock.Leave();
         });
@@ -96,6 +102,8 @@ TEST(SendLockTest, WaitersPastTheBoundTakeTheLockInTheOrderTheyCame) {
         ADD_FAILURE() << "free for the one that left, not handed to the first waiter";
         lock.Leave();
     }
+    looked = true;
+    looked.notify_all();
     for (std::thread& waiter : waiters) {
         waiter.join();
     }

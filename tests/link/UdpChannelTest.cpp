@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,18 @@ TEST_F(UdpChannelTest, ADatagramSentMeanwhileGoesBehindWhatTheReceiveThreadHande
     Release();
     UnitSends();
     EXPECT_EQ(UnitGets(1), std::vector<BYTE>{kFirstAck + 1});
+}
+
+// Closed while the receive thread is still in its batch, the channel still writes what that
+// thread handed down before it ends: the unit's frame stays acknowledged.
+TEST_F(UdpChannelTest, WhatTheReceiveThreadHandedDownIsWrittenWhenTheChannelClosesMeanwhile) {
+    UnitSends();
+    ASSERT_TRUE(sui::test::Eventually([&] { return woken->IsSet(); }));
+    EXPECT_TRUE(UnitGot().empty());
+    auto closed = std::async(std::launch::async, [&] { channel.Close(); });
+    Release();
+    closed.get();
+    EXPECT_EQ(UnitGets(1), std::vector<BYTE>{kFirstAck});
 }
 
 } // namespace udp_channel_test
