@@ -120,6 +120,25 @@ int TimeStampValue::SetDstOffset(int minutes) {
     return 1;
 }
 
+void TimeStampValue::ChooseZone(bool followsUnit, bool setOffsets, int zoneOffset, int dstOffset) {
+    std::lock_guard<std::mutex> guard(m_choiceLock);
+    m_followsUnit = followsUnit;
+    if (setOffsets) {
+        SetZoneOffset(zoneOffset);
+        SetDstOffset(dstOffset);
+    }
+}
+
+bool TimeStampValue::FollowUnit(int zoneOffset, int dstOffset) {
+    std::lock_guard<std::mutex> guard(m_choiceLock);
+    if (!m_followsUnit) {
+        return false;
+    }
+    SetZoneOffset(zoneOffset);
+    SetDstOffset(dstOffset);
+    return true;
+}
+
 const char* TimeStampValue::FormatSeconds(int form, int zoneOffset, int dstOffset,
                                           std::int64_t seconds, char* destination) {
     if (form < 0 || form >= kFormCount) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 // The target clock's offsets, as the owner's copy of the target clock record gives them.
 struct RealTimeOffsets {
@@ -67,8 +68,19 @@ public:
     // Whether the operator chose the unit's own zone ("Test-Gear"): its times then show as the
     // unit's local time, and the clock takes the unit's offsets when the unit changes them. Off
     // until set; `Reset` leaves it as it is.
-    void SetFollowsUnit(bool follows) { m_followsUnit = follows; }
+    void SetFollowsUnit(bool follows) {
+        std::lock_guard<std::mutex> guard(m_choiceLock);
+        m_followsUnit = follows;
+    }
     bool FollowsUnit() const { return m_followsUnit; }
+    // The operator's choice taken in one step: whether the clock follows the unit and, when
+    // `setOffsets`, the offsets of the zone chosen. A reconnection's `FollowUnit` on the link's
+    // thread never falls between the two, so a choice made as the link comes back is never
+    // overwritten with the unit's zone.
+    void ChooseZone(bool followsUnit, bool setOffsets, int zoneOffset, int dstOffset);
+    // Takes the unit's offsets only while the clock follows the unit; false and nothing changed
+    // otherwise.
+    bool FollowUnit(int zoneOffset, int dstOffset);
 
     // The formatter behind all others: writes the form's own text buffer and copies the text to
     // `destination` when given. Answers `destination`, or the text buffer when it is null.
@@ -116,6 +128,8 @@ private:
     std::atomic<std::int16_t> m_zoneOffset = 0;
     std::atomic<BYTE> m_dstOffset = 0;
     std::atomic<bool> m_followsUnit = false;
+    // Orders the operator's choice against a reconnection's follow-up of the unit's zone.
+    std::mutex m_choiceLock;
     char m_texts[kFormCount][kTextSize] = {};
     RealTimeSource* m_owner;
 };

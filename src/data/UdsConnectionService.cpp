@@ -112,11 +112,7 @@ void ConnectionService::ResetClock(int zoneMinutes, BYTE daylight) {
 void ConnectionService::FollowUnitClock(int zoneMinutes, BYTE daylight) {
     // Only the operator's choice of the unit's own zone follows it; "UTC (GMT)" or the host's
     // zone stay what the operator chose.
-    if (!m_clock->FollowsUnit()) {
-        return;
-    }
-    m_clock->SetZoneOffset(zoneMinutes);
-    m_clock->SetDstOffset(daylight);
+    m_clock->FollowUnit(zoneMinutes, daylight);
 }
 
 void ConnectionService::ResetClockClosed() {

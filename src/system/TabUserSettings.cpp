@@ -598,22 +598,23 @@ void CTabUserSettings::ApplyTimeZone() {
     const int choice = Control<CCustomComboBox>(IDC_TIME_ZONE).GetCurSel();
     // Only the unit's own zone follows the unit's clock (its later changes and a reconnection)
     // and shows the unit's times as its local time.
-    clock->SetFollowsUnit(choice == kZoneTestGear);
     switch (choice) {
     case kZoneUtc:
-        clock->SetZoneOffset(0);
-        clock->SetDstOffset(0);
+        clock->ChooseZone(false, true, 0, 0);
         break;
     case kZoneTestGear:
+        clock->ChooseZone(true, false, 0, 0);
         ApplyTargetZone();
         break;
     case kZoneRemote:
         if (const auto zone = system_pages::HostTimeZone()) {
-            clock->SetZoneOffset(zone->first);
-            clock->SetDstOffset(zone->second);
+            clock->ChooseZone(false, true, zone->first, zone->second);
+        } else {
+            clock->ChooseZone(false, false, 0, 0);
         }
         break;
     default:
+        clock->ChooseZone(false, false, 0, 0);
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 
 namespace time_stamp_value_test {
 
@@ -285,6 +286,43 @@ TEST(TimeStampValue, FormatTextOfTheHostsZoneFollowsItsOwnDaylightSaving) {
     host.Reset(0, 0, 0);
     EXPECT_TRUE(host.FollowsUnit());
     EXPECT_STREQ(host.FormatText(stamp, text), "2024-06-01 07:00:00");
+}
+
+TEST(TimeStampValue, AReconnectionTakesTheUnitsZoneOnlyWhileTheChoiceFollowsTheUnit) {
+    TimeStampValue clock(nullptr);
+    clock.ChooseZone(false, true, 0, 0);
+    EXPECT_FALSE(clock.FollowUnit(-300, 60));
+    EXPECT_EQ(clock.GetZoneOffset(), 0);
+    EXPECT_EQ(clock.GetDstOffset(), 0);
+    clock.ChooseZone(true, false, 0, 0);
+    EXPECT_TRUE(clock.FollowUnit(-300, 60));
+    EXPECT_EQ(clock.GetZoneOffset(), -300);
+    EXPECT_EQ(clock.GetDstOffset(), 60);
+    // "Remote SUI" with no zone of the host to be had: the follow-up ends, the offsets stay.
+    clock.ChooseZone(false, false, 0, 0);
+    EXPECT_FALSE(clock.FollowsUnit());
+    EXPECT_EQ(clock.GetZoneOffset(), -300);
+}
+
+TEST(TimeStampValue, AChoiceMadeAsTheLinkComesBackIsNeverOverwrittenByTheUnitsZone) {
+    // The link's thread follows the unit's zone again and again while the operator chooses
+    // "UTC (GMT)": once the choice is made, the unit's zone never comes back.
+    for (int round = 0; round < 200; ++round) {
+        TimeStampValue clock(nullptr);
+        clock.ChooseZone(true, false, 0, 0);
+        std::atomic<bool> chosen = false;
+        std::thread link([&] {
+            while (!chosen.load()) {
+                clock.FollowUnit(-300, 60);
+            }
+            clock.FollowUnit(-300, 60);
+        });
+        clock.ChooseZone(false, true, 0, 0);
+        chosen = true;
+        link.join();
+        ASSERT_EQ(clock.GetZoneOffset(), 0) << "round " << round;
+        ASSERT_EQ(clock.GetDstOffset(), 0) << "round " << round;
+    }
 }
 
 TEST(TimeStampValue, IndependentOfTheHostTimeZone) {
