@@ -497,7 +497,12 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             // A unit check that could not ask (its layer held by another command) tells nothing;
             // the session tells whether the unit answers: any frame of it from the unit.
             const bool unitFailed = unit != 0 && unit != kUnitNotAsked;
-            if (transport == 0 && !unitFailed && SessionAnswers(true)) {
+            const bool answered = transport == 0 && !unitFailed && SessionAnswers(true);
+            if (!answered && ReopenCancelled()) {
+                // Closed from outside while the check waited (for a command that held the layer):
+                // no outage of the link; the next tick sees what the close left.
+                TraceMsg("Connection watchdog: the session was closed during the check");
+            } else if (answered) {
                 SetLinkState(0);
             } else if (transport == 0 && unit == kUnitNotAsked) {
                 // The session does not answer and the unit could not be asked: taken as the link

@@ -680,6 +680,55 @@ TEST_F(ConnectionForwardersTest, AUnitSilentAsTheLockCommandGoesIsFoundLostWithi
     }
 }
 
+// The operator closes the session while the check waits for the lock command's outcome (the unit
+// leaves the command's tries unanswered, kind 1): the close ends the command, and the check that
+// waited records no outage of the link for it.
+TEST_F(ConnectionForwardersTest, ASessionClosedWhileTheCheckWaitsForTheLockCommandIsNoOutage) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    simulator.Stop();
+    if (simulator.Start(1024) != 0) {
+        GTEST_SKIP() << "port 1024 is taken";
+    }
+    NewConnection();
+    connection->m_udpPort = 1024;
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    const std::size_t outagesBefore = connection->OutageCount();
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropIncoming[static_cast<std::size_t>(sim::FrameKind::TextCommand)] = 3;
+    simulator.SetFaults(faults);
+    const std::uint64_t start = manual->NowMs();
+    auto lock = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const bool taken = connection->SendCommand7("first", "second");
+        platform::ClearInteractiveThread();
+        return taken;
+    });
+    // 20 s on: the check has waited for the command since 15 s of silence.
+    while (manual->NowMs() - start < 20000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+    }
+    auto close = std::async(std::launch::async,
+                            [&] { return connection->Close(RkConnection::kSessionMask, true); });
+    const auto ready = [](auto& future) {
+        return future.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+    };
+    while (!(ready(lock) && ready(close)) && manual->NowMs() - start < 60000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+    }
+    // A few ticks more for the check to act on what it saw.
+    for (int i = 0; i < 30; ++i) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+    }
+    ASSERT_TRUE(ready(lock) && ready(close));
+    EXPECT_FALSE(lock.get());
+    EXPECT_EQ(close.get(), 0);
+    EXPECT_EQ(connection->OutageCount(), outagesBefore) << "the operator's close is no outage";
+}
+
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {
     ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
     const DWORD before = MessageBufferPool::Global().FreeCount(0);
