@@ -69,7 +69,8 @@ bool ProtocolId::OnReceive(void* context, BYTE* frame, DWORD length) {
         return false;
     }
     const BYTE protocolId = frame[ProtocolIdHeader::kOffProtocol];
-    if (protocolId != wire::kProtocolUnit) {
+    if (protocolId == wire::kProtocolSession || protocolId == wire::kProtocolOpcode ||
+        protocolId == wire::kProtocolObject) {
         if (std::atomic<std::uint64_t>* count = layer->m_sessionFrames.load(); count != nullptr) {
             count->fetch_add(1, std::memory_order_relaxed);
         }

@@ -43,8 +43,9 @@ public:
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
     WORD SendSequence() const { return m_sendSequence.load(); }
-    // Counts into `*count` every frame that comes in for the session (every protocol but the
-    // unit commands'): whatever the unit sends on the session shows that it still answers.
+    // Counts into `*count` every frame that comes in for the session (session commands, opcode
+    // and object-model messages): whatever the unit sends on the session shows that it still
+    // answers.
     // Null: nothing is counted.
     void SetSessionFrameCount(std::atomic<std::uint64_t>* count) { m_sessionFrames.store(count); }
 

@@ -184,11 +184,12 @@ public:
     int CheckTransport();
     int CheckUnit();
     int CheckLink(DWORD kind);
-    // The link check's proof that the unit answers: sends the session's keep-alive (even while
-    // another command holds the session-command layer) and waits up to a second; true when any
-    // frame of the session (a reply, a data frame, an acknowledgement, an echo request) came from
-    // the unit meanwhile. A unit that lost the session answers no keep-alive of it.
-    bool SessionAnswers();
+    // The link check's proof that the unit answers: the session's keep-alive with one try and a
+    // one-second time-out. While another command holds the session-command layer the check waits
+    // for it to end (one command in flight). True when the keep-alive was answered or, with
+    // `anyFrame`, when any frame of the session (a reply, a data frame, an acknowledgement, an
+    // echo request) came from the unit meanwhile.
+    bool SessionAnswers(bool anyFrame);
     bool RecordOutage(int operation);
     void SetEchoCheck(EchoCheck check);
     // The ICMP echo of the real link check (an unprivileged datagram socket where the system

@@ -33,7 +33,8 @@ constexpr DWORD kEchoTimeoutMs = 1000;
 // power request as a new command.
 constexpr DWORD kCheckTries = 1;
 constexpr DWORD kCheckTryMs = 1000;
-constexpr DWORD kAnswerPollMs = 10;
+// How often the check looks whether a command that holds the session-command layer has ended.
+constexpr DWORD kHeldPollMs = 100;
 constexpr std::size_t kEchoSize = 44;
 
 WORD InternetChecksum(const BYTE* data, std::size_t size) {
@@ -381,23 +382,37 @@ bool RkConnection::Stopping() const {
     return m_watchdog.StopRequested();
 }
 
-bool RkConnection::SessionAnswers() {
-    const std::uint64_t before = m_sessionFrames.load();
-    if (!m_commands || !m_commands->SendCheckKeepAlive()) {
+bool RkConnection::SessionAnswers(bool anyFrame) {
+    if (!m_commands) {
         return false;
     }
-    // Short steps of the platform's clock: the answer usually comes within a few milliseconds,
-    // and a close from outside ends the wait soon.
-    platform::Clock& clock = platform::CurrentClock();
-    const std::uint64_t deadline = clock.NowMs() + rk_connection_watchdog::kCheckTryMs;
-    platform::Event never;
-    while (m_sessionFrames.load() == before) {
-        if (clock.NowMs() >= deadline || Stopping()) {
+    const std::uint64_t before = m_sessionFrames.load();
+    const auto unitSpoke = [&] { return anyFrame && m_sessionFrames.load() != before; };
+    for (;;) {
+        if (unitSpoke()) {
+            return true;
+        }
+        if (Stopping() || m_session.load() == nullptr) {
             return false;
         }
-        never.Wait(rk_connection_watchdog::kAnswerPollMs);
+        // One command in flight on the session-command layer: while another thread's command
+        // holds it, the check waits for that command's outcome. Its answer (a frame of the
+        // session) shows the unit alive; once it has run out of its tries the layer is free and
+        // the keep-alive asks.
+        if (m_commands->IsAckNotificationOpen()) {
+            // The stop (the connection's end) ends this wait at once.
+            m_watchdog.StopEvent().Wait(rk_connection_watchdog::kHeldPollMs);
+            continue;
+        }
+        bool asked = true;
+        if (m_commands->KeepAlive(rk_connection_watchdog::kCheckTries,
+                                  rk_connection_watchdog::kCheckTryMs, &asked)) {
+            return true;
+        }
+        if (asked) {
+            return unitSpoke();
+        }
     }
-    return true;
 }
 
 bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {
@@ -480,9 +495,14 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             const int transport = CheckTransport();
             const int unit = CheckUnit();
             // A unit check that could not ask (its layer held by another command) tells nothing;
-            // the session's keep-alive, which no command holds up, tells whether the unit answers.
+            // the session tells whether the unit answers: any frame of it from the unit.
             const bool unitFailed = unit != 0 && unit != kUnitNotAsked;
-            if (transport == 0 && !unitFailed && SessionAnswers()) {
+            const bool answered = transport == 0 && !unitFailed && SessionAnswers(true);
+            if (!answered && ReopenCancelled()) {
+                // Closed from outside while the check waited (for a command that held the layer):
+                // no outage of the link; the next tick sees what the close left.
+                TraceMsg("Connection watchdog: the session was closed during the check");
+            } else if (answered) {
                 SetLinkState(0);
             } else if (transport == 0 && unit == kUnitNotAsked) {
                 // The session does not answer and the unit could not be asked: taken as the link
@@ -527,7 +547,8 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             break;
         }
         case 2: {
-            if (SessionAnswers()) {
+            // Only the keep-alive's own answer shows that the unit still holds the session.
+            if (SessionAnswers(false)) {
                 SetLinkState(0);
                 RecordOutage(1);
             } else if (m_session.load() != nullptr && !ReopenSession(sessionId, thread)) {

@@ -208,7 +208,8 @@ bool SessionCommand::SendText(BYTE code, const char* text1, const char* text2) {
     frame[0] = code;
     frame[1] = 1;
     frame[12] = sessionId;
-    return SendCommand(frame, length, kNotSet, kNotSet, m_textGate.load()) && m_result.load() != 0;
+    return SendCommand(frame, length, kNotSet, kNotSet, nullptr, m_textGate.load()) &&
+           m_result.load() != 0;
 }
 
 bool SessionCommand::SendTextCommand7(const char* text1, const char* text2) {
@@ -223,28 +224,22 @@ bool SessionCommand::KeepAlive() {
     return KeepAlive(kNotSet, kNotSet);
 }
 
-BYTE* SessionCommand::NewKeepAlive() {
+bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs, bool* asked) {
+    if (asked != nullptr) {
+        *asked = true;
+    }
     BYTE sessionId = 0;
     if (!CurrentSessionId(sessionId)) {
-        return nullptr;
+        return false;
     }
-    BYTE* frame = NewFrame(kKeepAliveLength);
+    constexpr DWORD kLength = 12;
+    BYTE* frame = NewFrame(kLength);
     if (frame == nullptr) {
-        return nullptr;
+        return false;
     }
     frame[0] = kKeepAlive;
     frame[11] = sessionId;
-    return frame;
-}
-
-bool SessionCommand::KeepAlive(DWORD attempts, DWORD tryMs) {
-    BYTE* frame = NewKeepAlive();
-    return frame != nullptr && SendCommand(frame, kKeepAliveLength, attempts, tryMs);
-}
-
-bool SessionCommand::SendCheckKeepAlive() {
-    BYTE* frame = NewKeepAlive();
-    return frame != nullptr && Invoke(kSendDown, 0, 0, 0, frame, kKeepAliveLength);
+    return SendCommand(frame, kLength, attempts, tryMs, asked);
 }
 
 bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
@@ -255,7 +250,7 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, bool withRetries) {
 }
 
 bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs,
-                                 const std::atomic<BYTE>* gate) {
+                                 bool* armedOut, const std::atomic<BYTE>* gate) {
     if (frame == nullptr || length == 0) {
         return false;
     }
@@ -267,9 +262,13 @@ bool SessionCommand::SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWOR
     }
     bool armed = false;
     // A repeated request says so in its third byte.
-    return ExchangeCommand(
+    const bool answered = ExchangeCommand(
         *this, *this, m_pending, frame[0], kNoRequest, frame, length, attempts,
         [](BYTE* repeated) { repeated[2] = 1; }, armed, tryMs, gate);
+    if (armedOut != nullptr) {
+        *armedOut = armed;
+    }
+    return answered;
 }
 
 bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {

@@ -48,14 +48,10 @@ public:
     bool SendTextCommand7(const char* text1, const char* text2);
     bool SendTextCommand9(const char* text1, const char* text2);
     bool KeepAlive();
-    // The keep-alive with its own tries and time-out per try.
-    bool KeepAlive(DWORD attempts, DWORD tryMs);
-    // The link check's keep-alive: sent once, at once, whatever command of another thread holds
-    // the layer, and awaited by nobody here (its reply answers no command in flight and is
-    // dropped); the connection reads the answer as any frame of the session from the unit. A
-    // command that holds the layer through its long tries thus never keeps the check from asking
-    // the unit. False without a session handle or when nothing could be sent.
-    bool SendCheckKeepAlive();
+    // The keep-alive with its own tries and time-out per try (the link check's). `asked`, when
+    // given, tells whether it was sent at all: another command that held the layer through the
+    // check's tries keeps it from going.
+    bool KeepAlive(DWORD attempts, DWORD tryMs, bool* asked = nullptr);
     // The link-up byte the text commands (7 and 9) go by: while it reads 0 they are refused, also
     // one that was asked as the link was found lost. The keep-alive and the session's reopen,
     // which must go while the link is down, do not go by it.
@@ -64,7 +60,7 @@ public:
     // The acknowledged send of every command but disconnect. `frame` is a pool buffer position
     // with room for the lower headers in front; the buffer is always consumed.
     bool SendCommand(BYTE* frame, DWORD length, bool withRetries);
-    bool SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs,
+    bool SendCommand(BYTE* frame, DWORD length, DWORD attempts, DWORD tryMs, bool* armed = nullptr,
                      const std::atomic<BYTE>* gate = nullptr);
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
@@ -89,9 +85,6 @@ private:
     // A frame of a fixed part and texts written behind it one after the other.
     BYTE* BuildTextFrame(DWORD fixedLength, const Text* texts, std::size_t count, DWORD& length);
     bool SendText(BYTE code, const char* text1, const char* text2);
-    static constexpr DWORD kKeepAliveLength = 12;
-    // The keep-alive of the current session; null without a session or a free buffer.
-    BYTE* NewKeepAlive();
     // The current session's id; false without a session.
     bool CurrentSessionId(BYTE& sessionId) const;
 

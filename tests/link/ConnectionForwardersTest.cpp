@@ -7,8 +7,11 @@
 #include "sim/UnitTarget.h"
 #include "src/core/MessageBufferPool.h"
 #include "src/link/CBaseNetStack.h"
+#include "src/link/COpcodeManager.h"
 #include "src/link/LinkWire.h"
+#include "src/link/ProtocolId.h"
 #include "src/link/RkConnection.h"
+#include "src/link/SessionCommand.h"
 #include "src/link/UDPBridgeCommand.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -29,6 +32,38 @@
 namespace connection_forwarders_test {
 
 using sui::test::Eventually;
+
+// A lock command's tries with the layer's defaults (3 of 10 s), and what the check adds once the
+// layer is free: its one-second keep-alive and a tick.
+constexpr std::uint64_t kLockCommandTriesMs =
+    CBaseNetStack::kDefaultRetries * CBaseNetStack::kDefaultTimeoutMs;
+constexpr std::uint64_t kCheckSlackMs = 2000;
+// Behind a shell a try of the session-command layer is 90 s.
+constexpr std::uint64_t kShellLockCommandTriesMs = CBaseNetStack::kDefaultRetries * 90000;
+
+// The keep-alives the host sent, as its protocol-id trace recorded them, while a lock command
+// (code 7) awaited its reply (code 8): the session-command layer has one command in flight.
+int KeepAlivesSentDuringALockCommand(const std::vector<ProtocolId::TraceEntry>& trace) {
+    bool lockInFlight = false;
+    int overlapping = 0;
+    for (const ProtocolId::TraceEntry& entry : trace) {
+        if (entry.size <= ProtocolIdHeader::kSize ||
+            entry.copy[ProtocolIdHeader::kOffProtocol] != wire::kProtocolSession) {
+            continue;
+        }
+        const BYTE code = entry.copy[ProtocolIdHeader::kSize];
+        if (entry.direction == ProtocolId::kDirectionOut && code == SessionCommand::kText7) {
+            lockInFlight = true;
+        } else if (entry.direction == ProtocolId::kDirectionIn &&
+                   code == SessionCommand::kText7Reply) {
+            lockInFlight = false;
+        } else if (entry.direction == ProtocolId::kDirectionOut &&
+                   code == SessionCommand::kKeepAlive && lockInFlight) {
+            ++overlapping;
+        }
+    }
+    return overlapping;
+}
 
 class ConnectionForwardersTest : public sui::test::TempHomeTest {
 protected:
@@ -338,11 +373,11 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInAUni
     EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
 }
 
-// A unit that is not behind a shell has no unit check: the session's keep-alive is the one
-// proof that it still answers. It falls silent while the window's thread waits in the lock
-// command, which holds the session-command layer through its tries (30 s): the keep-alive cannot
-// go, and that is no answer. The link is found lost within the check's times after 15 s of
-// silence, and the waiting command then ends at once.
+// A unit that is not behind a shell has no unit check: the session is the one proof that it
+// still answers. It falls silent while the window's thread waits in the lock command, which holds
+// the session-command layer through its tries (3 of 10 s): the check waits for the command's
+// outcome (one command in flight), and the link is found lost once the command has run out of its
+// tries unanswered, at the latest, and never before 15 s of silence.
 TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInTheLockCommand) {
     auto manual = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clock(manual);
@@ -367,8 +402,10 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInTheL
         return taken;
     });
     std::uint64_t lostAt = 0;
-    while (lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
-           manual->NowMs() - start < 400000) {
+    // Until the command has ended and the link was found lost (the check may end after it).
+    while (
+        (lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready || lostAt == 0) &&
+        manual->NowMs() - start < 400000) {
         manual->WaitForWaiters(std::chrono::milliseconds(1000));
         manual->Advance(100);
         if (lostAt == 0 && !connection->LinkUp()) {
@@ -382,15 +419,17 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInTheL
     ASSERT_NE(lostAt, 0u) << "the link was never found lost; the command ended after "
                           << endedAt.load() - start << " ms";
     EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
-    EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+    EXPECT_LE(lostAt - start, kLockCommandTriesMs + kCheckSlackMs)
+        << "by the end of the lock command's tries";
     EXPECT_LE(endedAt.load(), lostAt + 500) << "the waiting command ended at once";
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
 }
 
 // The unit falls silent while the window's thread waits in a unit command (the unit's layer
-// held, 90-s tries) and another thread waits in the lock command (the session-command layer held,
-// 30 s): neither the unit nor the session can be asked, and that is no answer either. The link is
-// found lost within the check's times after 15 s of silence, and both commands then end at once.
+// held) and another thread waits in the lock command (the session-command layer held; behind a
+// shell each of its tries is 90 s): neither the unit nor the session can be asked. The check waits
+// for the lock command's outcome (one command in flight); the link is found lost by the end of its
+// tries at the latest, and no command waits on after that.
 TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileCommandsHoldBothLayersOfTheCheck) {
     auto manual = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clock(manual);
@@ -419,7 +458,7 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileCommandsHoldBothLaye
         return future.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
     };
     std::uint64_t lostAt = 0;
-    while (!(ready(status) && ready(lock)) && manual->NowMs() - start < 400000) {
+    while ((!(ready(status) && ready(lock)) || lostAt == 0) && manual->NowMs() - start < 400000) {
         manual->WaitForWaiters(std::chrono::milliseconds(1000));
         manual->Advance(100);
         if (lostAt == 0 && !connection->LinkUp()) {
@@ -435,7 +474,8 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileCommandsHoldBothLaye
                           << statusEndedAt.load() - start << " and " << lockEndedAt.load() - start
                           << " ms";
     EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
-    EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+    EXPECT_LE(lostAt - start, kShellLockCommandTriesMs + kCheckSlackMs)
+        << "by the end of the lock command's tries";
     EXPECT_LE(statusEndedAt.load(), lostAt + 500) << "the unit command ended at once";
     EXPECT_LE(lockEndedAt.load(), lostAt + 500) << "the lock command ended at once";
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
@@ -492,7 +532,8 @@ TEST_F(ConnectionForwardersTest,
 // answer. After 8 s without traffic the window's thread sends the lock command; the unit drops its
 // first try (the resend is answered) or answers it late, within that first try. The watchdog
 // checks the link after 15 s of silence, while the command still holds the session-command layer:
-// the unit answers the check, so the link stays up, no outage is recorded and the lock is taken.
+// the check sends nothing beside it (one command in flight) and waits for its outcome, whose
+// answer shows the unit alive, so the link stays up, no outage is recorded and the lock is taken.
 // Kind 1 has no unit check (the session is the one proof); kind 7 has one.
 TEST_F(ConnectionForwardersTest, ALiveUnitIsNotTakenForLostWhileTheLockCommandWaitsForItsAnswer) {
     auto manual = std::make_shared<platform::ManualClock>();
@@ -523,6 +564,9 @@ TEST_F(ConnectionForwardersTest, ALiveUnitIsNotTakenForLostWhileTheLockCommandWa
             ASSERT_EQ(connection->GetTransportKind(), 1u);
         }
         ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+        ProtocolId* const trace = COpcodeManager::Instance().GetProtocolIdLayer();
+        ASSERT_NE(trace, nullptr);
+        ASSERT_TRUE(trace->EnableTrace(true, 4096));
         const std::size_t outagesBefore = connection->OutageCount();
         bool everDown = false;
         const std::uint64_t start = manual->NowMs();
@@ -554,6 +598,8 @@ TEST_F(ConnectionForwardersTest, ALiveUnitIsNotTakenForLostWhileTheLockCommandWa
         EXPECT_TRUE(lock.get()) << "the lock is taken";
         EXPECT_FALSE(everDown) << "the link was never taken for lost";
         EXPECT_EQ(connection->OutageCount(), outagesBefore) << "no outage";
+        EXPECT_EQ(KeepAlivesSentDuringALockCommand(trace->Recorded()), 0)
+            << "one command in flight: no keep-alive while the lock command awaits its reply";
         EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
         if (c.behindAShell) {
             EXPECT_EQ(connection->Close(RkConnection::kLinkMask, true), 0);
@@ -562,10 +608,10 @@ TEST_F(ConnectionForwardersTest, ALiveUnitIsNotTakenForLostWhileTheLockCommandWa
 }
 
 // The unit falls silent after 8 s without traffic, just as the window's thread sends the lock
-// command (kind 1: no unit check; kind 7: with one): the check after 15 s of silence asks the
-// unit even though the command holds the session-command layer, so the link is found lost within
-// the check's times, long before the command's tries (30 s, or 270 s behind a shell) run out, and
-// the waiting command then ends at once.
+// command. Kind 7's unit check, on a layer the command does not hold, finds the link lost within
+// the check's times after 15 s of silence; kind 1 has only the session, whose check waits for the
+// command's outcome: the link is found lost by the end of its tries (3 of 10 s) at the latest.
+// The waiting command has ended by then.
 TEST_F(ConnectionForwardersTest, AUnitSilentAsTheLockCommandGoesIsFoundLostWithinTheChecksTimes) {
     auto manual = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clock(manual);
@@ -602,7 +648,9 @@ TEST_F(ConnectionForwardersTest, AUnitSilentAsTheLockCommandGoesIsFoundLostWithi
             return taken;
         });
         std::uint64_t lostAt = 0;
-        while (lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+        // Until the command has ended and the link was found lost (the check may end after it).
+        while ((lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready ||
+                lostAt == 0) &&
                manual->NowMs() - start < 400000) {
             manual->WaitForWaiters(std::chrono::milliseconds(1000));
             manual->Advance(100);
@@ -616,7 +664,12 @@ TEST_F(ConnectionForwardersTest, AUnitSilentAsTheLockCommandGoesIsFoundLostWithi
         }
         ASSERT_NE(lostAt, 0u) << "never found lost";
         EXPECT_GE(lostAt - start, 15000u) << "checked after 15 s of silence";
-        EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+        if (behindAShell) {
+            EXPECT_LE(lostAt - start, 19000u) << "within the check's times";
+        } else {
+            EXPECT_LE(lostAt - start, 8000 + kLockCommandTriesMs + kCheckSlackMs)
+                << "by the end of the lock command's tries";
+        }
         EXPECT_LE(endedAt.load(), lostAt + 500) << "the waiting command ended at once";
         faults.silent = false;
         simulator.SetFaults(faults);
@@ -625,6 +678,55 @@ TEST_F(ConnectionForwardersTest, AUnitSilentAsTheLockCommandGoesIsFoundLostWithi
             EXPECT_EQ(connection->Close(RkConnection::kLinkMask, false), 0);
         }
     }
+}
+
+// The operator closes the session while the check waits for the lock command's outcome (the unit
+// leaves the command's tries unanswered, kind 1): the close ends the command, and the check that
+// waited records no outage of the link for it.
+TEST_F(ConnectionForwardersTest, ASessionClosedWhileTheCheckWaitsForTheLockCommandIsNoOutage) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    simulator.Stop();
+    if (simulator.Start(1024) != 0) {
+        GTEST_SKIP() << "port 1024 is taken";
+    }
+    NewConnection();
+    connection->m_udpPort = 1024;
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    const std::size_t outagesBefore = connection->OutageCount();
+    sim::Faults faults = simulator.GetFaults();
+    faults.dropIncoming[static_cast<std::size_t>(sim::FrameKind::TextCommand)] = 3;
+    simulator.SetFaults(faults);
+    const std::uint64_t start = manual->NowMs();
+    auto lock = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const bool taken = connection->SendCommand7("first", "second");
+        platform::ClearInteractiveThread();
+        return taken;
+    });
+    // 20 s on: the check has waited for the command since 15 s of silence.
+    while (manual->NowMs() - start < 20000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+    }
+    auto close = std::async(std::launch::async,
+                            [&] { return connection->Close(RkConnection::kSessionMask, true); });
+    const auto ready = [](auto& future) {
+        return future.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+    };
+    while (!(ready(lock) && ready(close)) && manual->NowMs() - start < 60000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+    }
+    // A few ticks more for the check to act on what it saw.
+    for (int i = 0; i < 30; ++i) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+    }
+    ASSERT_TRUE(ready(lock) && ready(close));
+    EXPECT_FALSE(lock.get());
+    EXPECT_EQ(close.get(), 0);
+    EXPECT_EQ(connection->OutageCount(), outagesBefore) << "the operator's close is no outage";
 }
 
 TEST_F(ConnectionForwardersTest, ReceivedFrameOfProtocolThreeIsReleased) {
