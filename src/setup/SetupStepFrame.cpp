@@ -190,7 +190,9 @@ void CSetupStepFrame::OnFinish() {
     if (enableFirst) {
         host->EnablePageAndSwitching(TRUE);
     }
-    // The base dialog ends: the modeless window hides.
+    // The base dialog ends before its requests go: the modeless window hides, so a second tap
+    // on Finish or Close made while the requests wait for the unit finds no window and the
+    // step's settings reach the unit once. What is sent, and in which order, is unchanged.
     EndDialog(IDOK);
     StoreOnFinish();
     if (m_mode == 1) {
