@@ -748,6 +748,18 @@ void CListCtrl::SetGridLines(bool show) {
     }
 }
 
+void CListCtrl::SetColours(COLORREF text, COLORREF background) {
+    if (m_hWnd == nullptr) {
+        return;
+    }
+    QPalette palette = m_hWnd->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
+        palette.setColor(role, ui::ToQColor(background));
+    }
+    palette.setColor(QPalette::Text, ui::ToQColor(text));
+    m_hWnd->setPalette(palette);
+}
+
 bool CListCtrl::GetGridLines() const {
     const ui::ListViewState* state = views::StateOf(m_hWnd);
     return state != nullptr && state->gridLines;

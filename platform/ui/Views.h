@@ -71,6 +71,8 @@ public:
     // Lines between the cells, drawn on the right and bottom edge of each (off by default).
     void SetGridLines(bool show);
     bool GetGridLines() const;
+    // The cells' text colour and the background they and the empty area are drawn on.
+    void SetColours(COLORREF text, COLORREF background);
     // Paints row `row` through the painter as the list would (tests and shots).
     ui::DrawItemInfo ItemInfo(int row) const;
 

@@ -4,9 +4,6 @@
 #include "platform/ui/Views.h"
 #include "src/text/DialogTexts.h"
 
-#include <QPalette>
-#include <QWidget>
-
 #include <cctype>
 
 namespace cmd_line_dlg {
@@ -83,14 +80,7 @@ BOOL CCmdLineDlg::OnInitDialog() {
     SetDlgItemText(IDC_CLOSE, g_strCommandLineDialogCaptions.Text(2));
     auto& list = Control<CListCtrl>(IDC_LIST);
     // No background of its own: black text on the dialog colour, with grid lines.
-    if (QWidget* widget = list.Widget()) {
-        QPalette palette = widget->palette();
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
-            palette.setColor(role, ui::ToQColor(cmd_line_dlg::kTextBackground));
-        }
-        palette.setColor(QPalette::Text, Qt::black);
-        widget->setPalette(palette);
-    }
+    list.SetColours(RGB(0, 0, 0), cmd_line_dlg::kTextBackground);
     list.SetGridLines(true);
     list.InsertColumn(0, "", 150);
     list.InsertColumn(1, "", 1000);

@@ -18,9 +18,6 @@
 #include "src/text/DialogTexts.h"
 #include "src/variables/core/ScriptEnvironment.h"
 
-#include <QPalette>
-#include <QWidget>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -126,14 +123,7 @@ BOOL CInstguiDlg::OnInitDialog() {
     GetDlgItem(IDC_UPDATE)->EnableWindow(FALSE);
     auto& list = Control<CListCtrl>(IDC_LIST);
     // Black text on the dialog colour, with grid lines.
-    if (QWidget* widget = list.Widget()) {
-        QPalette palette = widget->palette();
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
-            palette.setColor(role, ui::ToQColor(instgui_dlg::kTextBackground));
-        }
-        palette.setColor(QPalette::Text, Qt::black);
-        widget->setPalette(palette);
-    }
+    list.SetColours(RGB(0, 0, 0), instgui_dlg::kTextBackground);
     list.SetGridLines(true);
     RECT area{};
     list.GetClientRect(&area);

@@ -17,8 +17,6 @@
 #include "src/text/ToolsPageTexts.h"
 
 #include <QFont>
-#include <QPalette>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -150,14 +148,7 @@ BOOL CTabToolsSelfDiagnostic::OnInitDialog() {
     list.InsertColumn(3, "Value", 140, CListCtrl::kColumnCentre);
     list.SetGridLines(true);
     // Black text on the page colour.
-    if (QWidget* widget = list.Widget()) {
-        QPalette palette = widget->palette();
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
-            palette.setColor(role, ui::ToQColor(ui::kPageColor));
-        }
-        palette.setColor(QPalette::Text, Qt::black);
-        widget->setPalette(palette);
-    }
+    list.SetColours(RGB(0, 0, 0), ui::kPageColor);
     for (int row = 0; row < kRows; ++row) {
         list.InsertItem(row, "");
     }

@@ -21,8 +21,6 @@
 #include "src/text/EthernetPageTexts.h"
 
 #include <QFont>
-#include <QPalette>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -303,14 +301,7 @@ BOOL CTabEthernetTools::OnInitDialog() {
     m_shown = 0;
     auto& results = Control<CListCtrl>(IDC_RESULTS);
     // No background of its own: black text on the page colour, whole rows, grid lines.
-    if (QWidget* widget = results.Widget()) {
-        QPalette palette = widget->palette();
-        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window}) {
-            palette.setColor(role, ui::ToQColor(ethernet_link::kDialogFace));
-        }
-        palette.setColor(QPalette::Text, Qt::black);
-        widget->setPalette(palette);
-    }
+    results.SetColours(RGB(0, 0, 0), ethernet_link::kDialogFace);
     results.SetGridLines(true);
     for (int column = 0; column < 7; ++column) {
         results.InsertColumn(column, g_strPingResultColumns.Text(static_cast<std::size_t>(column)),
