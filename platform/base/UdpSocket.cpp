@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Ipv4Text.h"
 #include "platform/base/Sync.h"
 
 #include <arpa/inet.h>
@@ -52,31 +53,13 @@ std::string FormatIpv4(std::uint32_t address) {
 }
 
 bool ParseIpv4(std::string_view text, std::uint32_t& address) {
-    unsigned char bytes[4];
-    std::size_t pos = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (pos >= text.size() || text[pos] != '.') {
-                return false;
-            }
-            ++pos;
-        }
-        unsigned value = 0;
-        std::size_t digits = 0;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 3) {
-            value = value * 10 + static_cast<unsigned>(text[pos] - '0');
-            ++pos;
-            ++digits;
-        }
-        if (digits == 0 || value > 255) {
-            return false;
-        }
-        bytes[part] = static_cast<unsigned char>(value);
-    }
-    if (pos != text.size()) {
+    const Ipv4Numbers read = ReadIpv4Numbers(text, Ipv4Form::kPlain);
+    if (!read.IsAddress()) {
         return false;
     }
-    address = Ipv4(bytes[0], bytes[1], bytes[2], bytes[3]);
+    const auto& n = read.number;
+    address = Ipv4(static_cast<std::uint8_t>(n[0]), static_cast<std::uint8_t>(n[1]),
+                   static_cast<std::uint8_t>(n[2]), static_cast<std::uint8_t>(n[3]));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The command line: acceptance, every option and its effect on the application object and the
 // connection, the profile, and the argv helpers of main.
 
+#include "platform/base/Ipv4Text.h"
 #include "platform/ui/MessageBox.h"
 #include "src/app/CmdLineDlg.h"
 #include "src/app/Travik200App.h"
@@ -122,19 +123,18 @@ bool QuotedAfter(const std::string& line, std::size_t at, std::size_t& begin, st
     return true;
 }
 
-// "%d.%d.%d.%d" with missing numbers 0; false when the word holds anything but digits and dots
-// or a number above 255.
+// "%d.%d.%d.%d" with missing numbers 0; false when the word holds anything but digits and dots,
+// a number above 255 or one too big to read.
 bool ReadAddress(const std::string& word, int (&parts)[4]) {
     parts[0] = parts[1] = parts[2] = parts[3] = 0;
     if (word.find_first_not_of("0123456789.") != std::string::npos) {
         return false;
     }
-    std::sscanf(word.c_str(), "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]);
-    for (int part : parts) {
-        if (part < 0 || part > 255) {
-            return false;
-        }
+    const platform::Ipv4Numbers read = platform::ReadIpv4Numbers(word, platform::Ipv4Form::kDotted);
+    if (!read.InRange()) {
+        return false;
     }
+    std::copy(read.number.begin(), read.number.end(), parts);
     return true;
 }
 
@@ -274,11 +274,16 @@ int CTravik200App::ParseShellCommandLine() {
         return 0;
     }
     const auto url = app_command_line::After(m_cmdLine, "/URL:");
-    int parts[4] = {};
-    if (url == std::string::npos || std::sscanf(m_cmdLine.c_str() + url, "%d.%d.%d.%d", &parts[0],
-                                                &parts[1], &parts[2], &parts[3]) != 4) {
+    if (url == std::string::npos) {
         return 0;
     }
+    // A number too big to read counts as missing.
+    const platform::Ipv4Numbers numbers = platform::ReadIpv4Numbers(
+        std::string_view(m_cmdLine).substr(url), platform::Ipv4Form::kDotted);
+    if (numbers.read != 4) {
+        return 0;
+    }
+    const auto& parts = numbers.number;
     m_nAppId = static_cast<int>(appId);
     m_pConnection->m_unitId = static_cast<BYTE>(parts[2]);
     m_pConnection->m_slotId = static_cast<BYTE>(parts[3]);

@@ -1,5 +1,6 @@
 #include "src/controls/EditFields.h"
 
+#include "platform/base/Ipv4Text.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Keyboard.h"
 
@@ -10,7 +11,6 @@
 #include <QSignalBlocker>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 
 namespace edit_fields {
@@ -471,11 +471,9 @@ void CMaskEdit::OnLButtonUp() {
 }
 
 bool CMaskEdit::AddressFits(const std::string& text) const {
-    int w[4] = {0, 0, 0, 0};
-    int m[4] = {0, 0, 0, 0};
-    std::sscanf(text.c_str(), "%03d . %03d . %03d . %03d", &w[0], &w[1], &w[2], &w[3]);
-    std::sscanf(m_maximum.c_str(), "%03d . %03d . %03d . %03d", &m[0], &m[1], &m[2], &m[3]);
-    for (int i = 0; i < 4; ++i) {
+    const auto w = platform::ReadIpv4Numbers(text, platform::Ipv4Form::kFields).number;
+    const auto m = platform::ReadIpv4Numbers(m_maximum, platform::Ipv4Form::kFields).number;
+    for (std::size_t i = 0; i < 4; ++i) {
         if (w[i] > m[i]) {
             return false;
         }

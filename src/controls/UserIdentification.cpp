@@ -1,5 +1,6 @@
 #include "src/controls/UserIdentification.h"
 
+#include "platform/base/Ipv4Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TvkControls.h"
@@ -50,15 +51,12 @@ constexpr int kLoginSection[] = {D::IDC_USER_LABEL, D::IDC_USER,      D::IDC_PAS
                                  D::IDC_REMEMBER};
 constexpr int kLoginFields[] = {D::IDC_USER, D::IDC_PASSWORD, D::IDC_KEY};
 
-// The four numbers of "a.b.c.d"; false unless all four are there and lie within 0 to 255.
+// The four numbers of "a.b.c.d"; false unless all four are there, nothing follows them and they
+// lie within 0 to 255.
 bool ParseAddress(const std::string& text, int (&parts)[4]) {
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3],
-                    &tail) != 4) {
-        return false;
-    }
-    return std::all_of(std::begin(parts), std::end(parts),
-                       [](int part) { return part >= 0 && part <= 255; });
+    const platform::Ipv4Numbers read = platform::ReadIpv4Numbers(text, platform::Ipv4Form::kDotted);
+    std::copy(read.number.begin(), read.number.end(), parts);
+    return read.IsAddress();
 }
 
 std::string FormatAddress(const char* format, const int (&parts)[4]) {
@@ -200,15 +198,14 @@ void CUserIdentification::OnOkButton() {
                 compact += c;
             }
         }
+        const platform::Ipv4Numbers read =
+            platform::ReadIpv4Numbers(compact, platform::Ipv4Form::kDotted);
         int parts[4] = {0, 0, 0, 0};
-        char tail = 0;
-        const int read = std::sscanf(compact.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1],
-                                     &parts[2], &parts[3], &tail);
         // The entry's maximum is 255 in every part.
-        for (int& part : parts) {
-            part = std::clamp(part, 0, 255);
+        for (std::size_t i = 0; i < 4; ++i) {
+            parts[i] = std::clamp(read.number[i], 0, 255);
         }
-        if (read >= 4) {
+        if (read.read == 4) {
             m_pSettings->ipAddress = user_identification::FormatAddress("%d.%d.%d.%d", parts);
         }
     }

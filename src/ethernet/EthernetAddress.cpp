@@ -1,5 +1,7 @@
 #include "src/ethernet/EthernetAddress.h"
 
+#include "platform/base/Ipv4Text.h"
+
 #include <cctype>
 #include <cstdio>
 #include <vector>
@@ -60,21 +62,16 @@ std::string FormatMac(const BYTE* mac) {
 }
 
 bool ParseIp(std::string_view text, DWORD& address) {
-    const auto runs =
-        ethernet_address::Runs(text, [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (runs.size() != 4) {
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    const platform::Ipv4Numbers read = platform::ReadIpv4Numbers(text, platform::Ipv4Form::kFields);
+    if (!read.IsAddress()) {
         return false;
     }
     DWORD value = 0;
-    for (std::string_view run : runs) {
-        unsigned number = 0;
-        for (char c : run) {
-            number = number * 10 + static_cast<unsigned>(c - '0');
-            if (number > 255) {
-                return false;
-            }
-        }
-        value = (value << 8) | number;
+    for (int number : read.number) {
+        value = (value << 8) | static_cast<DWORD>(number);
     }
     address = value;
     return true;

@@ -18,8 +18,9 @@ std::string FormatIpPlain(DWORD address);
 // "00:1A:2B:3C:4D:5E".
 std::string FormatMac(const BYTE* mac);
 
-// Four decimal numbers, each at most 255, separated by anything that is not a digit. False, and
-// `address` untouched, for any other text.
+// The masked field's "### . ### . ### . ###" (or "a.b.c.d"): four numbers of at most three
+// digits, each at most 255, separated by dots with or without blanks around them, nothing after
+// them but blanks. False, and `address` untouched, for any other text.
 bool ParseIp(std::string_view text, DWORD& address);
 // Six groups of one or two hexadecimal digits, separated by anything that is not one. False, and
 // `mac` untouched, for any other text.

@@ -1,6 +1,7 @@
 #include "src/link/RkConnection.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Ipv4Text.h"
 #include "platform/base/NetInfo.h"
 #include "platform/base/RegistryStore.h"
 #include "platform/base/UdpSocket.h"
@@ -39,10 +40,10 @@ int NodeIndex(DWORD bit) {
     return -1;
 }
 
-// "%d.%d.%d.%d" of a dotted text, a missing part becoming 0.
+// "%d.%d.%d.%d" of a dotted text, a missing part becoming 0 (a number too big to read is
+// missing, so it names no other host).
 std::string NormaliseAddress(const std::string& text) {
-    int parts[4] = {0, 0, 0, 0};
-    std::sscanf(text.c_str(), "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]);
+    const auto parts = platform::ReadIpv4Numbers(text, platform::Ipv4Form::kDotted).number;
     char out[64];
     std::snprintf(out, sizeof out, "%d.%d.%d.%d", parts[0], parts[1], parts[2], parts[3]);
     return out;

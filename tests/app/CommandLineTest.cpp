@@ -431,6 +431,9 @@ TEST_F(CommandLineTest, ShellFormsAreAcceptedOrRefusedAsAWhole) {
         {"TLV-200 /TELVANO:0 /URL:1.2.3.4", false, "", 9999, 0, 0, 0},
         {"TLV-200 /URL:1.2.3.4", false, "", 9999, 0, 0, 0},
         {"/TELVANO:5 /URL:1.2.3.4", false, "", 9999, 0, 0, 0},
+        // A number too big to read is missing, not wrapped round to another unit or slot.
+        {"TLV-200 /TELVANO:5 /URL:1.2.4294967299.4", false, "", 9999, 0, 0, 0},
+        {"TLV-200 /TELVANO:5 /URL:1.2.3.99999999999999999999", false, "", 9999, 0, 0, 0},
     };
     for (const auto& c : cases) {
         boxes.seen.clear();
@@ -452,7 +455,9 @@ TEST_F(CommandLineTest, ShellFormsAreAcceptedOrRefusedAsAWhole) {
 }
 
 TEST_F(CommandLineTest, AnIpWordThatIsNoAddressEndsTheProgram) {
-    for (const char* line : {"-IP 1.2.3.999", "-IP host.example", "-IP"}) {
+    // A number too big for an int once wrapped round to another host (4294967306 to 10).
+    for (const char* line : {"-IP 1.2.3.999", "-IP host.example", "-IP", "-IP 4294967306.0.0.1",
+                             "-IP 4294967297.1.1.1", "-IP 1.1.1.99999999999999999999"}) {
         boxes.seen.clear();
         auto app = Prepared(line, std::string(line) == "-IP");
         if (std::string(line) == "-IP") {

@@ -120,6 +120,8 @@ TEST_F(UserIdentificationTest, UnreadableAddressShowsZerosAndSlotListFollowsTheS
         {"10.0.300.1", 50002, 2},
         {"not an address", 49999, 0},
         {"1.2.3", 50007, 0},
+        // A number too big for an int shows no address, not the one it wraps round to.
+        {"4294967306.0.0.1", 50001, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

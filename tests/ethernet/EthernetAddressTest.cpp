@@ -46,6 +46,11 @@ TEST(EthernetAddressTest, AnAddressIsFourNumbersOfAtMost255) {
         {"10 . 0 . 1", false, 0},
         {"1.2.3.4.5", false, 0},
         {"", false, 0},
+        {"1.2.3.4  ", true, 0x01020304},
+        {"1-2-3-4", false, 0},
+        {"1.2.3.4x", false, 0},
+        {"4294967297 . 1 . 1 . 1", false, 0},
+        {"0001 . 2 . 3 . 4", false, 0},
     };
     for (const Case& c : cases) {
         DWORD address = 0x12345678;
