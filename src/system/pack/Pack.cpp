@@ -3,7 +3,6 @@
 #include "src/system/pack/Pack.h"
 
 #include "platform/base/Errors.h"
-#include "platform/base/Process.h"
 #include "platform/base/SafeFile.h"
 #include "platform/base/Sync.h"
 #include "src/core/Crc32.h"
@@ -12,6 +11,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -143,6 +143,47 @@ std::uint16_t WriteDecompressed(void* user, const std::uint8_t* bytes, std::size
     auto* files = static_cast<GzipFiles*>(user);
     return std::fwrite(bytes, 1, count, files->out) == count ? GzipDecoder::kOk
                                                              : GzipDecoder::kBadArguments;
+}
+
+// Writes `in` to `out` as one gzip member (the default level, as gzip itself uses); the bytes
+// read and written are counted. False on any read, write or zlib failure.
+bool DeflateMember(std::FILE* in, std::FILE* out, DWORD& uncompressed, DWORD& compressed) {
+    z_stream z{};
+    constexpr int kGzipWindow = 15 + 16;
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        return false;
+    }
+    std::array<BYTE, L::kGzipBuffer> source{};
+    std::array<BYTE, L::kGzipBuffer> member{};
+    uncompressed = 0;
+    compressed = 0;
+    bool ok = true;
+    int flush = Z_NO_FLUSH;
+    while (ok && flush != Z_FINISH) {
+        const std::size_t got = std::fread(source.data(), 1, source.size(), in);
+        if (std::ferror(in) != 0) {
+            ok = false;
+            break;
+        }
+        flush = std::feof(in) != 0 ? Z_FINISH : Z_NO_FLUSH;
+        uncompressed += static_cast<DWORD>(got);
+        z.next_in = source.data();
+        z.avail_in = static_cast<uInt>(got);
+        do {
+            z.next_out = member.data();
+            z.avail_out = static_cast<uInt>(member.size());
+            const int rc = deflate(&z, flush);
+            const std::size_t produced = member.size() - z.avail_out;
+            if (rc == Z_STREAM_ERROR || std::fwrite(member.data(), 1, produced, out) != produced) {
+                ok = false;
+                break;
+            }
+            compressed += static_cast<DWORD>(produced);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return ok;
 }
 
 constexpr const char* kDefaultRoot = "c:\\Rudivuv";
@@ -315,23 +356,28 @@ int Pack::AddFile(const char* source) {
         return 1;
     }
     Log("Compressing file %s\r\n", path.c_str());
-    platform::Process gzip;
-    int exitCode = -1;
-    if (gzip.Start("/usr/bin/gzip", {"-q", "-f", "-k", "--", path}) != platform::kErrorSuccess ||
-        gzip.Wait(platform::kInfinite, exitCode) != platform::kErrorSuccess || exitCode != 0) {
+    // The member is deflated straight into the package. Compressing to "<source>.gz" beside the
+    // source first would overwrite, then delete, a file of that name the operator keeps there.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
         return 1;
     }
+    const long entryAt = std::ftell(m_package);
     m_uncompressedSize = static_cast<DWORD>(size);
-    const std::string compressed = path + ".gz";
-    if (OpenSource(compressed) != 0) {
+    DWORD uncompressed = 0;
+    DWORD compressed = 0;
+    const bool deflated = entryAt >= 0 && WriteEntryHeader(0) == 0 &&
+                          DeflateMember(in, m_package, uncompressed, compressed);
+    std::fclose(in);
+    if (!deflated) {
         return 1;
     }
-    const auto length = std::filesystem::file_size(compressed, error);
-    const bool copied =
-        !error && WriteEntryHeader(static_cast<DWORD>(length)) == 0 && CopySource() == 0;
-    CloseSource();
-    const bool removed = std::filesystem::remove(compressed, error);
-    return copied && removed ? 0 : 1;
+    // The entry's lengths are known once the member is written: its header is written again.
+    m_uncompressedSize = uncompressed;
+    return std::fseek(m_package, entryAt, SEEK_SET) == 0 && WriteEntryHeader(compressed) == 0 &&
+                   std::fseek(m_package, 0, SEEK_END) == 0
+               ? 0
+               : 1;
 }
 
 int Pack::AppendCrc() {

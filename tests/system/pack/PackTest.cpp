@@ -5,6 +5,9 @@
 
 #include "src/system/pack/Pack.h"
 #include "src/core/Crc32.h"
+#include "src/core/GzipDecoder.h"
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,91 @@ TEST_F(PackTest, APackageWrittenByTheEngineExtractsByteForByte) {
     EXPECT_EQ(ReadAll(root + "/Rudivuv/bin/tool.bin"), content);
     EXPECT_FALSE(fs::exists(root + "/Rudivuv/bin/none"));
     EXPECT_NE(log.find("Uncompressing file tool.bin ...Success\r\n"), std::string::npos) << log;
+}
+
+// The member an added file gets: one gzip member that both zlib and the program's own decoder
+// inflate to the source, written without touching a "<source>.gz" the operator keeps beside it.
+TEST_F(PackTest, AnAddedFileIsOneGzipMemberAndAFileBesideItIsKept) {
+    struct Case {
+        const char* what;
+        std::vector<BYTE> content;
+    };
+    std::vector<BYTE> text;
+    for (int i = 0; i < 70000; ++i) {
+        text.push_back(static_cast<BYTE>("the unit answers "[i % 17]));
+    }
+    std::vector<BYTE> noise;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 30000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.push_back(static_cast<BYTE>(seed >> 24));
+    }
+    const Case cases[] = {{"an empty file", {}},
+                          {"text over several buffers", text},
+                          {"bytes that do not compress", noise}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = dir + "/tool.bin";
+        WriteAll(source, c.content);
+        const std::vector<BYTE> kept = {'m', 'i', 'n', 'e'};
+        WriteAll(source + ".gz", kept);
+        Pack writer;
+        ASSERT_EQ(writer.Open(dir + "/w.pkg", nullptr, 1), 0);
+        writer.WriteHeader("", "1", "", "", "w.pkg", "", 0, 1);
+        writer.SetEntry("c:\\bin\\tool.bin", "", "BASE");
+        ASSERT_EQ(writer.AddFile(source.c_str()), 0);
+        ASSERT_EQ(writer.Close(), 0);
+        EXPECT_EQ(ReadAll(source + ".gz"), kept) << "the file beside the source is untouched";
+
+        const std::vector<BYTE> package = ReadAll(dir + "/w.pkg");
+        ASSERT_GE(package.size(), 496u + 12u + 4u);
+        const BYTE* entry = package.data() + 496;
+        const auto le32 = [](const BYTE* at) {
+            return DWORD{at[0]} | DWORD{at[1]} << 8 | DWORD{at[2]} << 16 | DWORD{at[3]} << 24;
+        };
+        const DWORD entryLength = le32(entry);
+        const DWORD dataLength = le32(entry + 4);
+        EXPECT_EQ(le32(entry + 8), c.content.size());
+        ASSERT_EQ(496u + entryLength + dataLength + 4u, package.size())
+            << "the member runs to the trailer";
+        const BYTE* member = entry + entryLength;
+        EXPECT_EQ(member[0], 0x1f);
+        EXPECT_EQ(member[1], 0x8b);
+
+        // zlib, as a gzip member, with nothing after it.
+        std::vector<BYTE> inflated(c.content.size() + 1);
+        z_stream z{};
+        ASSERT_EQ(inflateInit2(&z, 15 + 16), Z_OK);
+        z.next_in = const_cast<BYTE*>(member);
+        z.avail_in = dataLength;
+        z.next_out = inflated.data();
+        z.avail_out = static_cast<uInt>(inflated.size());
+        EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+        EXPECT_EQ(z.avail_in, 0u);
+        inflated.resize(z.total_out);
+        inflateEnd(&z);
+        EXPECT_EQ(inflated, c.content);
+
+        // The program's own decoder, which checks the member's CRC and size.
+        std::vector<BYTE> decoded(c.content.size() + 1);
+        std::vector<BYTE> input(member, member + dataLength);
+        GzipContext* gz = nullptr;
+        std::uint16_t rc =
+            GzipDecoder::Open(&gz, nullptr, nullptr, input.data(), input.size(), nullptr, nullptr,
+                              decoded.data(), decoded.size(), nullptr, nullptr);
+        if (rc == GzipDecoder::kOk) {
+            rc = GzipDecoder::Run(gz, 0);
+        }
+        EXPECT_EQ(rc, GzipDecoder::kOk);
+        GzipDecoder::Free(gz);
+        decoded.resize(c.content.size());
+        EXPECT_EQ(decoded, c.content);
+
+        // And the engine extracts it.
+        log.clear();
+        EXPECT_EQ(Extract(package), 0) << log;
+        EXPECT_EQ(ReadAll(root + "/bin/tool.bin"), c.content);
+    }
 }
 
 TEST_F(PackTest, TheCrcCoversEveryByteBeforeTheTrailer) {
