@@ -48,9 +48,14 @@ link_test_targets=(test_core test_core_gzip test_link test_opcodes test_data tes
 if [ "$variant" = asan ]; then link_test_targets+=(test_platform_base test_sim); fi
 if [ "$variant" = tsan ]; then link_tests=1; link_test_targets+=(test_report_threads test_platform_base); fi
 
+# The program's own packages come with the build's: the faces the dialogs and reports are drawn in
+# (DejaVu Sans Condensed, Liberation Sans and Mono) and Qt's translations of its own buttons and
+# dialogs.
 base_packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev
-               zlib1g-dev libsecret-1-dev pkg-config clang-format poppler-utils python3)
-fuzz_packages=(clang libclang-rt-14-dev)
+               zlib1g-dev libsecret-1-dev pkg-config clang-format poppler-utils python3
+               fonts-dejavu-extra fonts-liberation2 qt6-translations-l10n)
+# The unversioned runtime package follows the release's clang.
+fuzz_packages=(clang libclang-rt-dev)
 
 install_missing() {
   local missing=()

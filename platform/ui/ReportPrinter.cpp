@@ -2,18 +2,21 @@
 
 #include "platform/base/Paths.h"
 #include "platform/base/SafeFile.h"
+#include "platform/ui/Font.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -36,14 +39,34 @@ struct Text {
 };
 using Page = std::vector<Text>;
 
+// "Courier New" through the window's substitution table (Liberation Mono on Linux), else the
+// system's fixed font.
 QFont ReportFont(int pixelHeight) {
-    QFont font = QFontDatabase::families().contains(kFontFamily)
-                     ? QFont(kFontFamily)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    ui::InstallFontSubstitutes();
+    const QStringList families = QFontDatabase::families();
+    bool found = families.contains(kFontFamily, Qt::CaseInsensitive);
+    // Qt keeps the substitutes' names in lower case.
+    for (const QString& substitute : QFont::substitutes(kFontFamily)) {
+        found = found || families.contains(substitute, Qt::CaseInsensitive);
+    }
+    QFont font = found ? QFont(kFontFamily) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
     font.setWeight(QFont::Normal);
     font.setPixelSize(pixelHeight > 0 ? pixelHeight : 1);
     return font;
+}
+
+// The paper of a PDF: the locale's, Letter where it measures in inches the US way, else A4 (the
+// British measure in inches too, on A4).
+QPageSize LocalePageSize() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+// The paper of the queue: the default printer's, else the locale's.
+QPageSize QueuePageSize() {
+    const QPageSize size = QPrinterInfo::defaultPrinter().defaultPageSize();
+    return size.isValid() ? size : LocalePageSize();
 }
 
 // Draws the pages scaled from `resolution` device units per inch to the painter's device.
@@ -91,12 +114,12 @@ public:
         m_toQueue = settings.target == ui::PrintTarget::Queue ||
                     (settings.target == ui::PrintTarget::Automatic && !m_queue.empty());
         m_resolution = kPdfResolution;
-        m_width = static_cast<int>(QPageSize(QPageSize::Letter).size(QPageSize::Inch).width() *
-                                   m_resolution);
+        m_pageSize = m_toQueue ? QueuePageSize() : LocalePageSize();
+        m_width = m_pageSize.sizePixels(m_resolution).width();
         if (m_toQueue && !m_queue.empty()) {
             QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
             printer.setFullPage(true);
-            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageSize(m_pageSize);
             m_resolution = printer.resolution();
             m_width = printer.pageLayout().fullRectPixels(m_resolution).width();
         }
@@ -172,8 +195,8 @@ private:
             writer.setTitle(m_title);
             writer.setCreator("SUI");
             writer.setResolution(kPdfResolution);
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                             QMarginsF(0, 0, 0, 0)));
+            writer.setPageLayout(
+                QPageLayout(m_pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
             QPainter painter;
             if (painter.begin(&writer)) {
                 DrawPages(painter, m_pages, m_font,
@@ -203,7 +226,7 @@ private:
     PrintStatus PrintToQueue() {
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         printer.setFullPage(true);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageSize(m_pageSize);
         printer.setDocName(m_title);
         QPainter painter;
         if (!painter.begin(&printer)) {
@@ -220,6 +243,7 @@ private:
     bool m_toQueue = false;
     int m_resolution = kPdfResolution;
     int m_width = 0;
+    QPageSize m_pageSize;
     QFont m_font;
     QString m_title;
     std::vector<Page> m_pages;

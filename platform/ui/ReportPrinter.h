@@ -1,8 +1,9 @@
 #pragma once
 // The report print device on Qt's print support: the host's default print queue (CUPS), or one
 // PDF file per document in a folder ("Report-<yyyyMMdd-HHmmss>-<n>.pdf", never replacing a file,
-// mode 0600). US Letter without margins, 300 dpi for PDF, "Courier New" when the host has it,
-// else the system's fixed font.
+// mode 0600). The queue prints on its printer's paper, a PDF on the locale's (Letter where the
+// locale measures in inches the US way, else A4), without margins, at 300 dpi; the font is
+// "Courier New" through the window's substitution table, else the system's fixed font.
 
 #include "platform/base/ReportPrintDevice.h"
 

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace report_printing_test {
@@ -66,6 +70,44 @@ int CountLines(const std::string& path) {
         ++lines;
     }
     return lines;
+}
+
+// pdfinfo's page size of the locale's paper: Letter (612 x 792 points) where the locale measures
+// in inches the US way, else A4 (595.28 x 841.89 points).
+std::string LocalePaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem
+               ? R"(Page size:\s+612 x 792\b)"
+               : R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))";
+}
+
+// The largest right and bottom edge of the words pdftotext finds on page 1, and the page's size,
+// all in points.
+struct WordExtent {
+    double pageWidth = 0;
+    double pageHeight = 0;
+    double right = 0;
+    double bottom = 0;
+    int words = 0;
+};
+
+WordExtent WordsOf(const std::string& path) {
+    const std::string html = CommandOutput("pdftotext -bbox -f 1 -l 1 '" + path + "' -");
+    WordExtent extent;
+    std::smatch match;
+    if (std::regex_search(html, match,
+                          std::regex(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re"))) {
+        extent.pageWidth = std::stod(match[1]);
+        extent.pageHeight = std::stod(match[2]);
+    }
+    const std::regex word(
+        R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="([0-9.]+)")re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        extent.right = std::max(extent.right, std::stod((*it)[1]));
+        extent.bottom = std::max(extent.bottom, std::stod((*it)[2]));
+        ++extent.words;
+    }
+    return extent;
 }
 
 class ReportPrintingTest : public sui::test::TempHomeTest {
@@ -151,9 +193,7 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsThreePdfsOfOnePageEach
         const std::string info_text = CommandOutput("pdfinfo " + quoted);
         EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Pages:\s+1\b)"))) << info_text;
         EXPECT_NE(info_text.find("Vurn Logger Report"), std::string::npos) << info_text;
-        // Letter: 612 x 792 points.
-        EXPECT_TRUE(std::regex_search(info_text, std::regex(R"(Page size:\s+612 x 792)")))
-            << info_text;
+        EXPECT_TRUE(std::regex_search(info_text, std::regex(LocalePaper()))) << info_text;
         const std::string text = test_support::PdfText(files[i]);
         const std::string footer = "Page " + std::to_string(i + 1) + "/3";
         EXPECT_NE(text.find(footer), std::string::npos) << footer << "\n" << text;
@@ -163,6 +203,72 @@ TEST_F(ReportPrintingTest, ALoggerReportOf120LinesPrintsAsThreePdfsOfOnePageEach
         EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
     }
     EXPECT_TRUE(SavePageOne("'" + files[0] + "'", "report-pdf-page", 60));
+}
+
+// A PDF is printed on the locale's paper with the same lines and pages: a page full of lines as
+// long as a printed line can be fits A4's narrower width and taller height as it fits Letter.
+TEST_F(ReportPrintingTest, APdfTakesTheLocalesPaperAndAFullPageFitsIt) {
+    if (!test_support::HasPopplerTools()) {
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    }
+    struct Case {
+        const char* locale;
+        double width;
+        double height;
+    };
+    const Case cases[] = {{"fr_FR", 595.28, 841.89},
+                          {"de_DE", 595.28, 841.89},
+                          {"en_GB", 595.28, 841.89},
+                          {"en_US", 612, 792}};
+    const QLocale before;
+    int bodyLines = 0;
+    int lineHeight = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(c.locale));
+        std::filesystem::remove_all(folder);
+        CLoggerToPrinter print(&data);
+        ASSERT_EQ(print.SetupPrinter(), 1);
+        // The lines and their height do not depend on the paper.
+        if (bodyLines == 0) {
+            bodyLines = print.BodyLinesPerPage();
+            lineHeight = print.LineHeight();
+        }
+        EXPECT_EQ(print.BodyLinesPerPage(), bodyLines);
+        EXPECT_EQ(print.LineHeight(), lineHeight);
+        // One full page of full lines, each a single word that ends in the line's last column.
+        const std::string path = m_home.Path() + "/full.txt";
+        {
+            std::ofstream out(path, std::ios::binary);
+            for (int line = 0; line < print.BodyLinesPerPage(); ++line) {
+                std::string text(CLoggerToPrinter::kLineChunk - 1, 'W');
+                text += static_cast<char>('0' + line % 10);
+                out << text << "\r\n";
+            }
+        }
+        // The last line end adds an empty line: a second page of it alone, which is not looked at.
+        ASSERT_EQ(print.PrintTextFile(path, 0), PrintResult::Printed);
+        const std::vector<std::string> files = test_support::PdfFilesInPrintOrder(folder);
+        ASSERT_FALSE(files.empty());
+        const std::string info = CommandOutput("pdfinfo '" + files[0] + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex(LocalePaper()))) << info;
+        const WordExtent extent = WordsOf(files[0]);
+        EXPECT_NEAR(extent.pageWidth, c.width, 0.5);
+        EXPECT_NEAR(extent.pageHeight, c.height, 0.5);
+        // Every line and the footer ("Page", "1/2") are on the page, inside it.
+        EXPECT_EQ(extent.words, print.BodyLinesPerPage() + 2);
+        EXPECT_LT(extent.right, extent.pageWidth);
+        EXPECT_LT(extent.bottom, extent.pageHeight);
+        // "Courier New" is drawn in the face the window's substitution table gives it.
+        if (QFontDatabase::families().contains("Liberation Mono")) {
+            const std::string fonts = CommandOutput("pdffonts '" + files[0] + "'");
+            EXPECT_NE(fonts.find("LiberationMono"), std::string::npos) << fonts;
+        }
+        std::printf("[ %s ] page %.0f x %.0f pt, text to x %.1f, y %.1f, %d body lines\n", c.locale,
+                    extent.pageWidth, extent.pageHeight, extent.right, extent.bottom,
+                    print.BodyLinesPerPage());
+    }
+    QLocale::setDefault(before);
 }
 
 // The report dialogs tell where the print went: with a PDF file a page, the operator is told how
@@ -237,9 +343,15 @@ TEST_F(ReportPrintingTest, TheSettingsChooseWhereReportsArePrinted) {
     EXPECT_FALSE(device->IsOnline());
     ui::ReportPrinterSettings none{ui::PrintTarget::Pdf, ""};
     EXPECT_FALSE(ui::MakeReportPrinter(none)->IsFound());
-    // The PDF page: 300 dpi over 8.5 inches, no margins.
+    // The PDF page: 300 dpi over the locale's paper, no margins: 8.5 inches of Letter, the 595
+    // points of A4.
     EXPECT_EQ(device->LogPixelsY(), 300);
-    EXPECT_EQ(device->HorzRes(), 2550);
+    const QLocale before;
+    for (const auto& [locale, width] : {std::pair{"en_US", 2550}, std::pair{"fr_FR", 2479}}) {
+        QLocale::setDefault(QLocale(locale));
+        EXPECT_EQ(ui::MakeReportPrinter(blocked)->HorzRes(), width) << locale;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ReportPrintingTest, AScriptPrintWritesAPdf) {
