@@ -102,21 +102,34 @@ int HeadlessAnswer(QMessageBox& box, const MessageBoxRequest& request,
     return buttons.front().first;
 }
 
+// The captions are Qt's own texts of its standard buttons, so that the translations the program
+// loads at start-up give them in the desktop's language, as the system gave them.
 std::vector<std::pair<int, const char*>> ButtonsOf(UINT style) {
+    constexpr const char* kOk = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+    constexpr const char* kCancel = QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel");
+    constexpr const char* kYes = QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes");
+    constexpr const char* kNo = QT_TRANSLATE_NOOP("QPlatformTheme", "&No");
+    constexpr const char* kAbort = QT_TRANSLATE_NOOP("QPlatformTheme", "Abort");
+    constexpr const char* kRetry = QT_TRANSLATE_NOOP("QPlatformTheme", "Retry");
+    constexpr const char* kIgnore = QT_TRANSLATE_NOOP("QPlatformTheme", "Ignore");
     switch (style & 0x0F) {
     case MB_OKCANCEL:
-        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        return {{IDOK, kOk}, {IDCANCEL, kCancel}};
     case MB_ABORTRETRYIGNORE:
-        return {{IDABORT, "Abort"}, {IDRETRY, "Retry"}, {IDIGNORE, "Ignore"}};
+        return {{IDABORT, kAbort}, {IDRETRY, kRetry}, {IDIGNORE, kIgnore}};
     case MB_YESNOCANCEL:
-        return {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+        return {{IDYES, kYes}, {IDNO, kNo}, {IDCANCEL, kCancel}};
     case MB_YESNO:
-        return {{IDYES, "Yes"}, {IDNO, "No"}};
+        return {{IDYES, kYes}, {IDNO, kNo}};
     case MB_RETRYCANCEL:
-        return {{IDRETRY, "Retry"}, {IDCANCEL, "Cancel"}};
+        return {{IDRETRY, kRetry}, {IDCANCEL, kCancel}};
     default:
-        return {{IDOK, "OK"}};
+        return {{IDOK, kOk}};
     }
+}
+
+QString CaptionOf(const char* caption) {
+    return QCoreApplication::translate("QPlatformTheme", caption);
 }
 // Qt orders the buttons by role: each keeps the place the platform's box gives it.
 QMessageBox::ButtonRole RoleOf(int result) {
@@ -193,8 +206,8 @@ int ShowMessageBox(CWnd* parent, const MessageBoxRequest& request) {
     const auto buttons = message_box::ButtonsOf(request.style);
     std::vector<std::pair<QPushButton*, int>> map;
     for (const auto& [result, caption] : buttons) {
-        map.emplace_back(box.addButton(QString::fromLatin1(caption), message_box::RoleOf(result)),
-                         result);
+        map.emplace_back(
+            box.addButton(message_box::CaptionOf(caption), message_box::RoleOf(result)), result);
     }
     // The platform box's keys: Return presses the default button (the first unless the style
     // names another), Escape its Cancel or its only OK, and nothing in any other box.

@@ -1,11 +1,16 @@
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QThread>
+#include <QTranslator>
 
 #include <clocale>
+#include <memory>
 #include <optional>
 
 namespace ui {
@@ -112,6 +117,23 @@ void NotifyControlObserver(const ControlNotice& notice) {
     if (ui_services::g_observer) {
         ui_services::g_observer(notice);
     }
+}
+
+bool InstallQtTranslations() {
+    static QTranslator* installed = nullptr;
+    if (installed != nullptr) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return true;
 }
 
 void InitGuiServices() {

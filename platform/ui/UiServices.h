@@ -15,6 +15,12 @@ namespace ui {
 // start: it also puts the C library's numbers back to the "C" notation.
 void InitGuiServices();
 
+// Loads Qt's own translations (qtbase_<language>.qm of Qt's translations folder) for the default
+// locale's languages, replacing those loaded before: the standard buttons of the message boxes
+// and Qt's own dialogs then speak the desktop's language. Call after the application object
+// exists. True when a translation was found.
+bool InstallQtTranslations();
+
 // Runs `work` on the GUI thread, from any thread. Call after the application object exists.
 void PostToGui(std::function<void()> work);
 bool IsGuiThread();

@@ -83,6 +83,9 @@ int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     QApplication application(qtArgc, argv);
     ui::ApplyAppPalette(application);
     ui::InitGuiServices();
+    // The message boxes' standard buttons and Qt's own dialogs (the file chooser) speak the
+    // desktop's language.
+    ui::InstallQtTranslations();
     RegisterProgramParts();
     // The line is joined from the arguments by the application itself, which reads the account
     // and the label by their place among them and wipes them once parsed.

@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
+#include "platform/ui/UiServices.h"
 #include "tests/platform/ui/UiTest.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFont>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -22,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -816,6 +821,105 @@ TEST_F(DialogTest, ABoxEndedByTheProgramAnswersAsClosedWithoutAButton) {
     // Nothing left ended: the next box takes the button pressed.
     pressLater(QMessageBox::YesRole);
     EXPECT_EQ(AfxMessageBox("again", MB_YESNO), IDYES);
+}
+
+// With a French desktop the standard buttons read Qt's own French captions, from the translations
+// the program loads at start-up; each keeps its role, and Escape answers where it did.
+TEST_F(DialogTest, StandardButtonsTakeQtsCaptionsInTheDesktopsLanguage) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + "/qtbase_fr.qm")) {
+        GTEST_SKIP() << "Qt's French translation (qtbase_fr.qm, Debian qt6-translations-l10n) is "
+                        "not installed in "
+                     << folder.toStdString();
+    }
+    ui::SetMessageBoxAnswerer(nullptr);
+    const QLocale before;
+    QLocale::setDefault(QLocale("fr_FR"));
+    ASSERT_TRUE(ui::InstallQtTranslations());
+    using Buttons = std::map<QMessageBox::ButtonRole, std::vector<std::string>>;
+    const struct {
+        UINT style;
+        Buttons buttons;
+        // Escape answers this; 0: Escape does nothing and the reject or no button is clicked.
+        int escape;
+        int answer;
+    } cases[] = {
+        {MB_OK, {{QMessageBox::AcceptRole, {"OK"}}}, IDOK, IDOK},
+        {MB_OKCANCEL,
+         {{QMessageBox::AcceptRole, {"OK"}}, {QMessageBox::RejectRole, {"Annuler"}}},
+         IDCANCEL,
+         IDCANCEL},
+        {MB_YESNO, {{QMessageBox::YesRole, {"&Oui"}}, {QMessageBox::NoRole, {"&Non"}}}, 0, IDNO},
+        {MB_YESNOCANCEL,
+         {{QMessageBox::YesRole, {"&Oui"}},
+          {QMessageBox::NoRole, {"&Non"}},
+          {QMessageBox::RejectRole, {"Annuler"}}},
+         IDCANCEL,
+         IDCANCEL},
+        {MB_ABORTRETRYIGNORE,
+         {{QMessageBox::RejectRole, {"Abandonner"}},
+          {QMessageBox::AcceptRole, {"Ignorer", "R\u00e9essayer"}}},
+         0,
+         IDABORT},
+        {MB_RETRYCANCEL,
+         {{QMessageBox::AcceptRole, {"R\u00e9essayer"}}, {QMessageBox::RejectRole, {"Annuler"}}},
+         IDCANCEL,
+         IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        Buttons seen;
+        bool escaped = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box == nullptr || !box->isVisible()) {
+                    continue;
+                }
+                for (QAbstractButton* button : box->buttons()) {
+                    auto& texts = seen[box->buttonRole(button)];
+                    texts.push_back(button->text().toStdString());
+                    std::sort(texts.begin(), texts.end());
+                }
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
+                if (!box->isVisible()) {
+                    escaped = true;
+                    return;
+                }
+                for (QAbstractButton* button : box->buttons()) {
+                    const auto role = box->buttonRole(button);
+                    if (role == QMessageBox::NoRole ||
+                        (role == QMessageBox::RejectRole && c.style == MB_ABORTRETRYIGNORE)) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+        });
+        EXPECT_EQ(AfxMessageBox("question", c.style), c.answer);
+        EXPECT_EQ(seen, c.buttons);
+        EXPECT_EQ(escaped, c.escape != 0);
+    }
+    // Back in English, the captions are Qt's English ones.
+    QLocale::setDefault(QLocale("en_US"));
+    ui::InstallQtTranslations();
+    std::vector<std::string> english;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
+                for (QAbstractButton* button : box->buttons()) {
+                    english.push_back(button->text().toStdString());
+                }
+                box->buttons().front()->click();
+            }
+        }
+    });
+    AfxMessageBox("question", MB_OKCANCEL);
+    std::sort(english.begin(), english.end());
+    EXPECT_EQ(english, (std::vector<std::string>{"Cancel", "OK"}));
+    QLocale::setDefault(before);
+    ui::InstallQtTranslations();
 }
 
 // Event loop passes, not time.
