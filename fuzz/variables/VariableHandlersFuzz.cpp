@@ -4,7 +4,12 @@
 // two bytes pick the row, the next bytes are the cached record (the rest of it zero), the rest
 // is the value. A handler must never read or write outside its record, whatever the record holds
 // (an index byte out of range, a user pattern number above nine) or the value says.
+//
+// The handlers run on a clock of the harness's own whose time passes only inside a wait, all at
+// once: a detection start's ten-second wait (which a stopped play does not shorten) costs no
+// real time, so those rows are played as well.
 
+#include "platform/base/Clock.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/variables/core/FunctionCaller.h"
 #include "src/variables/core/VariableEntry.h"
@@ -13,17 +18,35 @@
 #include "src/variables/handlers/ScriptDictionary.h"
 #include "src/variables/handlers/UpdateDataScriptLayer.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace variable_handlers_fuzz {
 
+// Time that moves only when a thread waits on it, to the end of the wait at once.
+class JumpingClock final : public platform::Clock {
+public:
+    std::uint64_t NowMs() override { return m_nowMs.load(); }
+    std::chrono::nanoseconds RealWaitFor(std::uint64_t ms) override {
+        m_nowMs += ms;
+        return std::chrono::nanoseconds(0);
+    }
+
+private:
+    std::atomic<std::uint64_t> m_nowMs{0};
+};
+
 struct Offline {
     Offline() { data.InitRecordDefaults(); }
+    // Installed before anything else of the harness reads the time.
+    platform::ScopedClock clock{std::make_shared<JumpingClock>()};
     CUpdateDataStruct data;
     UpdateDataScriptLayer layer{&data};
     std::shared_ptr<const CVariableDictionary> dictionary = BuildScriptDictionary(0);
@@ -45,10 +68,7 @@ struct Offline {
         }
         std::vector<std::int32_t> slots;
         for (const ListedRow& row : rows) {
-            // A detection start waits ten seconds on the clock: left to the tests.
-            if (row.text.find("wait") == std::string::npos) {
-                slots.push_back(row.slot);
-            }
+            slots.push_back(row.slot);
         }
         return slots;
     }();
@@ -127,8 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (entry != nullptr && handler != nullptr) {
         CFunctionCaller context(&offline.layer, nullptr);
         context.m_bShowMessages = 0;
-        // The automatic detection's wait ends at once on a stopped play.
-        context.m_bStop = row->shape == family_rows::Shape::CommandWaitEcho;
         const std::uint8_t answer = handler(context, "connection1.x=" + value, *entry);
         if (answer > 1) {
             std::abort();
