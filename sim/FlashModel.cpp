@@ -1,5 +1,6 @@
 #include "sim/FlashModel.h"
 
+#include "platform/base/ByteOrder.h"
 #include "sim/OpcodeHeaders.h"
 #include "sim/OpcodeTarget.h"
 #include "src/core/Crc32.h"
@@ -17,24 +18,14 @@ constexpr DWORD kMagic1 = 0xF0A1F0A1u;
 constexpr std::size_t kHeaderStep = 256;
 constexpr DWORD kMagic2 = 0xF0A1F051u;
 
-DWORD Be32(const BYTE* p) {
-    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
-}
-
-void PutBe32(BYTE* p, DWORD v) {
-    p[0] = static_cast<BYTE>(v >> 24);
-    p[1] = static_cast<BYTE>(v >> 16);
-    p[2] = static_cast<BYTE>(v >> 8);
-    p[3] = static_cast<BYTE>(v);
-}
-
 DWORD HeaderCrc(const BYTE* header) {
     return Crc32Final(Crc32Update(Crc32Init(), header, 240));
 }
 
 bool SoundHeader(const BYTE* header) {
-    return Be32(header) == kMagic1 && Be32(header + 4) == kMagic2 && Be32(header + 8) == 240 &&
-           Be32(header + 252) == HeaderCrc(header);
+    return platform::LoadBe32(header) == kMagic1 && platform::LoadBe32(header + 4) == kMagic2 &&
+           platform::LoadBe32(header + 8) == 240 &&
+           platform::LoadBe32(header + 252) == HeaderCrc(header);
 }
 
 std::vector<BYTE> Words(std::initializer_list<DWORD> words) {
@@ -67,15 +58,15 @@ void SimFlash::PlaceApplication(DWORD type, DWORD loadOffset, DWORD size, BYTE f
     BYTE* header = At(at);
     std::fill(header, header + size, BYTE{0x5A});
     std::fill(header, header + 324, BYTE{0});
-    PutBe32(header, kMagic1);
-    PutBe32(header + 4, kMagic2);
-    PutBe32(header + 8, 240);
-    PutBe32(header + 12, type);
-    PutBe32(header + 16, loadOffset);
-    PutBe32(header + 20, size);
+    platform::StoreBe32(header, kMagic1);
+    platform::StoreBe32(header + 4, kMagic2);
+    platform::StoreBe32(header + 8, 240);
+    platform::StoreBe32(header + 12, type);
+    platform::StoreBe32(header + 16, loadOffset);
+    platform::StoreBe32(header + 20, size);
     std::memcpy(header + 44, "placed", 6);
     header[248] = flags;
-    PutBe32(header + 252, HeaderCrc(header));
+    platform::StoreBe32(header + 252, HeaderCrc(header));
 }
 
 std::optional<DWORD> SimFlash::TypeAt(DWORD address) const {
@@ -86,8 +77,9 @@ std::optional<DWORD> SimFlash::TypeAt(DWORD address) const {
             continue;
         }
         const std::uint64_t start = base + at;
-        if (address >= start && address < start + std::max<DWORD>(Be32(header + 20), 1)) {
-            return Be32(header + 12);
+        if (address >= start &&
+            address < start + std::max<DWORD>(platform::LoadBe32(header + 20), 1)) {
+            return platform::LoadBe32(header + 12);
         }
     }
     return std::nullopt;
@@ -97,7 +89,7 @@ const BYTE* SimFlash::FindApplication(DWORD type) const {
     using namespace sim_flash_model;
     for (std::size_t at = 0; at + 324 <= memory.size(); at += kHeaderStep) {
         const BYTE* header = memory.data() + at;
-        if (SoundHeader(header) && Be32(header + 12) == type) {
+        if (SoundHeader(header) && platform::LoadBe32(header + 12) == type) {
             return header;
         }
     }
@@ -128,18 +120,18 @@ std::vector<ModelOut> SimFlash::HandleFlash(const OpcodeMessage& request) {
     if (p.size() < 36) {
         return {Reply(request, {})};
     }
-    const DWORD command = Be32(&p[4]);
-    const DWORD address = Be32(&p[8]);
-    const DWORD length = Be32(&p[12]);
+    const DWORD command = platform::LoadBe32(&p[4]);
+    const DWORD address = platform::LoadBe32(&p[8]);
+    const DWORD length = platform::LoadBe32(&p[12]);
     std::vector<BYTE> answer(p.begin(), p.begin() + 36);
     DWORD result = 0;
     switch (command) {
     case 0: {
         result = faults.informationResult.value_or(0);
-        PutBe32(&answer[20], faults.informationVersion.value_or(informationVersion));
-        PutBe32(&answer[24], base);
-        PutBe32(&answer[28], 0);
-        PutBe32(&answer[32], sectorSize);
+        platform::StoreBe32(&answer[20], faults.informationVersion.value_or(informationVersion));
+        platform::StoreBe32(&answer[24], base);
+        platform::StoreBe32(&answer[28], 0);
+        platform::StoreBe32(&answer[32], sectorSize);
         break;
     }
     case 1: {
@@ -196,9 +188,9 @@ std::vector<ModelOut> SimFlash::HandleFlash(const OpcodeMessage& request) {
         if (p.size() < 48) {
             return {Reply(request, {})};
         }
-        const DWORD source = Be32(&p[36]);
-        const DWORD destination = Be32(&p[40]);
-        const DWORD type = Be32(&p[44]);
+        const DWORD source = platform::LoadBe32(&p[36]);
+        const DWORD destination = platform::LoadBe32(&p[40]);
+        const DWORD type = platform::LoadBe32(&p[44]);
         copies.push_back({source, destination, type});
         if (faults.copyUnanswered) {
             return {};
@@ -208,9 +200,9 @@ std::vector<ModelOut> SimFlash::HandleFlash(const OpcodeMessage& request) {
             BYTE* to = memory.data() + std::size_t{destination} * realSectorSize;
             std::memcpy(to, memory.data() + std::size_t{source} * realSectorSize, realSectorSize);
             if (SoundHeader(to)) {
-                PutBe32(to + 12, type);
-                PutBe32(to + 16, (destination * realSectorSize) & 0x7FFFFF);
-                PutBe32(to + 252, HeaderCrc(to));
+                platform::StoreBe32(to + 12, type);
+                platform::StoreBe32(to + 16, (destination * realSectorSize) & 0x7FFFFF);
+                platform::StoreBe32(to + 252, HeaderCrc(to));
             }
         }
         result = 1;
@@ -219,7 +211,7 @@ std::vector<ModelOut> SimFlash::HandleFlash(const OpcodeMessage& request) {
     default:
         break;
     }
-    PutBe32(&answer[16], result);
+    platform::StoreBe32(&answer[16], result);
     return {Reply(request, std::move(answer))};
 }
 
@@ -231,8 +223,8 @@ std::vector<ModelOut> SimFlash::HandleAppInfo(const OpcodeMessage& request) {
     }
     std::vector<BYTE> answer(340, 0);
     std::copy(p.begin(), p.begin() + 16, answer.begin());
-    const DWORD command = Be32(&p[4]);
-    const DWORD type = Be32(&p[12]) & 0xFF;
+    const DWORD command = platform::LoadBe32(&p[4]);
+    const DWORD type = platform::LoadBe32(&p[12]) & 0xFF;
     const BYTE* stored = FindApplication(type);
     DWORD result = 0;
     if (command == 0) {
@@ -247,7 +239,7 @@ std::vector<ModelOut> SimFlash::HandleAppInfo(const OpcodeMessage& request) {
         }
         result = faults.crcResult.value_or(stored != nullptr ? 1 : 0);
     }
-    PutBe32(&answer[8], result);
+    platform::StoreBe32(&answer[8], result);
     return {Reply(request, std::move(answer))};
 }
 
@@ -258,26 +250,26 @@ std::vector<ModelOut> SimFlash::HandleFlashInfo(const OpcodeMessage& request) {
         return {Reply(request, {})};
     }
     std::vector<BYTE> answer(p.begin(), p.begin() + 24);
-    const DWORD command = Be32(&p[4]);
+    const DWORD command = platform::LoadBe32(&p[4]);
     DWORD result = 1;
     if (command == 0) {
         ++refreshes;
     } else if (command == 1 && faults.typeQueryFails) {
         result = 0;
     } else if (command == 1) {
-        const auto type = TypeAt(Be32(&p[12]));
-        PutBe32(&answer[16], type.value_or(0xFFFFFFFFu));
-        PutBe32(&answer[20], 0);
+        const auto type = TypeAt(platform::LoadBe32(&p[12]));
+        platform::StoreBe32(&answer[16], type.value_or(0xFFFFFFFFu));
+        platform::StoreBe32(&answer[20], 0);
     } else if (command == 2) {
         // The text record follows the head.
-        PutBe32(&answer[0], 24);
+        platform::StoreBe32(&answer[0], 24);
         const char text[10] = {'S', 'I', 'M', '-', 'F', 'L', 'A', 'S', 'H', '1'};
         answer.insert(answer.end(), text, text + 10);
         AppendBe32(answer, 0x00020003);
     } else {
         result = 0;
     }
-    PutBe32(&answer[8], result);
+    platform::StoreBe32(&answer[8], result);
     return {Reply(request, std::move(answer))};
 }
 

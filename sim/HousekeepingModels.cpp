@@ -1,5 +1,6 @@
 #include "sim/HousekeepingModels.h"
 
+#include "platform/base/ByteOrder.h"
 #include "src/opcodes/CCommLoggerOpcode.h"
 #include "src/opcodes/CDebugMsgOpcode.h"
 #include "src/opcodes/CDigitizerOpcode.h"
@@ -15,12 +16,6 @@
 namespace sim {
 
 namespace housekeeping_models {
-
-void PutBe32(BYTE* p, DWORD v) {
-    for (int i = 0; i < 4; ++i) {
-        p[i] = static_cast<BYTE>(v >> (24 - 8 * i));
-    }
-}
 
 ModelOut Unknown(const OpcodeMessage& request) {
     return {ReplyHeaderTo(request.header, opstatus::kUnknownCommand), {}};
@@ -129,7 +124,7 @@ template <typename T>
 std::vector<BYTE> FmsModel::List(const records::RecordDesc& head, const std::vector<T>& list,
                                  BYTE byteA, BYTE byteB) const {
     std::vector<BYTE> bytes(head.size, 0);
-    housekeeping_models::PutBe32(bytes.data(), head.size);
+    platform::StoreBe32(bytes.data(), head.size);
     const WORD version = faults.headVersion.value_or(1);
     bytes[4] = static_cast<BYTE>(version >> 8);
     bytes[5] = static_cast<BYTE>(version);
@@ -373,10 +368,7 @@ std::vector<ModelOut> SmBusModel::Answer(const OpcodeMessage& request) {
     if (answer.size() < CSMBusOpcode::kBatchHead) {
         return {Reply(request, {})};
     }
-    auto be32 = [&](std::size_t at) {
-        return (DWORD{answer[at]} << 24) | (DWORD{answer[at + 1]} << 16) |
-               (DWORD{answer[at + 2]} << 8) | answer[at + 3];
-    };
+    auto be32 = [&](std::size_t at) { return platform::LoadBe32(&answer[at]); };
     const DWORD count = be32(4);
     std::size_t offset = be32(0);
     for (DWORD i = 0; i < count && offset + CSMBusOpcode::kTransactionHead <= answer.size(); ++i) {
@@ -454,11 +446,10 @@ std::vector<ModelOut> DebugMsgModel::Answer(const OpcodeMessage& request) {
         return {Reply(request)};
     }
     std::vector<BYTE> head(request.payload.begin() + 4, request.payload.begin() + 8);
-    const DWORD command =
-        (DWORD{head[0]} << 24) | (DWORD{head[1]} << 16) | (DWORD{head[2]} << 8) | head[3];
+    const DWORD command = platform::LoadBe32(head.data());
     if (command == CDebugMsgOpcode::kSetLevel && request.payload.size() >= 12) {
         const BYTE* p = request.payload.data() + 8;
-        level = (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
+        level = platform::LoadBe32(p);
         return {Reply(request)};
     }
     if (command == CDebugMsgOpcode::kGetLevel) {

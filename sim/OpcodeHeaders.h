@@ -2,6 +2,7 @@
 // Host-order opcode headers as the target builds them: replies to a request and events of its
 // own. Plain inline helpers, so tests that play the target's side use the same ones.
 
+#include "platform/base/ByteOrder.h"
 #include "src/link/OpcodeHeader.h"
 
 #include <vector>
@@ -28,9 +29,8 @@ inline OpcodeHeader EventHeaderOf(DWORD opcode) {
 }
 
 inline void AppendBe32(std::vector<BYTE>& v, DWORD x) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        v.push_back(static_cast<BYTE>(x >> shift));
-    }
+    v.resize(v.size() + 4);
+    platform::StoreBe32(v.data() + v.size() - 4, x);
 }
 
 } // namespace sim

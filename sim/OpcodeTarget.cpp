@@ -1,5 +1,6 @@
 #include "sim/OpcodeTarget.h"
 
+#include "platform/base/ByteOrder.h"
 #include "sim/TransportFamilyModels.h"
 
 #include "sim/FamilyModels.h"
@@ -13,38 +14,19 @@ namespace opcode_target {
 
 constexpr BYTE kProtocolOpcode = 2;
 
-WORD Be16(const BYTE* p) {
-    return static_cast<WORD>((p[0] << 8) | p[1]);
-}
-
-DWORD Be32(const BYTE* p) {
-    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
-}
-
-void PutBe16(BYTE* p, WORD v) {
-    p[0] = static_cast<BYTE>(v >> 8);
-    p[1] = static_cast<BYTE>(v);
-}
-
-void PutBe32(BYTE* p, DWORD v) {
-    for (int i = 0; i < 4; ++i) {
-        p[i] = static_cast<BYTE>(v >> (24 - 8 * i));
-    }
-}
-
 // The header read field by field from the wire, apart from the host's own swap routine.
 bool DecodeHeader(const std::vector<BYTE>& bytes, OpcodeHeader& h) {
     if (bytes.size() < kOpcodeHeaderLength) {
         return false;
     }
-    h.length = Be16(bytes.data());
+    h.length = platform::LoadBe16(bytes.data());
     h.status = bytes[2];
     h.bEncrypted = bytes[3];
     h.Ack = bytes[4];
-    h.opc_n = Be32(bytes.data() + 5);
-    h.index = Be16(bytes.data() + 9);
-    h.id = Be16(bytes.data() + 11);
-    h.word13 = Be32(bytes.data() + 13);
+    h.opc_n = platform::LoadBe32(bytes.data() + 5);
+    h.index = platform::LoadBe16(bytes.data() + 9);
+    h.id = platform::LoadBe16(bytes.data() + 11);
+    h.word13 = platform::LoadBe32(bytes.data() + 13);
     h.hostWaiting = bytes[17];
     return h.length >= kOpcodeHeaderLength && h.length <= bytes.size();
 }
@@ -147,13 +129,13 @@ std::vector<OpcodeMessage> OpcodeTarget::Received() {
 
 std::vector<BYTE> OpcodeTarget::Encode(const OpcodeHeader& h, const std::vector<BYTE>& payload) {
     std::vector<BYTE> bytes(kOpcodeHeaderLength + payload.size() + 16, 0);
-    opcode_target::PutBe16(bytes.data(), kOpcodeHeaderLength);
+    platform::StoreBe16(bytes.data(), kOpcodeHeaderLength);
     bytes[2] = h.status;
     bytes[4] = h.Ack;
-    opcode_target::PutBe32(bytes.data() + 5, h.opc_n);
-    opcode_target::PutBe16(bytes.data() + 9, h.index);
-    opcode_target::PutBe16(bytes.data() + 11, h.id);
-    opcode_target::PutBe32(bytes.data() + 13, h.word13);
+    platform::StoreBe32(bytes.data() + 5, h.opc_n);
+    platform::StoreBe16(bytes.data() + 9, h.index);
+    platform::StoreBe16(bytes.data() + 11, h.id);
+    platform::StoreBe32(bytes.data() + 13, h.word13);
     bytes[17] = h.hostWaiting;
     if (!payload.empty()) {
         std::memcpy(bytes.data() + kOpcodeHeaderLength, payload.data(), payload.size());

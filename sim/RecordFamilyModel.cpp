@@ -1,5 +1,6 @@
 #include "sim/RecordFamilyModel.h"
 
+#include "platform/base/ByteOrder.h"
 #include "sim/OpcodeHeaders.h"
 
 #include <algorithm>
@@ -7,10 +8,6 @@
 namespace sim {
 
 namespace record_family_model {
-
-DWORD Be32(const BYTE* p) {
-    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
-}
 
 // A family's command table is read as the model's own entries: the shapes in the same order.
 static_assert(static_cast<int>(CMeasurementOpcode::Shape::Set) ==
@@ -232,9 +229,9 @@ std::vector<ModelOut> RecordFamilyModel::Handle(const OpcodeMessage& request) {
     if (m_analyser && command == m_analyserReset && replyStatus == opstatus::kSuccess) {
         m_analyser->Restart(Record(m_analyserId));
     }
-    lastParameter = m_spec.headSize >= 9 ? record_family_model::Be32(payload.data() + 5) : 0;
-    const DWORD bodyOffset = std::min<DWORD>(record_family_model::Be32(payload.data()),
-                                             static_cast<DWORD>(payload.size()));
+    lastParameter = m_spec.headSize >= 9 ? platform::LoadBe32(payload.data() + 5) : 0;
+    const DWORD bodyOffset =
+        std::min<DWORD>(platform::LoadBe32(payload.data()), static_cast<DWORD>(payload.size()));
     lastBody.assign(payload.begin() + bodyOffset, payload.end());
     if (Special(request, command, out)) {
         return out;

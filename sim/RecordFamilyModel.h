@@ -8,6 +8,7 @@
 // first. Faults can be set per record. A family with departures derives and handles them in
 // Special, using the helpers for the rest.
 
+#include "platform/base/ByteOrder.h"
 #include "sim/AnalyserSeconds.h"
 #include "sim/FamilyModel.h"
 #include "src/opcodes/MeasurementOpcode.h"
@@ -149,8 +150,7 @@ private:
 
 // The big-endian u32 at `offset` of wire-order bytes (a request body as the model received it).
 inline DWORD Be32At(std::span<const BYTE> bytes, std::size_t offset) {
-    return (DWORD{bytes[offset]} << 24) | (DWORD{bytes[offset + 1]} << 16) |
-           (DWORD{bytes[offset + 2]} << 8) | bytes[offset + 3];
+    return platform::LoadBe32(bytes.data() + offset);
 }
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #include "sim/TargetSimulator.h"
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Clock.h"
 
 #include <cerrno>
@@ -9,21 +10,6 @@
 namespace sim {
 
 namespace target_simulator {
-
-WORD Be16(const BYTE* p) {
-    return static_cast<WORD>((p[0] << 8) | p[1]);
-}
-
-DWORD Be32(const BYTE* p) {
-    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | DWORD{p[3]};
-}
-
-void PutBe32(BYTE* p, DWORD v) {
-    p[0] = static_cast<BYTE>(v >> 24);
-    p[1] = static_cast<BYTE>(v >> 16);
-    p[2] = static_cast<BYTE>(v >> 8);
-    p[3] = static_cast<BYTE>(v);
-}
 
 constexpr std::size_t kPidSize = 4;
 constexpr std::size_t kSessionSize = 20;
@@ -36,8 +22,8 @@ std::optional<Bytes> TextAt(const BYTE* cmd, std::size_t size, std::size_t field
     if (field + 4 > size) {
         return std::nullopt;
     }
-    const std::size_t length = Be16(cmd + field);
-    const std::size_t offset = Be16(cmd + field + 2);
+    const std::size_t length = platform::LoadBe16(cmd + field);
+    const std::size_t offset = platform::LoadBe16(cmd + field + 2);
     if (length == 0 || offset > size || length > size - offset) {
         return std::nullopt;
     }
@@ -499,9 +485,9 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         ConnectInfo c;
         c.clientByte = cmd[1];
         c.clientFlag = cmd[21];
-        c.sessionParameter = target_simulator::Be32(cmd + 22);
+        c.sessionParameter = platform::LoadBe32(cmd + 22);
         std::copy(cmd + 26, cmd + 30, c.hostAddressReversed.begin());
-        c.hostPort = target_simulator::Be16(cmd + 30);
+        c.hostPort = platform::LoadBe16(cmd + 30);
         c.user = target_simulator::AsText(target_simulator::TextAt(cmd, size, 3));
         // The password arrives obscured: each character combined with the text's length.
         if (auto p = target_simulator::TextAt(cmd, size, 7)) {
@@ -551,12 +537,11 @@ void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
         return;
     case 5:
         if (size >= 20) {
-            m_hostSettings =
-                HostSessionSettings{cmd[13], cmd[15], target_simulator::Be32(cmd + 16)};
+            m_hostSettings = HostSessionSettings{cmd[13], cmd[15], platform::LoadBe32(cmd + 16)};
         }
         Log("settings: ack request " + std::to_string(size > 13 ? cmd[13] : 0) + " retries " +
             std::to_string(size > 15 ? cmd[15] : 0) + " time-out " +
-            std::to_string(size >= 20 ? target_simulator::Be32(cmd + 16) : 0));
+            std::to_string(size >= 20 ? platform::LoadBe32(cmd + 16) : 0));
         reply(6, m_settingsAnswer, 0, 12);
         return;
     case 7:
@@ -618,7 +603,7 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     }
     const BYTE id = frame[1];
     const BYTE flags = frame[2];
-    const DWORD sequence = target_simulator::Be32(frame + 4);
+    const DWORD sequence = platform::LoadBe32(frame + 4);
     if (!m_session || id != m_sessionId) {
         Log("session frame for session " + std::to_string(id) + " dropped: no such session");
         return;
@@ -635,9 +620,9 @@ void TargetSimulator::HandleSession(BYTE protocol, const BYTE* frame, std::size_
     ++m_counts[static_cast<std::size_t>(kind)];
     if (kind == FrameKind::HostAck) {
         if (m_keepHistory) {
-            m_acks.push_back(HostAck{protocol, m_datagramSize, target_simulator::Be32(frame + 8)});
+            m_acks.push_back(HostAck{protocol, m_datagramSize, platform::LoadBe32(frame + 8)});
         }
-        const DWORD acked = target_simulator::Be32(frame + 8);
+        const DWORD acked = platform::LoadBe32(frame + 8);
         if (m_logger) {
             Log("host acknowledged " + std::to_string(acked));
         }
@@ -730,8 +715,8 @@ Bytes TargetSimulator::SessionFrameLocked(BYTE protocol, BYTE flags, DWORD seque
     s[1] = m_faults.sessionIdOverride >= 0 ? static_cast<BYTE>(m_faults.sessionIdOverride)
                                            : m_sessionId;
     s[2] = flags;
-    target_simulator::PutBe32(s + 4, sequence);
-    target_simulator::PutBe32(s + 8, acked);
+    platform::StoreBe32(s + 4, sequence);
+    platform::StoreBe32(s + 8, acked);
     std::copy(payload.begin(), payload.end(), f.begin() + kHeaders);
     return f;
 }

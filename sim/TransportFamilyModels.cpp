@@ -1,5 +1,6 @@
 #include "sim/TransportFamilyModels.h"
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Clock.h"
 #include "sim/OpcodeHeaders.h"
 #include "sim/TestSignals.h"
@@ -132,10 +133,6 @@ const records::RecordDesc* const kFreqOffset[] = {&records::DescOf<FREQ_OFFSET_R
                                                   &records::DescOf<FREQ_OFFSET_CONFIG>()};
 const records::RecordDesc* const kSdt[] = {&records::DescOf<SDT_CONFIG_STRUCT>(),
                                            &records::DescOf<SDT_STATS_STRUCT>()};
-
-DWORD Be32(const BYTE* p) {
-    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | p[3];
-}
 
 } // namespace transport_family_models
 
@@ -777,7 +774,7 @@ bool RoundTripDelayModel::Special(const OpcodeMessage& request, BYTE command,
     const std::size_t at = command == 3 ? 14 : 18;
     const WORD structId = command == 3 ? 201 : 202;
     const BYTE index =
-        lastBody.size() >= at + 4 ? static_cast<BYTE>(tfm::Be32(lastBody.data() + at)) : 0;
+        lastBody.size() >= at + 4 ? static_cast<BYTE>(platform::LoadBe32(lastBody.data() + at)) : 0;
     if (command == 0) {
         Store(structId, index, lastBody);
         out.push_back(Reply(request, replyStatus));

@@ -1,5 +1,6 @@
 #include "sim/UnitTarget.h"
 
+#include "platform/base/ByteOrder.h"
 #include <cstdint>
 #include <cstring>
 
@@ -93,11 +94,9 @@ void UnitTarget::OnFrame(const Bytes& frame) {
         case 14: // the host's time: no reply
             answer = false;
             if (frame.size() >= 16) {
-                const auto flags = static_cast<unsigned>((frame[7] << 8) | frame[8]);
-                const auto time = static_cast<unsigned long>(
-                    static_cast<DWORD>(frame[9]) << 24 | static_cast<DWORD>(frame[10]) << 16 |
-                    static_cast<DWORD>(frame[11]) << 8 | frame[12]);
-                const auto bias = static_cast<std::int16_t>((frame[13] << 8) | frame[14]);
+                const auto flags = static_cast<unsigned>(platform::LoadBe16(&frame[7]));
+                const auto time = static_cast<unsigned long>(platform::LoadBe32(&frame[9]));
+                const auto bias = static_cast<std::int16_t>(platform::LoadBe16(&frame[13]));
                 const auto daylight = static_cast<std::int8_t>(frame[15]);
                 m_log.push_back("time message: mark " + std::to_string(frame[3]) + " link " +
                                 std::to_string((frame[4] << 8) | frame[5]) + " flags " +

@@ -1,6 +1,7 @@
 // Converts arbitrary bytes both ways and checks the promises of the field conversions.
 
 #include "platform/base/CodePage.h"
+#include "platform/base/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -177,23 +177,4 @@ std::size_t Cp1252ToUtf8Field(std::string_view cp1252, char* out, std::size_t si
     return written;
 }
 
-std::string_view TruncateUtf8(std::string_view utf8, std::size_t maxBytes) {
-    if (utf8.size() <= maxBytes) {
-        return utf8;
-    }
-    std::size_t end = maxBytes;
-    // Step back over continuation bytes to the start of the cut character; a character has at
-    // most three, more are malformed text, cut where asked.
-    for (int steps = 0; steps < 3 && end > 0; ++steps) {
-        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80) {
-            return utf8.substr(0, end);
-        }
-        --end;
-    }
-    if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80) {
-        return utf8.substr(0, end);
-    }
-    return utf8.substr(0, maxBytes);
-}
-
 } // namespace platform

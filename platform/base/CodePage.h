@@ -34,7 +34,4 @@ std::size_t Cp1252ToUtf8Field(std::string_view cp1252, char* out, std::size_t si
 // never stored changed.
 std::string FirstCharacterOutsideCp1252(std::string_view utf8);
 
-// The longest start of `utf8` of at most `maxBytes` bytes that ends on a character boundary.
-std::string_view TruncateUtf8(std::string_view utf8, std::size_t maxBytes);
-
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/base/SafeFile.h"
 
+#include "platform/base/Utf8.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -68,12 +70,7 @@ std::string TemporaryName(const std::string& name, long nameMax) {
     if (fixed + stem.size() > room) {
         // A long name keeps its start, so the leftover of a crash still tells whose it was; a
         // character of several bytes is never cut in two.
-        std::size_t keep = room > fixed ? room - fixed : 0;
-        while (keep > 0 && keep < stem.size() &&
-               (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) {
-            --keep;
-        }
-        stem.resize(keep);
+        stem = std::string(TruncateUtf8(stem, room > fixed ? room - fixed : 0));
     }
     return "." + stem + kSuffix;
 }

@@ -3,6 +3,7 @@
 #include "src/app/TestStatusLine.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/base/Utf8.h"
 #include "src/core/TimeStampValue.h"
 #include "src/text/Ds1Texts.h"
 #include "src/text/Ds3Texts.h"
@@ -184,10 +185,7 @@ std::array<std::string, 2> TestStatusLines::BuildTestStatusText(int onlyWhenChan
         std::string name = test_status_line::EscapeAmpersands(
             test_status_line::TextField(testCase, nameOffset, 21));
         // Padded to eight characters as shown: a UTF-8 continuation byte is no character.
-        const auto shown =
-            static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [](char c) {
-                return (static_cast<BYTE>(c) & 0xC0) != 0x80;
-            }));
+        const std::size_t shown = platform::CountUtf8Characters(name);
         if (shown < 8) {
             name.append(8 - shown, ' ');
         }

@@ -2,6 +2,7 @@
 // connection, the profile, and the argv helpers of main.
 
 #include "platform/base/Ipv4Text.h"
+#include "platform/base/Utf8.h"
 #include "platform/ui/MessageBox.h"
 #include "src/app/CmdLineDlg.h"
 #include "src/app/Travik200App.h"
@@ -237,13 +238,7 @@ void Wipe(std::string& text) {
 }
 
 std::string CutToField(const std::string& text) {
-    // Cut on a character boundary: never inside a UTF-8 sequence.
-    std::size_t length = std::min(text.size(), app::kAccountFieldSize - 1);
-    while (length > 0 && length < text.size() &&
-           (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-        --length;
-    }
-    return text.substr(0, length);
+    return std::string(platform::TruncateUtf8(text, app::kAccountFieldSize - 1));
 }
 
 } // namespace app_command_line

@@ -1,5 +1,6 @@
 #include "src/core/GzipContext.h"
 
+#include "platform/base/ByteOrder.h"
 #include "src/core/Crc32.h"
 
 #include <algorithm>
@@ -13,15 +14,6 @@ namespace gzip_inflate {
 // Order in which a dynamic block lists the lengths of the code-length code.
 constexpr std::uint8_t kLengthOrder[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                            11, 4,  12, 3, 13, 2, 14, 1, 15};
-
-std::uint64_t LoadLE64(const std::uint8_t* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    if constexpr (std::endian::native == std::endian::big) {
-        v = __builtin_bswap64(v);
-    }
-    return v;
-}
 
 std::uint16_t Refill(GzipContext* c) {
     if (c->input == nullptr) {
@@ -219,7 +211,7 @@ std::uint16_t DecodeFast(GzipContext* c) {
     std::uint16_t rc = GzipDecoder::kOk;
 
     while (inEnd - inPos >= 8 && pos <= kWindowSize - kMaxMatch) {
-        bitBuf |= LoadLE64(in + inPos) << bitCount;
+        bitBuf |= platform::LoadLe64(in + inPos) << bitCount;
         inPos += (63 - bitCount) >> 3;
         bitCount |= 56;
 

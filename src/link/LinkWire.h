@@ -1,33 +1,14 @@
 #pragma once
-// Wire layout of the link's own headers and the big-endian helpers every layer reads and writes
-// them with. Callers check lengths against the bytes actually received before reading.
+// Wire layout of the link's own headers, which every layer reads and writes with the platform's
+// big-endian loads and stores (platform/base/ByteOrder.h). Callers check lengths against the bytes
+// actually received before reading.
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Types.h"
 
 #include <cstddef>
 
 namespace wire {
-
-inline WORD ReadBe16(const BYTE* p) {
-    return static_cast<WORD>((p[0] << 8) | p[1]);
-}
-
-inline DWORD ReadBe32(const BYTE* p) {
-    return (static_cast<DWORD>(p[0]) << 24) | (static_cast<DWORD>(p[1]) << 16) |
-           (static_cast<DWORD>(p[2]) << 8) | static_cast<DWORD>(p[3]);
-}
-
-inline void WriteBe16(BYTE* p, WORD v) {
-    p[0] = static_cast<BYTE>(v >> 8);
-    p[1] = static_cast<BYTE>(v);
-}
-
-inline void WriteBe32(BYTE* p, DWORD v) {
-    p[0] = static_cast<BYTE>(v >> 24);
-    p[1] = static_cast<BYTE>(v >> 16);
-    p[2] = static_cast<BYTE>(v >> 8);
-    p[3] = static_cast<BYTE>(v);
-}
 
 // Upper protocols named by the protocol-id header.
 inline constexpr BYTE kProtocolSession = 1;

@@ -1,5 +1,6 @@
 #include "src/link/PayloadCipher.h"
 
+#include "platform/base/ByteOrder.h"
 #include <cstring>
 
 namespace cipher {
@@ -31,18 +32,6 @@ namespace payload_cipher {
 
 constexpr int kCycles = 32;
 
-DWORD LoadLe32(const BYTE* p) {
-    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-           (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24);
-}
-
-void StoreLe32(BYTE* p, DWORD v) {
-    p[0] = static_cast<BYTE>(v);
-    p[1] = static_cast<BYTE>(v >> 8);
-    p[2] = static_cast<BYTE>(v >> 16);
-    p[3] = static_cast<BYTE>(v >> 24);
-}
-
 } // namespace payload_cipher
 
 void TeaEncipher(DWORD& y, DWORD& z, const Key& key) {
@@ -70,8 +59,8 @@ std::size_t PadPayload(BYTE* payload, std::size_t n) {
 }
 
 void StoreBlock(DWORD y, DWORD z, std::size_t offset, BYTE* payload) {
-    payload_cipher::StoreLe32(payload + offset, y);
-    payload_cipher::StoreLe32(payload + offset + 4, z);
+    platform::StoreLe32(payload + offset, y);
+    platform::StoreLe32(payload + offset + 4, z);
 }
 
 void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
@@ -79,12 +68,12 @@ void EncipherBlocks(BYTE* payload, std::size_t paddedSize, const Key& key) {
     for (std::size_t offset = 0; offset + kBlockSize <= paddedSize; offset += kBlockSize) {
         BYTE* block = payload + offset;
         checksum += block[0];
-        DWORD y = payload_cipher::LoadLe32(block);
-        DWORD z = payload_cipher::LoadLe32(block + 4);
+        DWORD y = platform::LoadLe32(block);
+        DWORD z = platform::LoadLe32(block + 4);
         TeaEncipher(y, z, key);
         StoreBlock(y, z, offset, payload);
     }
-    payload_cipher::StoreLe32(payload + paddedSize, checksum);
+    platform::StoreLe32(payload + paddedSize, checksum);
 }
 
 bool DecipherPayload(BYTE* payload, std::size_t m, const Key& key) {
@@ -95,13 +84,13 @@ bool DecipherPayload(BYTE* payload, std::size_t m, const Key& key) {
     DWORD checksum = 0;
     for (std::size_t offset = 0; offset < blocks; offset += kBlockSize) {
         BYTE* block = payload + offset;
-        DWORD y = payload_cipher::LoadLe32(block);
-        DWORD z = payload_cipher::LoadLe32(block + 4);
+        DWORD y = platform::LoadLe32(block);
+        DWORD z = platform::LoadLe32(block + 4);
         TeaDecipher(y, z, key);
         StoreBlock(y, z, offset, payload);
         checksum += block[0];
     }
-    return payload_cipher::LoadLe32(payload + blocks) == checksum;
+    return platform::LoadLe32(payload + blocks) == checksum;
 }
 
 } // namespace cipher

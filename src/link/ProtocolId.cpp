@@ -37,7 +37,7 @@ bool ProtocolId::Send(ProtocolId* layer, BYTE* data, DWORD length, BYTE protocol
     const WORD sequence = layer->m_sendSequence.fetch_add(1);
     header[ProtocolIdHeader::kOffLength] = static_cast<BYTE>(ProtocolIdHeader::kSize);
     header[ProtocolIdHeader::kOffProtocol] = protocolId;
-    wire::WriteBe16(header + ProtocolIdHeader::kOffSequence, sequence);
+    platform::StoreBe16(header + ProtocolIdHeader::kOffSequence, sequence);
     const DWORD frameLength = length + ProtocolIdHeader::kSize;
     if (layer->m_traceOn.load(std::memory_order_relaxed)) {
         layer->Record(kDirectionOut, header, frameLength);

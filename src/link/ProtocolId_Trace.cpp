@@ -51,7 +51,7 @@ void DecodeEntry(std::vector<std::string>& lines, int number, const ProtocolId::
     AddLine(lines, "--- Protocol ID layer ---\n");
     const DWORD pidLength = c[ProtocolIdHeader::kOffLength];
     const BYTE protocol = c[ProtocolIdHeader::kOffProtocol];
-    const WORD sequence = wire::ReadBe16(c + ProtocolIdHeader::kOffSequence);
+    const WORD sequence = platform::LoadBe16(c + ProtocolIdHeader::kOffSequence);
     const char* format = protocol == wire::kProtocolSession
                              ? "HdrLen = %d ProtocolId = %d (Session) Sequence = %d\n"
                          : protocol == wire::kProtocolOpcode
@@ -76,27 +76,27 @@ void DecodeEntry(std::vector<std::string>& lines, int number, const ProtocolId::
             static_cast<int>(s[SessionHeader::kOffSessionId]),
             (s[SessionHeader::kOffFlags] & SessionHeader::kFlagAck) != 0 ? 1 : 0,
             (s[SessionHeader::kOffFlags] & SessionHeader::kFlagAckRequest) != 0 ? 1 : 0,
-            static_cast<int>(wire::ReadBe32(s + SessionHeader::kOffSequence)),
-            static_cast<int>(wire::ReadBe32(s + SessionHeader::kOffAckedSequence)));
+            static_cast<int>(platform::LoadBe32(s + SessionHeader::kOffSequence)),
+            static_cast<int>(platform::LoadBe32(s + SessionHeader::kOffAckedSequence)));
     const DWORD sessionLength = s[SessionHeader::kOffLength];
     if (pidLength + sessionLength >= e.size ||
         pidLength + sessionLength + OpcodeHeaderLayout::kSize > ProtocolId::kTraceCopySize) {
         return;
     }
     const BYTE* o = s + sessionLength;
-    const DWORD opcode = wire::ReadBe32(o + OpcodeHeaderLayout::kOffOpcode);
+    const DWORD opcode = platform::LoadBe32(o + OpcodeHeaderLayout::kOffOpcode);
     const ProtocolId::OpcodeNameFn lookup = g_opcodeName.load();
     const char* name = lookup != nullptr ? lookup(opcode) : nullptr;
     AddLine(lines, "--- Opcode layer ---\n");
     AddLine(lines, "length = %d status = %d Ack = %d opc_n = %d (%s)\n",
-            static_cast<int>(wire::ReadBe16(o + OpcodeHeaderLayout::kOffLength)),
+            static_cast<int>(platform::LoadBe16(o + OpcodeHeaderLayout::kOffLength)),
             static_cast<int>(o[OpcodeHeaderLayout::kOffStatus]),
             static_cast<int>(o[OpcodeHeaderLayout::kOffAck]), static_cast<int>(opcode),
             name != nullptr ? name : "");
     AddLine(lines, "index = %d bEncrypted = %d id = %d\n",
-            static_cast<int>(wire::ReadBe16(o + OpcodeHeaderLayout::kOffIndex)),
+            static_cast<int>(platform::LoadBe16(o + OpcodeHeaderLayout::kOffIndex)),
             static_cast<int>(o[OpcodeHeaderLayout::kOffEncrypted]),
-            static_cast<int>(wire::ReadBe16(o + OpcodeHeaderLayout::kOffId)));
+            static_cast<int>(platform::LoadBe16(o + OpcodeHeaderLayout::kOffId)));
 }
 
 // Session connect and disconnect frames carry the password (in its obscured form) behind their
@@ -115,8 +115,8 @@ void MaskPassword(BYTE* copy, std::size_t copied) {
     if (command[0] != kConnectCode && command[0] != kDisconnectCode) {
         return;
     }
-    const std::size_t length = wire::ReadBe16(command + kPasswordField);
-    const std::size_t offset = wire::ReadBe16(command + kPasswordField + 2);
+    const std::size_t length = platform::LoadBe16(command + kPasswordField);
+    const std::size_t offset = platform::LoadBe16(command + kPasswordField + 2);
     for (std::size_t i = pid + offset; i < pid + offset + length && i < copied; ++i) {
         copy[i] = '*';
     }

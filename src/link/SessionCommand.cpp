@@ -76,8 +76,8 @@ BYTE* SessionCommand::BuildTextFrame(DWORD fixedLength, const Text* texts, std::
     DWORD offset = fixedLength;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t n = session_command::TextLength(texts[i].text);
-        wire::WriteBe16(frame + texts[i].fieldOffset, static_cast<WORD>(n + 1));
-        wire::WriteBe16(frame + texts[i].fieldOffset + 2, static_cast<WORD>(offset));
+        platform::StoreBe16(frame + texts[i].fieldOffset, static_cast<WORD>(n + 1));
+        platform::StoreBe16(frame + texts[i].fieldOffset + 2, static_cast<WORD>(offset));
         for (std::size_t k = 0; k < n; ++k) {
             const BYTE ch = static_cast<BYTE>(texts[i].text[k]);
             // An obscured character may become 0; the text still takes its full length, so the
@@ -111,14 +111,14 @@ SessionHandle* SessionCommand::Connect(DWORD routeKey, DWORD hostAddress, WORD h
     frame[11] = byte11;
     frame[12] = byte12;
     frame[21] = clientFlag;
-    wire::WriteBe32(frame + 22, sessionParameter);
+    platform::StoreBe32(frame + 22, sessionParameter);
     // The host's address, last dotted part first.
     BYTE address[4];
     std::memcpy(address, &hostAddress, sizeof address);
     for (int i = 0; i < 4; ++i) {
         frame[26 + i] = address[3 - i];
     }
-    wire::WriteBe16(frame + 30, hostPort);
+    platform::StoreBe16(frame + 30, hostPort);
 
     if (!SendCommand(frame, length, true)) {
         return nullptr;
@@ -189,7 +189,7 @@ bool SessionCommand::SendSettings(BYTE defaultAckRequest, DWORD retryCount, DWOR
     frame[13] = defaultAckRequest;
     frame[14] = sessionId;
     frame[15] = static_cast<BYTE>(retryCount);
-    wire::WriteBe32(frame + 16, timeoutMs);
+    platform::StoreBe32(frame + 16, timeoutMs);
     return SendCommand(frame, kLength, true) && m_result.load() == kResultSettingsOk;
 }
 

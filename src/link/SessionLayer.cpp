@@ -121,8 +121,8 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         header[SessionHeader::kOffLength] = static_cast<BYTE>(SessionHeader::kSize);
         header[SessionHeader::kOffSessionId] = layer->m_handle->sessionId;
     }
-    wire::WriteBe32(header + SessionHeader::kOffSequence, sequence);
-    wire::WriteBe32(header + SessionHeader::kOffAckedSequence, 0);
+    platform::StoreBe32(header + SessionHeader::kOffSequence, sequence);
+    platform::StoreBe32(header + SessionHeader::kOffAckedSequence, 0);
     header[SessionHeader::kOffFlags] = ackRequested ? SessionHeader::kFlagAckRequest : 0;
     const DWORD frameLength = length + SessionHeader::kSize;
 
@@ -185,7 +185,7 @@ void SessionLayer::SendAck(const BYTE* header) {
         std::lock_guard guard(m_sessionLock);
         ++m_counters.acksSent;
     }
-    const DWORD sequence = wire::ReadBe32(header + SessionHeader::kOffSequence);
+    const DWORD sequence = platform::LoadBe32(header + SessionHeader::kOffSequence);
     // Handed down before the frame is passed up: the unit's next frame waits for it, and what
     // the host's handling of the frame sends must not overtake it. Every acknowledgement travels
     // as protocol 2, also for an object-model frame.
@@ -253,7 +253,7 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
     }
     const BYTE sessionId = frame[SessionHeader::kOffSessionId];
     const BYTE flags = frame[SessionHeader::kOffFlags];
-    const DWORD sequence = wire::ReadBe32(frame + SessionHeader::kOffSequence);
+    const DWORD sequence = platform::LoadBe32(frame + SessionHeader::kOffSequence);
 
     bool duplicate = false;
     {
@@ -291,7 +291,7 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
     }
 
     if ((flags & SessionHeader::kFlagAck) != 0) {
-        const DWORD acked = wire::ReadBe32(frame + SessionHeader::kOffAckedSequence);
+        const DWORD acked = platform::LoadBe32(frame + SessionHeader::kOffAckedSequence);
         TraceMsgLevel(0, "SessionLayer Process: Received acknowledge %d", static_cast<int>(acked));
         // Only the acknowledgement of the frame now awaited completes the send.
         const bool set = layer->SetAckFor(acked);

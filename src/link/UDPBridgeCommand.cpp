@@ -27,9 +27,9 @@ constexpr BYTE kTimeMessageMark = 11;
 constexpr WORD kNoLinkId = 65535;
 
 void WriteTimeRecord(BYTE* frame, const BridgeTimeRecord& record) {
-    wire::WriteBe16(frame + 7, record.flags);
-    wire::WriteBe32(frame + 9, record.time);
-    wire::WriteBe16(frame + 13, static_cast<WORD>(record.bias));
+    platform::StoreBe16(frame + 7, record.flags);
+    platform::StoreBe32(frame + 9, record.time);
+    platform::StoreBe16(frame + 13, static_cast<WORD>(record.bias));
     frame[15] = static_cast<BYTE>(record.daylight);
 }
 
@@ -122,7 +122,7 @@ BYTE* UDPBridgeCommand::NewFrame(BYTE command, DWORD length) {
     frame[1] = m_unitByte.load();
     frame[2] = command;
     frame[3] = udp_bridge_command::kRequestMark;
-    wire::WriteBe16(frame + 4, m_linkId.load());
+    platform::StoreBe16(frame + 4, m_linkId.load());
     frame[6] = kParameterOffset;
     return frame;
 }
@@ -179,8 +179,8 @@ int UDPBridgeCommand::Connect(DWORD hostAddress, WORD hostPort, WORD linkId) {
         return kNoBuffer;
     }
     frame[1] = 255;
-    wire::WriteBe32(frame + 7, hostAddress);
-    wire::WriteBe16(frame + 11, hostPort);
+    platform::StoreBe32(frame + 7, hostAddress);
+    platform::StoreBe16(frame + 11, hostPort);
     const int answer = SendCommand(frame, udp_bridge_command::kOpenLength, true);
     m_open = answer == kOk;
     return answer;
@@ -255,7 +255,7 @@ int UDPBridgeCommand::GetSlotStatus(const BridgeSlotQuery* query, BridgeSlotStat
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    wire::WriteBe16(frame + 7, query->flags);
+    platform::StoreBe16(frame + 7, query->flags);
     frame[9] = query->shell;
     frame[10] = query->status;
     frame[11] = query->unit;
@@ -306,7 +306,7 @@ int UDPBridgeCommand::SendTime(WORD flags) {
         return kTimeNotSent;
     }
     frame[3] = udp_bridge_command::kTimeMessageMark;
-    wire::WriteBe16(frame + 4, udp_bridge_command::kNoLinkId);
+    platform::StoreBe16(frame + 4, udp_bridge_command::kNoLinkId);
     udp_bridge_command::WriteTimeRecord(frame, record);
     // Route 2 is the answer route; a route that refuses has released the frame.
     return Invoke(kSendDown, 2, 0, 0, frame, udp_bridge_command::kTimeLength) ? kOk : kTimeNotSent;
@@ -320,11 +320,11 @@ int UDPBridgeCommand::SetSlotSettings(const BridgeSlotSettings* settings) {
     if (frame == nullptr) {
         return kNoBuffer;
     }
-    wire::WriteBe16(frame + 7, settings->flags);
+    platform::StoreBe16(frame + 7, settings->flags);
     frame[11] = settings->unit;
     frame[12] = settings->slot;
-    wire::WriteBe16(frame + 13, settings->word0);
-    wire::WriteBe16(frame + 15, settings->word1);
+    platform::StoreBe16(frame + 13, settings->word0);
+    platform::StoreBe16(frame + 15, settings->word1);
     std::memcpy(frame + 17, settings->text0, sizeof settings->text0);
     std::memcpy(frame + 27, settings->text1, sizeof settings->text1);
     return SendCommand(frame, udp_bridge_command::kSettingsLength, true);
@@ -475,7 +475,7 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             break;
         }
         BridgeTimeRecord record;
-        const bool filled = FillTimeRecord(wire::ReadBe16(frame + 7), record);
+        const bool filled = FillTimeRecord(platform::LoadBe16(frame + 7), record);
         udp_bridge_command::WriteTimeRecord(frame, record);
         Answer(frame, udp_bridge_command::kTimeLength, kTimeQuery + 1,
                filled ? 0 : udp_bridge_command::kTimeFailure, 2);
@@ -519,7 +519,7 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         }
         std::array<DWORD, 5> words{};
         for (int i = 0; i < 5; ++i) {
-            words[i] = wire::ReadBe32(frame + 7 + 4 * i);
+            words[i] = platform::LoadBe32(frame + 7 + 4 * i);
         }
         BYTE result = udp_bridge_command::kDeviceFailure;
         if (device && CreateDeviceControl()) {
@@ -554,7 +554,7 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
             }
         }
         for (int i = 0; i < 5; ++i) {
-            wire::WriteBe32(frame + 7 + 4 * i, words[static_cast<std::size_t>(i)]);
+            platform::StoreBe32(frame + 7 + 4 * i, words[static_cast<std::size_t>(i)]);
         }
         Answer(frame, udp_bridge_command::kWordsLength, kReadWords + 1,
                created ? 0 : udp_bridge_command::kDeviceFailure, 2);
@@ -562,11 +562,12 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
     }
     case kSlotStatus: {
         BridgeSlotStatus status;
-        const bool ok = length >= udp_bridge_command::kSlotLength &&
-                        QuerySlotSettings(wire::ReadBe16(frame + 7), frame[11], frame[12], status);
+        const bool ok =
+            length >= udp_bridge_command::kSlotLength &&
+            QuerySlotSettings(platform::LoadBe16(frame + 7), frame[11], frame[12], status);
         if (ok) {
-            wire::WriteBe16(frame + 7, status.word0);
-            wire::WriteBe16(frame + 9, status.word1);
+            platform::StoreBe16(frame + 7, status.word0);
+            platform::StoreBe16(frame + 9, status.word1);
             std::memcpy(frame + 11, status.text0, sizeof status.text0);
             std::memcpy(frame + 21, status.text1, sizeof status.text1);
         }
@@ -577,12 +578,12 @@ void UDPBridgeCommand::HandlePeerRequest(BYTE* frame, DWORD length) {
         bool ok = false;
         if (length >= udp_bridge_command::kSettingsLength) {
             BridgeSlotSettings settings;
-            settings.flags = wire::ReadBe16(frame + 7);
+            settings.flags = platform::LoadBe16(frame + 7);
             const bool own = (settings.flags & 0x10) == 0;
             settings.unit = own ? m_ownUnit.load() : frame[11];
             settings.slot = own ? m_ownSlot.load() : frame[12];
-            settings.word0 = wire::ReadBe16(frame + 13);
-            settings.word1 = wire::ReadBe16(frame + 15);
+            settings.word0 = platform::LoadBe16(frame + 13);
+            settings.word1 = platform::LoadBe16(frame + 15);
             udp_bridge_command::CopyText(settings.text0, sizeof settings.text0, frame + 17, 10);
             udp_bridge_command::CopyText(settings.text1, sizeof settings.text1, frame + 27, 113);
             ok = ApplySlotSettings(settings);
@@ -633,8 +634,8 @@ bool UDPBridgeCommand::OnReceive(void* context, BYTE* frame, DWORD length) {
         case kSlotStatusReply:
             if (length >= kSlotStatusReplyLength) {
                 std::lock_guard<std::mutex> lock(layer->m_lock);
-                layer->m_slotStatus.word0 = wire::ReadBe16(frame + 7);
-                layer->m_slotStatus.word1 = wire::ReadBe16(frame + 9);
+                layer->m_slotStatus.word0 = platform::LoadBe16(frame + 7);
+                layer->m_slotStatus.word1 = platform::LoadBe16(frame + 9);
                 udp_bridge_command::CopyText(layer->m_slotStatus.text0,
                                              sizeof layer->m_slotStatus.text0, frame + 11, 10);
                 udp_bridge_command::CopyText(layer->m_slotStatus.text1,

@@ -72,8 +72,8 @@ BYTE CCommLoggerOpcode::GetFromTargetCommLoggerEntries(SessionHandle* s, DWORD f
             return opstatus::kShortAnswer;
         }
         BYTE* entry = body + in;
-        const std::uint64_t size = sysop::ReadBe32(entry);
-        const std::uint64_t data = sysop::ReadBe32(entry + 18);
+        const std::uint64_t size = platform::LoadBe32(entry);
+        const std::uint64_t data = platform::LoadBe32(entry + 18);
         const std::uint64_t total = size + data;
         if (size < comm_logger_opcode::kEntryHead || total > present - in || buffer == nullptr ||
             total > bufferSize - out) {

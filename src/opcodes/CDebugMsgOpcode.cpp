@@ -21,7 +21,7 @@ BYTE CDebugMsgOpcode::GetTargetDebugLevel(SessionHandle* s, DWORD* level) {
         return 0;
     }
     if (level != nullptr) {
-        *level = sysop::ReadBe32(body);
+        *level = platform::LoadBe32(body);
     }
     return status;
 }
@@ -52,14 +52,14 @@ int CDebugMsgOpcode::HandleEvent(SessionHandle*, OpcodeHeader* header, const CPe
     const DWORD payloadBytes = length > header->length ? length - header->length : 0;
     BYTE* payload = OpcodePayload(header);
     if (payloadBytes >= BodyAt()) {
-        const DWORD bodyOffset = sysop::ReadBe32(payload);
-        const DWORD command = sysop::ReadBe32(payload + 4);
+        const DWORD bodyOffset = platform::LoadBe32(payload);
+        const DWORD command = platform::LoadBe32(payload + 4);
         std::memcpy(payload, &bodyOffset, 4);
         std::memcpy(payload + 4, &command, 4);
         if ((command == kSetLevel || command == kEventMessage) && bodyOffset >= BodyAt() &&
             bodyOffset <= payloadBytes) {
             if (payloadBytes - bodyOffset >= 4) {
-                const DWORD value = sysop::ReadBe32(payload + bodyOffset);
+                const DWORD value = platform::LoadBe32(payload + bodyOffset);
                 std::memcpy(payload + bodyOffset, &value, 4);
             }
             std::array<Slot, 2> slots;

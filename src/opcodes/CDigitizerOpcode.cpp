@@ -1,5 +1,6 @@
 #include "src/opcodes/CDigitizerOpcode.h"
 
+#include "platform/base/ByteOrder.h"
 #include "src/core/Trace.h"
 #include "src/link/COpcodeManager.h"
 
@@ -16,17 +17,9 @@ const CSystemOpcode::EventEntry kEvents[] = {
     {CDigitizerOpcode::kSetWaveform, &DescOf<DIGITIZER_WAVEFORM>(), 61, Status::FromCallback},
 };
 
-ULONGLONG ReadBe64(const BYTE* p) {
-    ULONGLONG v = 0;
-    for (int i = 0; i < 8; ++i) {
-        v = (v << 8) | p[i];
-    }
-    return v;
-}
-
 // The calibration record's value, when the body holds it.
 ULONGLONG CalibrationValue(const BYTE* body, DWORD present) {
-    return body != nullptr && present >= 9 ? ReadBe64(body + 1) : 0;
+    return body != nullptr && present >= 9 ? platform::LoadBe64(body + 1) : 0;
 }
 
 } // namespace digitizer_opcode
@@ -104,7 +97,7 @@ BYTE CDigitizerOpcode::GetFromTargetDigitizerSamples(SessionHandle* s, BYTE para
     out->samples.resize(count);
     const BYTE* samples = body + sizeof capture;
     for (DWORD i = 0; i < count; ++i) {
-        out->samples[i] = sysop::ReadBe16(samples + 2 * i);
+        out->samples[i] = platform::LoadBe16(samples + 2 * i);
     }
     out->scalingA = capture.scalingA;
     out->scalingB = capture.scalingB;
@@ -134,7 +127,7 @@ BYTE CDigitizerOpcode::TargetDigitizerCmd2(SessionHandle* s, BYTE parameter, ULO
     const BYTE status =
         Measure(s, Request(kCommand2, 0, parameter), kMeasureTimeoutMs, answer, body, present);
     if (value != nullptr && (status == 0 || status == 1)) {
-        *value = status == 1 && present >= 8 ? digitizer_opcode::ReadBe64(body) : 0;
+        *value = status == 1 && present >= 8 ? platform::LoadBe64(body) : 0;
     }
     return status;
 }
@@ -212,7 +205,7 @@ BYTE CDigitizerOpcode::TargetDigitizerCmd8(SessionHandle* s, BYTE parameter, BYT
         *value = status == 1 ? digitizer_opcode::CalibrationValue(body, present) : 0;
     }
     if (status == 1 && date != nullptr && present >= sizeof record &&
-        sysop::ReadBe32(body + 14) == kCalibrationDateMarker) {
+        platform::LoadBe32(body + 14) == kCalibrationDateMarker) {
         *date = {body[9], body[10], body[11], body[12], body[13]};
     }
     return status;

@@ -27,7 +27,7 @@ bool ConvertEntries(const records::RecordDesc& desc, BYTE* bytes, DWORD offset, 
         if (offset > length || length - offset < kSmallestEntry) {
             return false;
         }
-        const DWORD size = sysop::ReadBe32(bytes + offset);
+        const DWORD size = platform::LoadBe32(bytes + offset);
         if (size < kSmallestEntry || size > length - offset) {
             return false;
         }

@@ -76,7 +76,7 @@ BYTE CSMBusOpcode::Add(SessionHandle* s, SMBUS_BATCH* batch, BYTE type, BYTE add
         }
     }
     BYTE* t = OpcodePayload(batch->message) + batch->position;
-    sysop::WriteBe32(t, kTransactionHead);
+    platform::StoreBe32(t, kTransactionHead);
     t[4] = type;
     t[5] = send != 0 ? 1 : 0;
     t[6] = 0;
@@ -106,9 +106,9 @@ BYTE CSMBusOpcode::SMBusSendBatch(SessionHandle* s, SMBUS_BATCH* batch) {
     OpcodeHeader* message = batch->message;
     batch->message = nullptr;
     BYTE* payload = OpcodePayload(message);
-    sysop::WriteBe32(payload, kBatchHead);
-    sysop::WriteBe32(payload + 4, batch->count);
-    sysop::WriteBe32(payload + 8, batch->answerSize);
+    platform::StoreBe32(payload, kBatchHead);
+    platform::StoreBe32(payload + 4, batch->count);
+    platform::StoreBe32(payload + 8, batch->answerSize);
     std::deque<Destination> queue;
     {
         std::lock_guard<std::mutex> guard(m_queueLock);
@@ -132,14 +132,14 @@ BYTE CSMBusOpcode::SMBusSendBatch(SessionHandle* s, SMBUS_BATCH* batch) {
     if (total < kBatchHead) {
         return opstatus::kShortAnswer;
     }
-    const DWORD transactions = sysop::ReadBe32(bytes + 4);
-    std::size_t offset = sysop::ReadBe32(bytes);
+    const DWORD transactions = platform::LoadBe32(bytes + 4);
+    std::size_t offset = platform::LoadBe32(bytes);
     for (DWORD i = 0; i < transactions; ++i) {
         if (offset > total || total - offset < kTransactionHead) {
             return opstatus::kShortAnswer;
         }
         const BYTE* t = bytes + offset;
-        const std::size_t dataOffset = sysop::ReadBe32(t);
+        const std::size_t dataOffset = platform::LoadBe32(t);
         const DWORD length = t[9];
         const DWORD read = smbus_opcode::ReadLength(t[4], length);
         // Each transaction's data lies behind its head, within the message; a transaction that

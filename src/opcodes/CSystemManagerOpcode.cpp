@@ -33,7 +33,7 @@ BYTE CSystemManagerOpcode::Command(SessionHandle* s, DWORD command) {
     if (answer.PayloadBytes() < system_manager_opcode::kLength) {
         return 0;
     }
-    return sysop::ReadBe32(answer.Payload() + system_manager_opcode::kResultAt) == 1 ? 1 : 0;
+    return platform::LoadBe32(answer.Payload() + system_manager_opcode::kResultAt) == 1 ? 1 : 0;
 }
 
 BYTE CSystemManagerOpcode::ShutdownTarget(SessionHandle* s) {

@@ -30,7 +30,7 @@ BYTE CTargetInfoOpcode::GetKind(SessionHandle* s, BYTE kind, const records::Reco
         DWORD present = 0;
         const BYTE* body = answer.Body(BodyAt(), present);
         const std::size_t sizeAt = record.form.sizeOffset;
-        if (body != nullptr && present >= sizeAt + 4 && sysop::ReadBe32(body + sizeAt) == 4) {
+        if (body != nullptr && present >= sizeAt + 4 && platform::LoadBe32(body + sizeAt) == 4) {
             return 0;
         }
     }

@@ -46,7 +46,7 @@ BYTE* SystemAnswer::Body(DWORD headSize, DWORD& present) const {
     if (m_payload == nullptr || m_payloadBytes < 4 || m_payloadBytes < headSize) {
         return nullptr;
     }
-    const DWORD bodyOffset = sysop::ReadBe32(m_payload);
+    const DWORD bodyOffset = platform::LoadBe32(m_payload);
     if (bodyOffset < headSize || bodyOffset > m_payloadBytes) {
         return nullptr;
     }
@@ -66,7 +66,7 @@ BYTE BuildNodeList(const ListShape& shape, BYTE* bytes, std::size_t length, DWOR
     }
     auto sizeOf = [&](std::size_t offset) {
         const BYTE* p = bytes + offset + sizeAt;
-        return shape.swap ? sysop::ReadBe32(p) : sysop::ReadHost32(p);
+        return shape.swap ? platform::LoadBe32(p) : sysop::ReadHost32(p);
     };
     // Every record must lie wholly within the bytes before anything is written.
     std::size_t offset = 0;
@@ -250,10 +250,10 @@ DWORD CSystemOpcode::EventCommand(const BYTE* payload) const {
     case Head::CommandAndKind:
         return payload[5];
     case Head::Command16:
-        return sysop::ReadBe16(payload + 4);
+        return platform::LoadBe16(payload + 4);
     case Head::CommandLong:
     case Head::CommandWord:
-        return sysop::ReadBe32(payload + 4);
+        return platform::LoadBe32(payload + 4);
     case Head::CommandByte:
     case Head::Digitizer:
     case Head::Statistics:
@@ -308,7 +308,7 @@ int CSystemOpcode::HandleEvent(SessionHandle* session, OpcodeHeader* header,
         ReleaseMessageBuffer(header);
         return 1;
     }
-    const DWORD bodyOffset = m_head == Head::CommandWord ? 0 : sysop::ReadBe32(payload);
+    const DWORD bodyOffset = m_head == Head::CommandWord ? 0 : platform::LoadBe32(payload);
     const records::RecordDesc& record = *entry->record;
     // The record must lie within the message buffer; bytes that did not arrive read as zero.
     const DWORD room = PayloadRoom() + kOpcodeHeaderLength - header->length;

@@ -4,6 +4,7 @@
 // that some answers build, and table-driven handling of unsolicited messages with hooks for the
 // families whose messages are not one plain record.
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Types.h"
 #include "src/link/CBaseOpcode.h"
 #include "src/opcodes/MeasurementOpcode.h"
@@ -17,21 +18,6 @@
 
 namespace sysop {
 
-inline WORD ReadBe16(const BYTE* p) {
-    return static_cast<WORD>((p[0] << 8) | p[1]);
-}
-inline DWORD ReadBe32(const BYTE* p) {
-    return (DWORD{p[0]} << 24) | (DWORD{p[1]} << 16) | (DWORD{p[2]} << 8) | DWORD{p[3]};
-}
-inline void WriteBe16(BYTE* p, WORD v) {
-    p[0] = static_cast<BYTE>(v >> 8);
-    p[1] = static_cast<BYTE>(v);
-}
-inline void WriteBe32(BYTE* p, DWORD v) {
-    for (int i = 0; i < 4; ++i) {
-        p[i] = static_cast<BYTE>(v >> (24 - 8 * i));
-    }
-}
 inline DWORD ReadHost32(const BYTE* p) {
     DWORD v;
     std::memcpy(&v, p, sizeof v);
@@ -73,8 +59,8 @@ public:
     const BYTE* Data() const { return m_bytes.data(); }
     DWORD Size() const { return static_cast<DWORD>(m_bytes.size()); }
     void Byte(std::size_t at, BYTE v) { m_bytes.at(at) = v; }
-    void U16(std::size_t at, WORD v) { sysop::WriteBe16(&m_bytes.at(at + 1) - 1, v); }
-    void U32(std::size_t at, DWORD v) { sysop::WriteBe32(&m_bytes.at(at + 3) - 3, v); }
+    void U16(std::size_t at, WORD v) { platform::StoreBe16(&m_bytes.at(at + 1) - 1, v); }
+    void U32(std::size_t at, DWORD v) { platform::StoreBe32(&m_bytes.at(at + 3) - 3, v); }
     // Copies `length` bytes of a host-order record to `at` (the caller's bytes, or nothing when
     // `source` is null), stamps its full size and current version when asked, and turns it to
     // wire order.

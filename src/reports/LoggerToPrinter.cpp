@@ -2,6 +2,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Utf8.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
@@ -29,19 +30,6 @@ constexpr int kFirstLine = 2;
 RkString ProfileText(const char* field, std::size_t width) {
     return RkString(platform::Cp1252ToUtf8(
         report_sections::Printable(std::string(field, strnlen(field, width)))));
-}
-
-// Where the first `count` characters from byte `at` end: a character is a byte with the UTF-8
-// continuation bytes that follow it, so a cut never falls inside one.
-std::size_t CharactersEnd(const std::string& line, std::size_t at, std::size_t count) {
-    std::size_t end = at;
-    for (; count > 0 && end < line.size(); --count) {
-        ++end;
-        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80U) {
-            ++end;
-        }
-    }
-    return end;
 }
 
 // A new empty file of this print's own in the Temp folder (mode 0600); empty when none can be
@@ -152,7 +140,7 @@ std::vector<std::string> CLoggerToPrinter::PrintLines(const std::string& content
         // is never split.
         std::size_t at = 0;
         do {
-            const std::size_t limit = logger_to_printer::CharactersEnd(line, at, kLineChunk);
+            const std::size_t limit = platform::Utf8CharactersEnd(line, at, kLineChunk);
             lines.push_back(line.substr(at, limit - at));
             at = limit;
         } while (at < line.size());

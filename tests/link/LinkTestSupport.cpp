@@ -176,8 +176,8 @@ Bytes SessionFrame(BYTE protocol, BYTE sessionId, BYTE flags, DWORD sequence, DW
     s[0] = SessionHeader::kSize;
     s[1] = sessionId;
     s[2] = flags;
-    wire::WriteBe32(s + 4, sequence);
-    wire::WriteBe32(s + 8, acked);
+    platform::StoreBe32(s + 4, sequence);
+    platform::StoreBe32(s + 8, acked);
     f.insert(f.end(), data.begin(), data.end());
     return f;
 }

@@ -116,13 +116,13 @@ TEST_F(PacketTraceTest, OpcodeHeaderIsDecodedWithTheInstalledName) {
     ProtocolId::SetOpcodeNameLookup([](DWORD opcode) { return opcode == 42 ? "Answer" : "?"; });
     ASSERT_TRUE(m_stack.protocolId.EnableTrace(true, 4));
     Bytes opcode(18, 0);
-    wire::WriteBe16(opcode.data(), 18);
+    platform::StoreBe16(opcode.data(), 18);
     opcode[2] = 1;
     opcode[3] = 1;
     opcode[4] = 1;
-    wire::WriteBe32(opcode.data() + 5, 42);
-    wire::WriteBe16(opcode.data() + 9, 3);
-    wire::WriteBe16(opcode.data() + 11, 513);
+    platform::StoreBe32(opcode.data() + 5, 42);
+    platform::StoreBe16(opcode.data() + 9, 3);
+    platform::StoreBe16(opcode.data() + 11, 513);
     m_stack.OpenSession(1);
     m_stack.transport.Inject(SessionFrame(2, 1, 0, 0, 0, opcode));
     const std::string log = Log();
@@ -136,8 +136,8 @@ TEST_F(PacketTraceTest, OpcodeHeaderIsDecodedWithTheInstalledName) {
 TEST_F(PacketTraceTest, NumbersOfTwoToTheThirtyFirstAndAboveAreWrittenSigned) {
     ASSERT_TRUE(m_stack.protocolId.EnableTrace(true, 4));
     Bytes opcode(18, 0);
-    wire::WriteBe16(opcode.data(), 18);
-    wire::WriteBe32(opcode.data() + 5, 0x80000000u);
+    platform::StoreBe16(opcode.data(), 18);
+    platform::StoreBe32(opcode.data() + 5, 0x80000000u);
     m_stack.OpenSession(1);
     m_stack.transport.Inject(SessionFrame(2, 1, 0, 0x80000001u, 0xFFFFFFFFu, opcode));
     const std::string log = Log();

@@ -21,14 +21,14 @@ TEST(ProtocolIdTest, HeaderInFrontAndSequenceCountsAndWraps) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (Bytes{4, 2, 0, 0, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB, 0xAB}));
     EXPECT_EQ(sent[1][1], 4);
-    EXPECT_EQ(wire::ReadBe16(sent[1].data() + 2), 1);
+    EXPECT_EQ(platform::LoadBe16(sent[1].data() + 2), 1);
 
     for (int i = 2; i < 65536; ++i) {
         ASSERT_TRUE(SendUpper(stack.protocolId, 1, 1));
     }
     stack.transport.ClearSent();
     ASSERT_TRUE(SendUpper(stack.protocolId, 1, 1));
-    EXPECT_EQ(wire::ReadBe16(stack.transport.Sent()[0].data() + 2), 0);
+    EXPECT_EQ(platform::LoadBe16(stack.transport.Sent()[0].data() + 2), 0);
 }
 
 TEST(ProtocolIdTest, NullDataFailsAndLeavesTheCounter) {

@@ -19,8 +19,8 @@ using namespace linktest;
 
 // A text of a command frame (data behind the protocol-id header) by its length/offset fields.
 Bytes TextAt(const Bytes& command, std::size_t field) {
-    const WORD length = wire::ReadBe16(command.data() + field);
-    const WORD offset = wire::ReadBe16(command.data() + field + 2);
+    const WORD length = platform::LoadBe16(command.data() + field);
+    const WORD offset = platform::LoadBe16(command.data() + field + 2);
     return Bytes(command.begin() + offset, command.begin() + offset + length);
 }
 
@@ -94,10 +94,10 @@ TEST_F(SessionCommandTest, ConnectFrameLayout) {
     EXPECT_EQ(c[11], 0);
     EXPECT_EQ(c[12], 1);
     EXPECT_EQ(c[21], 1); // client flag
-    EXPECT_EQ(wire::ReadBe32(c.data() + 22), 600u);
+    EXPECT_EQ(platform::LoadBe32(c.data() + 22), 600u);
     EXPECT_EQ((Bytes(c.begin() + 26, c.begin() + 30)), (Bytes{2, 1, 168, 192}));
-    EXPECT_EQ(wire::ReadBe16(c.data() + 30), 0x4567);
-    EXPECT_EQ(wire::ReadBe16(c.data() + 5), 32);
+    EXPECT_EQ(platform::LoadBe16(c.data() + 30), 0x4567);
+    EXPECT_EQ(platform::LoadBe16(c.data() + 5), 32);
     EXPECT_EQ(TextAt(c, 3), (Bytes{'a', 'b', 'c', 0}));
     EXPECT_EQ(TextAt(c, 7), (Bytes{'p' ^ 3, 'w' ^ 3, 'd' ^ 3, 0}));
     EXPECT_EQ(TextAt(c, 13), (Bytes{'h', 'o', 's', 't', 0}));
@@ -118,7 +118,7 @@ TEST_F(SessionCommandTest, PasswordCharacterEqualToItsLengthKeepsTheTextWhole) {
     const Bytes c = Command(m_stack.transport.Sent().at(0));
     EXPECT_EQ(TextAt(c, 7), (Bytes{'a' ^ 3, 0, 'c' ^ 3, 0}));
     // The texts behind follow the whole password, as their offsets say.
-    EXPECT_EQ(wire::ReadBe16(c.data() + 15), 32 + 2 + 4);
+    EXPECT_EQ(platform::LoadBe16(c.data() + 15), 32 + 2 + 4);
     EXPECT_EQ(TextAt(c, 13), (Bytes{'h', 'o', 's', 't', 0}));
     EXPECT_EQ(c.size(), 36u + 1 + 3 + 4 + 3);
 }
@@ -283,7 +283,7 @@ TEST_F(SessionCommandTest, DisconnectFrameAndHandleIsFreed) {
     EXPECT_EQ(c[0], 2);
     EXPECT_EQ(c[1], 1);
     EXPECT_EQ(c[11], 4);
-    EXPECT_EQ(wire::ReadBe16(c.data() + 5), 12);
+    EXPECT_EQ(platform::LoadBe16(c.data() + 5), 12);
     EXPECT_EQ(TextAt(c, 7), (Bytes{'x' ^ 2, 'y' ^ 2, 0}));
     EXPECT_EQ(m_stack.commands.GetSessionHandle(), nullptr);
     EXPECT_FALSE(m_stack.commands.Disconnect("ab", "xy"));

@@ -29,7 +29,7 @@ BYTE Flags(const Bytes& frame) {
 }
 
 DWORD Sequence(const Bytes& frame) {
-    return wire::ReadBe32(frame.data() + ProtocolIdHeader::kSize + SessionHeader::kOffSequence);
+    return platform::LoadBe32(frame.data() + ProtocolIdHeader::kSize + SessionHeader::kOffSequence);
 }
 
 // Answers each data frame that asks for it with the target's acknowledgement.
@@ -337,12 +337,12 @@ TEST_F(SessionLayerTest, AFrameThatComesAfterALaterOneGoesUpOnceAndOnlyRepeatsAr
         const SessionLayer::Counters before = m_stack.session.GetCounters();
         for (DWORD sequence : c.arrivals) {
             Bytes data(4);
-            wire::WriteBe32(data.data(), sequence);
+            platform::StoreBe32(data.data(), sequence);
             m_stack.transport.Inject(SessionFrame(2, 3, 0x40, sequence, 0, data));
         }
         std::vector<DWORD> up;
         for (const Bytes& frame : m_stack.received.frames) {
-            up.push_back(wire::ReadBe32(frame.data()));
+            up.push_back(platform::LoadBe32(frame.data()));
         }
         EXPECT_EQ(up, c.passedUp) << c.arrivals.size() << " arrivals from " << c.arrivals[0];
         const SessionLayer::Counters after = m_stack.session.GetCounters();

@@ -2,6 +2,7 @@
 
 #include "src/system/pack/Pack.h"
 
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Errors.h"
 #include "platform/base/SafeFile.h"
 #include "platform/base/Sync.h"
@@ -29,16 +30,6 @@ namespace system_pack {
 namespace pack_engine {
 
 namespace L = pack_layout;
-
-void PutLe32(BYTE* at, DWORD value) {
-    for (int i = 0; i < 4; ++i) {
-        at[i] = static_cast<BYTE>(value >> (8 * i));
-    }
-}
-
-DWORD GetLe32(const BYTE* at) {
-    return DWORD{at[0]} | DWORD{at[1]} << 8 | DWORD{at[2]} << 16 | DWORD{at[3]} << 24;
-}
 
 // Copies a text into an 80-byte field, always NUL-terminated.
 void PutText(char* field, const char* text) {
@@ -269,16 +260,16 @@ void Pack::WriteHeader(const char* text, const char* version, const char* descri
     m_header.value = value;
     m_header.fileCount = fileCount;
     std::array<BYTE, PackHeader::kLength> image{};
-    PutLe32(image.data(), m_header.formatVersion);
-    PutLe32(image.data() + 4, m_header.headerLength);
+    platform::StoreLe32(image.data(), m_header.formatVersion);
+    platform::StoreLe32(image.data() + 4, m_header.headerLength);
     std::memcpy(image.data() + L::kText, m_header.text, PackHeader::kTextSize);
     std::memcpy(image.data() + L::kVersion, m_header.version, PackHeader::kTextSize);
     std::memcpy(image.data() + L::kDate, m_header.date, PackHeader::kTextSize);
     std::memcpy(image.data() + L::kPackageName, m_header.packageName, PackHeader::kTextSize);
     std::memcpy(image.data() + L::kApplication, m_header.application, PackHeader::kTextSize);
     std::memcpy(image.data() + L::kDescription, m_header.description, PackHeader::kTextSize);
-    PutLe32(image.data() + L::kValue, m_header.value);
-    PutLe32(image.data() + L::kFileCount, m_header.fileCount);
+    platform::StoreLe32(image.data() + L::kValue, m_header.value);
+    platform::StoreLe32(image.data() + L::kFileCount, m_header.fileCount);
     if (m_package != nullptr) {
         std::fwrite(image.data(), 1, image.size(), m_package);
     }
@@ -305,9 +296,9 @@ int Pack::WriteEntryHeader(DWORD dataLength) {
     }
     m_dataLength = dataLength;
     BYTE fixed[L::kEntryFixed];
-    PutLe32(fixed, m_entryLength);
-    PutLe32(fixed + 4, m_dataLength);
-    PutLe32(fixed + 8, m_uncompressedSize);
+    platform::StoreLe32(fixed, m_entryLength);
+    platform::StoreLe32(fixed + 4, m_dataLength);
+    platform::StoreLe32(fixed + 8, m_uncompressedSize);
     const bool written =
         std::fwrite(fixed, 1, sizeof fixed, m_package) == sizeof fixed &&
         std::fwrite(m_entryTexts.data(), 1, m_entryTexts.size(), m_package) == m_entryTexts.size();
@@ -393,7 +384,7 @@ int Pack::AppendCrc() {
         crc = Crc32Update(crc, block, got);
     }
     BYTE trailer[4];
-    PutLe32(trailer, Crc32Final(crc));
+    platform::StoreLe32(trailer, Crc32Final(crc));
     std::fseek(m_package, 0, SEEK_END);
     return std::fwrite(trailer, 1, 4, m_package) == 4 ? 0 : 1;
 }
@@ -420,12 +411,12 @@ int Pack::ReadHeader() {
     if (!ReadExact(image, 8)) {
         return 1;
     }
-    const DWORD length = GetLe32(image + 4);
+    const DWORD length = platform::LoadLe32(image + 4);
     if (length < 8 || length > PackHeader::kLength || !ReadExact(image + 8, length - 8)) {
         return 1;
     }
     PackHeader header;
-    header.formatVersion = GetLe32(image);
+    header.formatVersion = platform::LoadLe32(image);
     header.headerLength = length;
     GetText(header.text, image + L::kText);
     GetText(header.version, image + L::kVersion);
@@ -433,8 +424,8 @@ int Pack::ReadHeader() {
     GetText(header.packageName, image + L::kPackageName);
     GetText(header.application, image + L::kApplication);
     GetText(header.description, image + L::kDescription);
-    header.value = GetLe32(image + L::kValue);
-    header.fileCount = GetLe32(image + L::kFileCount);
+    header.value = platform::LoadLe32(image + L::kValue);
+    header.fileCount = platform::LoadLe32(image + L::kFileCount);
     // Every entry takes at least its fixed part: a count the rest of the file cannot hold is a
     // broken header, refused before it sizes anything.
     const long here = std::ftell(m_package);
@@ -500,7 +491,7 @@ int Pack::VerifyCrc() {
                 crc = Crc32Update(crc, block, want);
                 left -= static_cast<DWORD>(want);
             }
-            matches = left == 0 && Crc32Final(crc) == GetLe32(trailer);
+            matches = left == 0 && Crc32Final(crc) == platform::LoadLe32(trailer);
         }
     }
     if (m_package != nullptr) {
@@ -518,7 +509,7 @@ int Pack::ReadEntry() {
     if (!ReadExact(fixed, sizeof fixed)) {
         return 1;
     }
-    const DWORD length = GetLe32(fixed);
+    const DWORD length = platform::LoadLe32(fixed);
     if (length < L::kEntryFixed || length - L::kEntryFixed > L::kEntryTexts) {
         return 1;
     }
@@ -529,8 +520,8 @@ int Pack::ReadEntry() {
         return 1;
     }
     m_entryLength = length;
-    m_dataLength = GetLe32(fixed + 4);
-    m_uncompressedSize = GetLe32(fixed + 8);
+    m_dataLength = platform::LoadLe32(fixed + 4);
+    m_uncompressedSize = platform::LoadLe32(fixed + 8);
     m_entryTexts = texts;
     const BYTE* at = texts.data();
     const BYTE* end = at + texts.size();

@@ -117,11 +117,6 @@ TEST(CodePage, Utf8OutputKeepsCharactersWhole) {
         EXPECT_EQ(out[written], '\0');
         EXPECT_EQ(out[c.size], '#');
     }
-    EXPECT_EQ(TruncateUtf8("Générateur", 2), "G");
-    EXPECT_EQ(TruncateUtf8("Générateur", 3), "Gé");
-    EXPECT_EQ(TruncateUtf8("€", 2), "");
-    EXPECT_EQ(TruncateUtf8("abc", 10), "abc");
-    EXPECT_EQ(TruncateUtf8("a\x80\x80\x80\x80\x80", 5), "a\x80\x80\x80\x80");
 }
 
 } // namespace code_page_test
