@@ -176,13 +176,16 @@ void SaveReportToFile::WriteEpmsResults(const PmSignalEntry* entry, DWORD test) 
         if ((entry->standards & standard) == 0) {
             continue;
         }
-        // Each request starts from a zeroed answer: an unanswered one shows empty cells.
         PM_DATA request{};
         auto* bytes = reinterpret_cast<BYTE*>(&request);
         std::memcpy(bytes + 6, &index, sizeof index);
         std::memcpy(bytes + 10, entry->description.data(), entry->description.size());
         std::memcpy(bytes + 37, &standard, sizeof standard);
-        m_pData->RequestPMData(request, 1);
+        // A standard the unit did not answer would print as empty cells under its title, as if
+        // it had counted nothing: the report is incomplete and its section is not written.
+        if (!ReadAnswered(m_pData->RequestPMData(request, 1), "PM data")) {
+            return;
+        }
         epms::Node node;
         node.standard = standard;
         static_assert(sizeof request >= epms::kAnswerStart + epms::kAnswerSize);
