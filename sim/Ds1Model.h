@@ -132,7 +132,8 @@ public:
             if (g.command == command) {
                 if (waits) {
                     out.push_back({ReplyHeaderTo(request.header, replyStatus),
-                                   RecordPayload(command, g.structId)});
+                                   RecordPayload(command, g.structId),
+                                   KeptRecordOf(CDS1Opcode::kOpcode, command, g.structId, 0)});
                 } else {
                     out.push_back(KeptPush(g.event, g.structId));
                 }

@@ -21,14 +21,18 @@ struct OpcodeMessage {
 struct ModelOut {
     OpcodeHeader header;
     std::vector<BYTE> payload;
-    // Not 0: the event carries a record the model keeps, as it is now, and names which record
+    // Not 0: the message carries a record the model keeps, as it is now, and names which record
     // (the same number for every push of that record under that command). A newer push of the
-    // record may then take the place of this one while it waits to be sent. 0 (replies, logger
-    // entries, lists and other events): sent as it is, never replaced.
+    // record may then take the place of this one while it waits to be sent; a reply that carries
+    // the record (a Get's answer, a Set's answer with the record in force) drops the pushes of it
+    // still waiting, which are older. 0 (status-only replies, logger entries, lists and other
+    // events): sent as it is, never replaced.
     std::uint64_t record = 0;
 };
 
-// The number that names a kept record's pushes: its opcode, event command, struct id and index.
+// The number that names a kept record's pushes: its opcode, event command, struct id and index
+// (the session's queue takes numbers that differ only in the command, bits 24 to 31, for the same
+// record: TargetSimulator::SendSessionData).
 inline std::uint64_t KeptRecordOf(DWORD opcode, BYTE command, WORD structId, BYTE index) {
     return (std::uint64_t{opcode} << 32) | (std::uint64_t{command} << 24) |
            (std::uint64_t{structId} << 8) | index | (std::uint64_t{1} << 63);

@@ -136,7 +136,7 @@ bool LoggerModel::Special(const OpcodeMessage& request, BYTE command, std::vecto
         // Each logger's record names its own index.
         std::memcpy(Record(configId).data() + 4, &logger, 4);
         if (waits) {
-            out.push_back(Reply(request, replyStatus, RecordPayload(command, configId)));
+            out.push_back(RecordReply(request, replyStatus, command, configId));
         } else {
             out.push_back(Event(CLoggerOpcode::kEventConfig, configId));
         }

@@ -335,9 +335,10 @@ void OpcodeTarget::OnData(const ReceivedData& data) {
                 }
             }
         }
-        // Queued under the lock, as every push is: in the order they were built.
+        // Queued under the lock, as every push is: in the order they were built. A reply that
+        // carries a record as it now is names it, so the older pushes of it still waiting go.
         for (const Pushed& reply : replies) {
-            m_sim.SendSessionData(opcode_target::kProtocolOpcode, reply.bytes, true);
+            m_sim.SendSessionData(opcode_target::kProtocolOpcode, reply.bytes, true, reply.record);
         }
         SendPushed(pushed);
     }

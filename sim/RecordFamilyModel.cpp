@@ -148,6 +148,13 @@ ModelOut RecordFamilyModel::Reply(const OpcodeMessage& request, BYTE status,
     return {ReplyHeaderTo(request.header, status), std::move(payload)};
 }
 
+ModelOut RecordFamilyModel::RecordReply(const OpcodeMessage& request, BYTE status, BYTE command,
+                                        WORD structId, BYTE index) {
+    ModelOut reply = Reply(request, status, RecordPayload(command, structId, index));
+    reply.record = KeptRecordOf(m_spec.opcode, command, structId, index);
+    return reply;
+}
+
 void RecordFamilyModel::Store(WORD structId, BYTE index, std::span<const BYTE> wire) {
     const records::RecordDesc* desc = DescFor(structId);
     if (desc == nullptr) {
@@ -183,8 +190,7 @@ void RecordFamilyModel::HandleEntry(const OpcodeMessage& request,
         } else if (fault.status) {
             out.push_back(Reply(request, *fault.status));
         } else {
-            out.push_back(
-                Reply(request, replyStatus, RecordPayload(entry.command, structId, index)));
+            out.push_back(RecordReply(request, replyStatus, entry.command, structId, index));
         }
         return;
     case RecordFamilySpec::Kind::Set:

@@ -129,6 +129,10 @@ protected:
     // A family's departures: answers true when it handled the request itself.
     virtual bool Special(const OpcodeMessage& request, BYTE command, std::vector<ModelOut>& out);
     ModelOut Reply(const OpcodeMessage& request, BYTE status, std::vector<BYTE> payload = {}) const;
+    // A reply carrying the record of `structId` as it now is (RecordPayload), named as its pushes
+    // are, so that the older pushes of it still waiting never reach the host after it.
+    ModelOut RecordReply(const OpcodeMessage& request, BYTE status, BYTE command, WORD structId,
+                         BYTE index = 0);
     // Stores a Set's wire-order record (host order kept) of `structId`.
     void Store(WORD structId, BYTE index, std::span<const BYTE> wire);
     // A Set's record was stored by the generic handling: what the unit itself keeps in it, or

@@ -735,6 +735,16 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
     if ((m_hostSettings.ackDefault & 1) == 0 || m_faults.ignoreSessionSettings) {
         return SendDataLocked(protocol, payload, false);
     }
+    if (record != 0 && reply) {
+        // The reply carries the record as it is now and goes before the waiting pushes: a push
+        // of it still waiting is older and would reach the host after the reply, putting the
+        // record back as it was (a stopped test shown running again). The one in flight went
+        // before the reply was built and arrives first.
+        m_queueCounts.superseded +=
+            static_cast<DWORD>(std::erase_if(m_ackQueue, [&](const Queued& q) {
+                return !q.reply && q.protocol == protocol && SameRecord(q.record, record);
+            }));
+    }
     if (record != 0 && !reply) {
         // The record as it is now takes the older push's place in the queue (the one in flight
         // is already on its way and stays as sent).
@@ -758,6 +768,11 @@ bool TargetSimulator::SendSessionData(BYTE protocol, const Bytes& payload, bool 
         ++m_queueCounts.repliesHeld;
     }
     return true;
+}
+
+bool TargetSimulator::SameRecord(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t kCommandBits = std::uint64_t{0xFF} << 24;
+    return a != 0 && b != 0 && (a & ~kCommandBits) == (b & ~kCommandBits);
 }
 
 void TargetSimulator::StartNextLocked() {

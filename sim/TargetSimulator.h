@@ -98,6 +98,7 @@ struct QueueCounts {
     DWORD mostQueued = 0;         // the most frames waiting for their turn at once
     DWORD discarded = 0;          // frames waiting or unacknowledged when their session ended
     DWORD replaced = 0;           // waiting pushes a newer push of their record took the place of
+    DWORD superseded = 0;         // waiting pushes dropped for a reply carrying their record
     DWORD lateFrames = 0; // host frames that came after a later one, taken as new (takeLateFrames)
 };
 
@@ -203,10 +204,16 @@ public:
     // takes the place of an older push of the same record still waiting, so the host gets the
     // record as it is when it goes, and a lossy link cannot pile up pushes that drain slower than
     // they come (a queue that only grows puts the host's view minutes behind the unit's). Every
-    // other frame (a reply, an event, a logger entry) waits its turn and is never dropped.
+    // other frame (a reply, an event, a logger entry) waits its turn and is never dropped, except
+    // that a reply which carries a record as it now is (`reply` and `record`) drops the pushes of
+    // that record still waiting: they were built before it, and a reply goes first, so they would
+    // reach the host after it and put the record back as it was. Record numbers that differ only
+    // in bits 24 to 31 (the command that carries the record) name the same record.
     // False without a session.
     bool SendSessionData(BYTE protocol, const Bytes& payload, bool reply = false,
                          std::uint64_t record = 0);
+    // Whether two record numbers of SendSessionData name the same record.
+    static bool SameRecord(std::uint64_t a, std::uint64_t b);
     // Where the simulator sends before the host has sent anything.
     void SetHost(std::uint32_t address, WORD port);
     // Sends a raw datagram to the host's last address (for malformed input).

@@ -606,7 +606,7 @@ bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector
             out.push_back(Event(CSonetOpcode::kSetTcmInject, structId));
         }
     } else if (waits) {
-        out.push_back(Reply(request, replyStatus, RecordPayload(command, structId)));
+        out.push_back(RecordReply(request, replyStatus, command, structId));
     } else {
         out.push_back(Event(static_cast<BYTE>(command + 1), structId));
     }
@@ -646,7 +646,7 @@ bool TestcaseModel::Special(const OpcodeMessage& request, BYTE command,
     const std::vector<BYTE> before = Record(38);
     Store(38, 0, lastBody);
     const std::vector<ModelOut> pushed = CaseChanged(before);
-    out.push_back(Reply(request, replyStatus, RecordPayload(0, 38)));
+    out.push_back(RecordReply(request, replyStatus, 0, 38));
     out.insert(out.end(), pushed.begin(), pushed.end());
     return true;
 }
@@ -782,7 +782,7 @@ bool RoundTripDelayModel::Special(const OpcodeMessage& request, BYTE command,
         return true;
     }
     if (command == 2 || command == 3) {
-        out.push_back(Reply(request, replyStatus, RecordPayload(command, structId, index)));
+        out.push_back(RecordReply(request, replyStatus, command, structId, index));
         return true;
     }
     return false;
@@ -810,7 +810,7 @@ bool SdtModel::Special(const OpcodeMessage& request, BYTE command, std::vector<M
     if (command == 2 || command == 3) {
         const WORD structId = static_cast<WORD>((command == 2 ? 209 : 210) + (second ? 2 : 0));
         if (waits) {
-            out.push_back(Reply(request, replyStatus, RecordPayload(command, structId)));
+            out.push_back(RecordReply(request, replyStatus, command, structId));
         } else {
             out.push_back(withParameter(Event(static_cast<BYTE>(command - 2), structId)));
         }

@@ -21,6 +21,15 @@ bool IsQueueEntry(DWORD id) {
     return id == 167 || id == 168;
 }
 
+// A link test's step messages (50), port counters (53) and results (106 to 110): one record per
+// frame size, shown row by row from the record delivered. After a lost frame the unit's resend
+// brings several sizes at once; in one slot a later size's item would replace an earlier one's,
+// whose row then never shows its result ("--" with its first step for good: a plainly wrong
+// result). So every one is queued, as the Smart Mode results are.
+bool IsLinkTestItem(DWORD id) {
+    return id == 50 || id == 53 || (id >= 106 && id <= 110);
+}
+
 template <class T> T Read(const BYTE* bytes, std::size_t offset) {
     T value{};
     std::memcpy(&value, bytes + offset, sizeof value);
@@ -70,7 +79,7 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const v
         m_slots[itemId].keep.reset();
         return first ? TimerStart::Timer400 : TimerStart::None;
     }
-    if (IsSmartMode(itemId)) {
+    if (IsSmartMode(itemId) || IsLinkTestItem(itemId)) {
         PendingEvent entry;
         entry.itemId = static_cast<int>(itemId);
         entry.valid = 1;

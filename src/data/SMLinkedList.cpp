@@ -109,11 +109,15 @@ void SMLinkedList::RemoveLopListener(Listener listener, void* context) {
 int SMLinkedList::LoadHopList(bool withLops) {
     int read = 0;
     DWORD position = 0;
+    m_endStatus = 1;
     while (position <= sm_linked_list::kLastPosition) {
         BYTE hop[uds::kHighOrderPathSize];
         InitHighOrderPathInfo(hop);
         uds::PutWord16(hop, uds::hop::kPosition, static_cast<WORD>(position));
-        if (m_uds.GetHighOrderPathInfo(reinterpret_cast<HIGH_ORDER_PATH_INFO&>(hop), 1) != 1) {
+        const BYTE status =
+            m_uds.GetHighOrderPathInfo(reinterpret_cast<HIGH_ORDER_PATH_INFO&>(hop), 1);
+        if (status != 1) {
+            m_endStatus = status;
             break;
         }
         ++read;
@@ -124,6 +128,7 @@ int SMLinkedList::LoadHopList(bool withLops) {
         }
         if (withLops) {
             LoadLopList(static_cast<WORD>(position));
+            m_endStatus = 1;
         }
         const WORD size = uds::Word16(hop, uds::hop::kSize);
         // A size of 0 would read the same path for ever.
@@ -136,6 +141,7 @@ int SMLinkedList::LoadHopList(bool withLops) {
 }
 
 int SMLinkedList::LoadLopList(WORD position) {
+    m_endStatus = 1;
     int read = 0;
     WORD tug3 = 0xFFFE;
     WORD group = 0xFFFE;
@@ -147,7 +153,10 @@ int SMLinkedList::LoadLopList(WORD position) {
         uds::PutWord16(lop, uds::lop::kNumber + 2, group);
         uds::PutWord16(lop, uds::lop::kNumber + 4, member);
         uds::PutWord16(lop, uds::lop::kHopPosition, position);
-        if (m_uds.GetLowOrderPathInfo(reinterpret_cast<LOW_ORDER_PATH_INFO&>(lop), 1) != 1) {
+        const BYTE status =
+            m_uds.GetLowOrderPathInfo(reinterpret_cast<LOW_ORDER_PATH_INFO&>(lop), 1);
+        if (status != 1) {
+            m_endStatus = status;
             break;
         }
         ++read;

@@ -30,6 +30,10 @@ public:
     int LoadHopList(bool withLops);
     // Reads the LOPs of the HOP at `position`; answers the LOPs read.
     int LoadLopList(WORD position);
+    // The status of the read that ended the last walk (for LoadHopList its own, whatever the
+    // walks of the LOPs gave): the unit's refusal of the next path (the list's end), no answer
+    // (a walk cut short, its list incomplete), or 1 when it ended without a refused read.
+    BYTE EndStatus() const { return m_endStatus; }
 
     // With the position form "%d" of the position + 1; else the defined parts of the HOP number
     // and " (%d)" with a TUG-3 number other than -1 and 0.
@@ -62,6 +66,7 @@ private:
     static void Remove(Slots& slots, Listener listener, void* context);
 
     CUpdateDataStruct& m_uds;
+    BYTE m_endStatus = 0;
     std::array<Slot, 3> m_hopListeners{};
     std::array<Slot, 3> m_lopListeners{};
     int m_wording = 1;

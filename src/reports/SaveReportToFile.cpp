@@ -3,6 +3,7 @@
 #include "platform/base/CodePage.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/link/OpcodeHeader.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/ReportSectionSupport.h"
@@ -104,7 +105,10 @@ bool SaveReportToFile::WriteReport(ReportRequest request, BYTE) {
 bool SaveReportToFile::Write(ReportRequest request, bool replace) {
     std::lock_guard<std::recursive_mutex> guard(m_requestLock);
     m_bWriteFailed = false;
+    m_bReadFailed = false;
+    m_readFailure.clear();
     m_lastWrite = platform::FileWriteResult{true, 0, {}};
+    m_bStartedOnline = m_pData != nullptr && m_pData->IsConnected();
     StoreRange(request);
     if (save_report_to_file::RefusedTest(request)) {
         // Like every request it names the report path, but it writes nothing.
@@ -123,18 +127,41 @@ bool SaveReportToFile::Write(ReportRequest request, bool replace) {
     m_bCollecting = true;
     Dispatch(request);
     m_bCollecting = false;
-    if (!m_bWriteFailed && (replace || m_bSectionWritten)) {
+    // A report that lacks what the unit did not answer is not written: told as printed, it
+    // would pass for the unit's results (a failure reported as success).
+    if (!m_bWriteFailed && !m_bReadFailed && (replace || m_bSectionWritten)) {
         m_strReportPath = request.path;
         CommitReport(m_reportText, !replace);
     }
     m_reportText.clear();
-    return !m_bWriteFailed;
+    return !m_bWriteFailed && !m_bReadFailed;
 }
 
 std::string SaveReportToFile::FailureReason() const {
     // The script thread may be writing a report of its own meanwhile.
     std::lock_guard<std::recursive_mutex> guard(m_requestLock);
+    if (m_bReadFailed) {
+        return m_readFailure;
+    }
     return m_lastWrite ? std::string() : m_lastWrite.reason;
+}
+
+bool SaveReportToFile::ReadAnswered(BYTE status, const char* what) {
+    // No answer came (2), the link was found down while the report was gathered (12 in a report
+    // begun online), or no request went (0): the report lacks what the unit holds. Any other
+    // status is the unit's own answer (a refusal included), which the report writes as it is.
+    const bool unanswered = status == 0 || status == opstatus::kNoResponse ||
+                            (status == opstatus::kNotConnected && m_bStartedOnline);
+    if (!unanswered) {
+        return true;
+    }
+    if (!m_bReadFailed) {
+        m_bReadFailed = true;
+        m_readFailure = std::string("the unit did not answer the ") + what + " read (status " +
+                        std::to_string(status) + "), so the report is incomplete";
+        TraceMsg("report: %s", m_readFailure.c_str());
+    }
+    return false;
 }
 
 bool SaveReportToFile::CommitReport(const std::string& text, bool keepOld) {

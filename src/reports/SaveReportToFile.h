@@ -403,6 +403,18 @@ private:
     std::array<BYTE, 486> m_profile{};
     // Set by a section that could not open or write the file, cleared by each request.
     bool m_bWriteFailed = false;
+    // A direct read of the unit that a report needs, checked: false when the unit did not answer
+    // it (the link lost mid-report). Such a read leaves the report without what the unit holds,
+    // so the request fails as a failed write does (nothing under the chosen name, nothing
+    // appended) and FailureReason names the read (`what`). The unit's own refusal is an answer
+    // (it ends the Smart Mode path lists); the not-connected answer of a report begun offline is
+    // the demonstration's own and counts as answered.
+    bool ReadAnswered(BYTE status, const char* what);
+    // Set by ReadAnswered, cleared by each request, with the reason given.
+    bool m_bReadFailed = false;
+    std::string m_readFailure;
+    // Whether the request began with the unit connected.
+    bool m_bStartedOnline = false;
     // The outcome of the last careful write of the report file.
     platform::FileWriteResult m_lastWrite;
     // While a request runs: its sections' text, and whether any section was written.

@@ -91,8 +91,10 @@ void SaveReportToFile::WriteServiceDisruptionSection(DWORD test) {
     const DWORD index = (test & 0xFF) - 1;
     SDT_CONFIG_STRUCT config{};
     SDT_STATS_STRUCT stats{};
-    m_pData->GetSDTConfigStruct(index, config, 1);
-    m_pData->GetSDTStatsStruct(index, stats, 1);
+    if (!ReadAnswered(m_pData->GetSDTConfigStruct(index, config, 1), "disruption time setup") ||
+        !ReadAnswered(m_pData->GetSDTStatsStruct(index, stats, 1), "disruption time results")) {
+        return;
+    }
     if (RecordBytes(config).Word32(15) == 0 && RecordBytes(config).Word32(19) == 0 &&
         RecordBytes(stats).Word32(23) == 0 && RecordBytes(stats).Word32(27) == 0) {
         return;

@@ -176,13 +176,16 @@ void SaveReportToFile::WriteEpmsResults(const PmSignalEntry* entry, DWORD test) 
         if ((entry->standards & standard) == 0) {
             continue;
         }
-        // Each request starts from a zeroed answer: an unanswered one shows empty cells.
         PM_DATA request{};
         auto* bytes = reinterpret_cast<BYTE*>(&request);
         std::memcpy(bytes + 6, &index, sizeof index);
         std::memcpy(bytes + 10, entry->description.data(), entry->description.size());
         std::memcpy(bytes + 37, &standard, sizeof standard);
-        m_pData->RequestPMData(request, 1);
+        // A standard the unit did not answer would print as empty cells under its title, as if
+        // it had counted nothing: the report is incomplete and its section is not written.
+        if (!ReadAnswered(m_pData->RequestPMData(request, 1), "PM data")) {
+            return;
+        }
         epms::Node node;
         node.standard = standard;
         static_assert(sizeof request >= epms::kAnswerStart + epms::kAnswerSize);
@@ -201,10 +204,14 @@ void SaveReportToFile::WriteEpmsResults(const PmSignalEntry* entry, DWORD test) 
         return;
     }
     const bool sdhNaming = m_pData->GetNamingMode() == 1;
-    const bool sdhHierarchy = owners[9] == 2;
+    // Entry 9 is the line standard of the test that last set it: a test on a PDH interface alone
+    // (codes 1 to 4: DS1, E1, DS3 with or without M13, E3 with or without E13) sets none, so an
+    // earlier SDH test's standard would name its signals "45M" and "1.5M" on a SONET unit (a
+    // plainly wrong name). Only a test on a line or an E4 interface (codes above 4) takes it.
+    const int code = owners[index == 1 ? 14 : 13];
+    const bool sdhHierarchy = owners[9] == 2 && code > 4;
     file.Write("");
     file.Write(Centred("EPMS Results", 84));
-    const int code = owners[index == 1 ? 14 : 13];
     const TextTable& interfaces = sdhNaming ? g_strEpmsInterfaceSdhNames : g_strEpmsInterfaceNames;
     const std::string interfaceName =
         code < 0 ? std::string(report_sections::kOutOfBoundValue)

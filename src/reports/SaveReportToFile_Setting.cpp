@@ -20,11 +20,16 @@ void PutWord(void* record, std::size_t offset, DWORD value) {
 }
 
 // The signals the target monitors for the test, lowest signal-type bit first. The target is
-// asked for them from the highest bit down, each new entry going in front.
-std::vector<PmSignalEntry> BuildSignalList(CUpdateDataStruct& data, DWORD index) {
+// asked for them from the highest bit down, each new entry going in front. `answered` checks the
+// status of each read; the first it refuses ends the list (the report is then incomplete).
+template <typename Answered>
+std::vector<PmSignalEntry> BuildSignalList(CUpdateDataStruct& data, DWORD index,
+                                           Answered answered) {
     SIGNAL_TYPE_INFO types{};
     PutWord(&types, 6, index);
-    data.GetSignalTypeInfo(index, types);
+    if (!answered(data.GetSignalTypeInfo(index, types), "signal types")) {
+        return {};
+    }
     const report_sections::RecordBytes typeBytes(types);
     const ULONGLONG mask =
         ULONGLONG{typeBytes.Word32(10)} | (ULONGLONG{typeBytes.Word32(14)} << 32);
@@ -38,7 +43,9 @@ std::vector<PmSignalEntry> BuildSignalList(CUpdateDataStruct& data, DWORD index)
         PutWord(&describe, 6, index);
         PutWord(&describe, 10, static_cast<DWORD>(signal));
         PutWord(&describe, 14, static_cast<DWORD>(signal >> 32));
-        data.GetSignalDescrInfo(index, describe);
+        if (!answered(data.GetSignalDescrInfo(index, describe), "signal description")) {
+            return {};
+        }
         PM_DATA_STANDARD_INFO standards{};
         PutWord(&standards, 6, index);
         PmSignalEntry entry;
@@ -50,7 +57,9 @@ std::vector<PmSignalEntry> BuildSignalList(CUpdateDataStruct& data, DWORD index)
         static_assert(sizeof standards >= 10 + kDescriptionSize);
         std::memcpy(reinterpret_cast<BYTE*>(&standards) + 10, entry.description.data(),
                     kDescriptionSize);
-        data.GetPMDataStandardInfo(index, standards);
+        if (!answered(data.GetPMDataStandardInfo(index, standards), "PM standards")) {
+            return {};
+        }
         entry.standards = report_sections::RecordBytes(standards).Word32(37);
         list.insert(list.begin(), entry);
     }
@@ -197,7 +206,15 @@ void SaveReportToFile::WriteSettingReport(BYTE test) {
     TEST_CASE_CONFIG testCase{};
     m_pData->GetTestCaseConfig(testCase, 0);
     const DWORD type = report_sections::RecordBytes(testCase).Word32(4 + 17 * index);
-    const std::vector<PmSignalEntry> list = setting::BuildSignalList(*m_pData, index);
+    const std::vector<PmSignalEntry> list =
+        setting::BuildSignalList(*m_pData, index, [this](BYTE status, const char* what) {
+            return ReadAnswered(status, what);
+        });
+    if (m_bReadFailed) {
+        // Every later read would wait its whole time-out on a unit that does not answer, for a
+        // report that is not written.
+        return;
+    }
 
     const auto trace = [this](const SettingStep& step) {
         if (m_settingTrace) {

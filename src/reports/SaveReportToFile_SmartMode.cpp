@@ -121,7 +121,11 @@ void SaveReportToFile::WriteSmartModeReport() {
     const TextTable& columns = sm::Columns(m_nSmartModeWording);
 
     SCAN_STATUS_INFO status{};
-    m_pData->GetScanStatusInfo(status, 1);
+    if (!ReadAnswered(m_pData->GetScanStatusInfo(status, 1), "scan status")) {
+        m_pCurrentStream = nullptr;
+        CloseSection(stream);
+        return;
+    }
     const report_sections::RecordBytes statusBytes(status);
     sm::Write(stream, "");
     sm::Write(stream, "---------- Status ----------");
@@ -142,7 +146,11 @@ void SaveReportToFile::WriteSmartModeReport() {
     sm::Write(stream, std::string(28, '-'));
 
     INTERFACE_PORT_INFO port{};
-    m_pData->GetInterfacePortInfo(port, 1);
+    if (!ReadAnswered(m_pData->GetInterfacePortInfo(port, 1), "interface port")) {
+        m_pCurrentStream = nullptr;
+        CloseSection(stream);
+        return;
+    }
     const report_sections::RecordBytes portBytes(port);
     const BYTE portIndex = portBytes.Byte(sm::kPortIndex);
     if (portIndex != sm::kNoPort) {
@@ -169,8 +177,11 @@ void SaveReportToFile::WriteSmartModeReport() {
         sm::Write(stream, std::string(41, '-'));
         sm::Write(stream, "");
         sm::Write(stream, "********** High-Order Path list - begin **********");
+        // The list ends where the unit refuses the next path; a path it did not answer would
+        // end it as early, and the report would pass for the whole scan.
         if (m_pathList) {
             m_pathList->LoadHopList(false);
+            ReadAnswered(m_pathList->EndStatus(), "high-order path");
         }
         sm::Write(stream, "");
         sm::Write(stream, "********** High-Order Path list - end **********");
@@ -237,6 +248,7 @@ void SaveReportToFile::WriteHighOrderPath(const BYTE* entry) {
     if (hop.Byte(sm::kHopLopsScanned) != 0) {
         if (m_pathList) {
             m_pathList->LoadLopList(hop.Word16(sm::kHopPosition));
+            ReadAnswered(m_pathList->EndStatus(), "low-order path");
         }
     } else {
         sm::Write(stream, "");

@@ -143,6 +143,30 @@ TEST_F(DataItemMailboxTest, SmartModeResultsQueueInArrivalOrder) {
     EXPECT_FALSE(mailbox.IsPending(165));
 }
 
+// A link test's items of two frame sizes arriving in one burst (the unit's resend after a lost
+// frame): every step message, counter and result is delivered with its own record, in order, so
+// the row of the earlier size gets its result too; none waits in a slot for a later one to
+// replace it.
+TEST_F(DataItemMailboxTest, ALinkTestsItemsOfEachFrameSizeAreAllDeliveredInOrder) {
+    const std::pair<DWORD, BYTE> burst[] = {{50, 0x65}, {53, 0x65}, {110, 5}, {50, 0x66},
+                                            {53, 0x66}, {110, 6},   {106, 1}, {107, 2},
+                                            {108, 3},   {109, 4}};
+    for (const auto& [id, mark] : burst) {
+        auto record = Record(mark);
+        mailbox.StoreDataItem(id, record.data());
+        record[4] = 0; // the worker reuses its buffer
+    }
+    for (const auto& [id, mark] : burst) {
+        PendingEvent entry = mailbox.PopEvent();
+        ASSERT_EQ(entry.valid, 1) << id;
+        EXPECT_EQ(entry.itemId, static_cast<int>(id));
+        ASSERT_NE(entry.data, nullptr);
+        EXPECT_EQ(static_cast<BYTE*>(entry.data)[4], mark) << id;
+        EXPECT_FALSE(mailbox.IsPending(static_cast<int>(id))) << id;
+    }
+    EXPECT_EQ(mailbox.PopEvent().valid, 0);
+}
+
 TEST_F(DataItemMailboxTest, AQueuedResultEntryLivesUntilItsEventIsTaken) {
     uds::SmartModeResultQueue queue;
     std::vector<BYTE> hop(uds::kHighOrderPathSize);

@@ -18,11 +18,13 @@
 #include "src/core/TimeStampValue.h"
 #include "src/data/CUpdateDataStruct.h"
 #include "src/data/LoggerItem.h"
+#include "src/data/UdsRequests.h"
 #include "src/opcodes/records/DatacomRecords.h"
 #include "src/opcodes/records/LoggerRecords.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/LoggerToPrinter.h"
 #include "src/reports/SaveReportToFile.h"
+#include "tests/data/UdsTestSupport.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LoggerFeed.h"
@@ -766,6 +768,44 @@ TEST_F(TabLoggerTest, AReportToANewFileStandsUnderItsNameOnlyWhenWhole) {
             std::filesystem::remove(ObservingWriter::seenPath);
         }
     }
+}
+
+// A connected unit that answers every request but the setting report's read of its signals,
+// which gets no answer (the link lost mid-report).
+BYTE AnswerAll(SessionHandle*, uds::Request id, uds::Call&) {
+    return id == uds::Request::GetFromTargetSignalTypeInfoAPI ? 2 : 1;
+}
+
+// A setting report the unit did not answer every read of is not saved: no file comes under the
+// chosen name and the operator is told why.
+TEST_F(TabLoggerTest, ASettingReportWithAnUnansweredReadIsNotSavedAndSaysWhy) {
+    test_support::SendTestCase(data, 1, "Span", 0);
+    uds::RequestTable table{};
+    table.fill(&AnswerAll);
+    uds_test::FakeLink link;
+    data.SetRequestTable(&table);
+    data.SetLink(&link);
+    MakePage();
+    std::string path;
+    std::vector<std::string> messages;
+    ui::test::OnNextModal([&](CDialog& modal) {
+        path = folder + modal.GetDlgItemText(CPopupFileDialog::IDC_NAME);
+        EXPECT_TRUE(sui::test::ClickOnScreen(modal, CPopupFileDialog::IDC_OK));
+    });
+    ui::test::OnNextModal([&](CDialog& modal) {
+        messages.push_back(modal.GetDlgItemText(CPopupMessageErrorDlg::IDC_MESSAGE));
+        modal.EndDialog(IDOK);
+    });
+    page->DoReportAction(0, ReportKind::Setting, 1);
+    page.reset();
+    data.SetLink(nullptr);
+    data.SetRequestTable(&uds::DefaultRequests());
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], "\n\nThe report file " + path +
+                               " could not be saved: the unit did not answer the signal types "
+                               "read (status 2), so the report is incomplete.");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 // A report added to the current file while writing stops part-way (a full disk or a quota): the

@@ -39,8 +39,9 @@ public:
     bool SaveReport(const ScriptReportRequest& request) override {
         std::lock_guard lock(m_lock);
         reports.push_back(request);
-        return true;
+        return saveAnswer;
     }
+    std::string ReportFailureReason() const override { return failureReason; }
     bool HasPrinter() const override { return printer; }
     bool PrintReport(std::int32_t connection, std::int32_t kind, std::int32_t first,
                      std::int32_t last) override {
@@ -50,6 +51,9 @@ public:
     }
     bool writer = true;
     bool printer = true;
+    // What each save answers, and the reason a failed one gives.
+    bool saveAnswer = true;
+    std::string failureReason;
     std::vector<ScriptReportRequest> reports;
     std::vector<ScriptReportRequest> printed;
 

@@ -4,8 +4,10 @@
 #include "src/reports/LoggerToPrinter.h"
 #include "platform/base/Paths.h"
 #include "src/data/CUpdateDataStruct.h"
+#include "src/data/UdsRequests.h"
 #include "src/opcodes/records/TargetInfoRecords.h"
 #include "src/reports/SaveReportToFile.h"
+#include "tests/data/UdsTestSupport.h"
 #include "tests/support/RecordingPrintDevice.h"
 #include "tests/support/TempHome.h"
 
@@ -336,6 +338,28 @@ TEST_F(LoggerToPrinterTest, AReportIsPrintedFromATemporaryFileThatIsRemovedAfter
     std::string title = "Vurn Logger Report";
     CLoggerToPrinter::CenterLine(title, 84);
     EXPECT_EQ(body[1], title);
+}
+
+// A unit that does not answer the scan status (the link lost mid-report).
+BYTE NoAnswer(SessionHandle*, uds::Request, uds::Call&) {
+    return 2;
+}
+
+// A report the unit did not answer every read of is not printed: nothing reaches the printer,
+// the print answers that the report could not be written, and its temporary file goes.
+TEST_F(LoggerToPrinterTest, AReportWithAnUnansweredReadIsNotPrinted) {
+    uds::RequestTable table = uds::DefaultRequests();
+    table[static_cast<std::size_t>(uds::Request::GetFromTargetScanStatusInfoAPI)] = &NoAnswer;
+    uds_test::FakeLink link;
+    data.SetRequestTable(&table);
+    data.SetLink(&link);
+    CLoggerToPrinter print(&data);
+    EXPECT_EQ(print.PrintReport(1, ReportKind::SmartModeAlarmScan, 0, 0, 0),
+              PrintResult::WriteFailed);
+    data.SetLink(nullptr);
+    data.SetRequestTable(&uds::DefaultRequests());
+    EXPECT_TRUE(printer.recorder.Documents().empty());
+    EXPECT_TRUE(TempFolderFiles().empty());
 }
 
 TEST_F(LoggerToPrinterTest, TwoPrintsAtOnceEachHaveTheirOwnFile) {

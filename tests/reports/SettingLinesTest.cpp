@@ -379,9 +379,11 @@ TEST_F(EpmsTest, OneStandardWithEveryKindOfCell) {
     EXPECT_EQ(answers.asked, (std::vector<DWORD>{2}));
 }
 
-TEST_F(EpmsTest, StandardsComeLowestBitFirstAndUnansweredOnesAreBlank) {
+TEST_F(EpmsTest, StandardsComeLowestBitFirst) {
     data.UpdateResourceOwnership(1, 0, 0);
-    answers.Set(1, Answer().At(0, 2.0).Masks(1, 1));
+    for (const DWORD standard : {DWORD{1}, DWORD{2}, DWORD{4}, DWORD{0x4000}}) {
+        answers.Set(standard, Answer().At(0, 2.0).Masks(1, 1));
+    }
     const PmSignalEntry entry = Entry(1, 0x6 | 0x1 | 0x4000);
     writer.WriteEpmsResults(&entry, 1);
     const TextLines lines = Lines();
@@ -399,18 +401,31 @@ TEST_F(EpmsTest, StandardsComeLowestBitFirstAndUnansweredOnesAreBlank) {
     // Under G.821 the errored blocks read as errored counts.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "EC        2.00E+000" + Blanks(23)),
               lines.end());
-    // The unanswered standards show six lines of blanks: 42, 42, 62, 62, 62 and 20 wide.
-    const auto g826 =
-        std::find(lines.begin(), lines.end(), SettingReportTest::Centred("G.826 ISM", 84));
-    ASSERT_NE(g826, lines.end());
-    const TextLines blank = {Blanks(42), Blanks(42), Blanks(62),
-                             Blanks(62), Blanks(62), Blanks(20)};
-    EXPECT_EQ(TextLines(g826 + 2, g826 + 8), blank);
     EXPECT_EQ(answers.asked, (std::vector<DWORD>{0x4000, 4, 2, 1}));
+}
+
+// A standard the unit does not answer would print as blank cells, as if it had counted nothing:
+// the section is not written and the writer gives the unanswered read as the reason (a report
+// request with it fails; SettingSequenceTest).
+TEST_F(EpmsTest, AnUnansweredStandardWritesNoSectionAndNamesTheRead) {
+    data.UpdateResourceOwnership(1, 0, 0);
+    answers.Set(0x4000, Answer().At(0, 2.0).Masks(1, 1));
+    answers.Set(4, Answer().At(0, 2.0).Masks(1, 1));
+    answers.Set(1, Answer().At(0, 2.0).Masks(1, 1));
+    const PmSignalEntry entry = Entry(1, 0x6 | 0x1 | 0x4000);
+    writer.WriteEpmsResults(&entry, 1);
+    EXPECT_EQ(Text(), "");
+    EXPECT_NE(writer.FailureReason().find("did not answer the PM data read"), std::string::npos)
+        << writer.FailureReason();
+    // The reads stop at the unanswered one.
+    EXPECT_EQ(answers.asked, (std::vector<DWORD>{0x4000, 4, 2}));
 }
 
 TEST_F(EpmsTest, TheTargetIsAskedHighestStandardFirstAndTheBlocksComeLowestFirst) {
     data.UpdateResourceOwnership(1, 0, 0);
+    for (const DWORD standard : {DWORD{0x400}, DWORD{0x8}, DWORD{0x2}}) {
+        answers.Set(standard, Answer());
+    }
     const PmSignalEntry entry = Entry(1, 0x400 | 0x8 | 0x2);
     writer.WriteEpmsResults(&entry, 1);
     EXPECT_EQ(answers.asked, (std::vector<DWORD>{0x400, 0x8, 0x2}));
@@ -485,6 +500,32 @@ TEST_F(EpmsTest, ChannelLinesAndNames) {
          0,
          {0, 0, 0, 0, 0},
          "From Interface: STM-1" + Blanks(21) + "Analyzed Signal: 1.5M",
+         ""},
+        // An M13 test after the SDH one: it sets no line standard, and a SONET unit names its
+        // signals DS3 and DS1 (the SDH test's standard stays in the table).
+        {"an M13 test's DS3 after an SDH test",
+         3,
+         0,
+         4,
+         0,
+         {0, 0, 0, 0, 0},
+         "From Interface: DS3" + Blanks(23) + "Analyzed Signal: DS3",
+         ""},
+        {"an M13 test's DS1 after an SDH test",
+         3,
+         0,
+         1,
+         0,
+         {0, 0, 0, 0, 0},
+         "From Interface: DS3" + Blanks(23) + "Analyzed Signal: DS1",
+         ""},
+        {"an E4 test takes the SDH hierarchy's names",
+         191,
+         0,
+         16,
+         0,
+         {0, 0, 0, 0, 0},
+         "From Interface: E4" + Blanks(24) + "Analyzed Signal: 140M",
          ""},
         {"a signal type of two bits",
          1,

@@ -5,6 +5,9 @@
 #include "tests/data/UdsTestSupport.h"
 #include "tests/reports/SettingReportFixture.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -510,6 +513,144 @@ TEST_F(SettingReportTextTest, TheUnitIsAskedForItsSignalsHighestSignalTypeFirst)
     data.SetRequestTable(&uds::DefaultRequests());
     EXPECT_EQ(unit.described, expected);
     EXPECT_EQ(unit.standardsAsked, expected.size());
+}
+
+// A connected unit that lists the DS1 signal with three standards and answers every read of the
+// setting report, except the one a case names: that read gets no answer (status 2), as when the
+// link is lost while the report is gathered.
+class ReportReadsUnit {
+public:
+    enum class Fails { Nothing, SignalTypes, Description, Standards, PmData };
+    static constexpr DWORD kStandards = 0x1 | 0x2 | 0x4;
+
+    ReportReadsUnit(Fails fails, DWORD failingStandard)
+        : m_fails(fails), m_standard(failingStandard) {
+        m_table = uds::DefaultRequests();
+        for (uds::Request id :
+             {uds::Request::GetFromTargetSignalTypeInfoAPI,
+              uds::Request::GetFromTargetSignalDescrInfoAPI,
+              uds::Request::GetFromTargetPMDataStandardInfoAPI, uds::Request::TargetEPMSCmd3API}) {
+            m_table[static_cast<std::size_t>(id)] = &Answer;
+        }
+        Current() = this;
+    }
+    ~ReportReadsUnit() { Current() = nullptr; }
+    ReportReadsUnit(const ReportReadsUnit&) = delete;
+    ReportReadsUnit& operator=(const ReportReadsUnit&) = delete;
+    const uds::RequestTable* Table() const { return &m_table; }
+
+private:
+    static ReportReadsUnit*& Current() {
+        static ReportReadsUnit* current = nullptr;
+        return current;
+    }
+    static BYTE Answer(SessionHandle*, uds::Request id, uds::Call& call) {
+        ReportReadsUnit* self = Current();
+        auto* record = static_cast<BYTE*>(call.record);
+        if (self == nullptr || record == nullptr) {
+            return 4;
+        }
+        constexpr BYTE kNoAnswer = 2;
+        switch (id) {
+        case uds::Request::GetFromTargetSignalTypeInfoAPI: {
+            if (self->m_fails == Fails::SignalTypes) {
+                return kNoAnswer;
+            }
+            const ULONGLONG ds1 = 1;
+            std::memcpy(record + 10, &ds1, sizeof ds1);
+            return 1;
+        }
+        case uds::Request::GetFromTargetSignalDescrInfoAPI:
+            if (self->m_fails == Fails::Description) {
+                return kNoAnswer;
+            }
+            std::memcpy(record + 18, record + 10, 8);
+            return 1;
+        case uds::Request::GetFromTargetPMDataStandardInfoAPI:
+            if (self->m_fails == Fails::Standards) {
+                return kNoAnswer;
+            }
+            std::memcpy(record + 37, &kStandards, sizeof kStandards);
+            return 1;
+        default: {
+            DWORD standard = 0;
+            std::memcpy(&standard, record + 37, sizeof standard);
+            if (self->m_fails == Fails::PmData && standard == self->m_standard) {
+                return kNoAnswer;
+            }
+            const double errored = 3.0;
+            std::memcpy(record + 41, &errored, sizeof errored);
+            return 1;
+        }
+        }
+    }
+    Fails m_fails;
+    DWORD m_standard;
+    uds::RequestTable m_table{};
+};
+
+// A read of the setting report that the unit does not answer (the link lost mid-report) makes the
+// report incomplete: the save fails, no file comes under the chosen name (an existing one keeps
+// what it held, nothing appended), and the reason names the read. Every read answered: the file
+// holds the performance section.
+TEST_F(SettingReportTextTest, AReadTheUnitDoesNotAnswerMakesTheSaveFailWithNoFile) {
+    using Fails = ReportReadsUnit::Fails;
+    struct Case {
+        const char* name;
+        Fails fails;
+        DWORD standard;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"signal types", Fails::SignalTypes, 0, "signal types"},
+        {"description", Fails::Description, 0, "signal description"},
+        {"standards", Fails::Standards, 0, "PM standards"},
+        {"G.826 PM data", Fails::PmData, 2, "PM data"},
+        {"G.821 PM data (read last)", Fails::PmData, 1, "PM data"},
+    };
+    SetTestTypes(1, 0);
+    uds_test::FakeLink link;
+    data.SetLink(&link);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportReadsUnit unit(c.fails, c.standard);
+        data.SetRequestTable(unit.Table());
+        for (const BYTE append : {BYTE{0}, BYTE{1}}) {
+            std::remove(path.c_str());
+            if (append == 1) {
+                std::ofstream(path, std::ios::binary) << "kept\r\n";
+            }
+            ReportRequest request;
+            request.test = 1;
+            request.append = append;
+            request.kind = ReportKind::Setting;
+            request.path = path;
+            EXPECT_FALSE(writer.SaveReport(request));
+            if (append == 1) {
+                EXPECT_EQ(Text(), "kept\r\n") << "nothing appended";
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(path)) << "no file under the chosen name";
+            }
+            const std::string reason = writer.FailureReason();
+            EXPECT_NE(reason.find(std::string("did not answer the ") + c.read + " read"),
+                      std::string::npos)
+                << reason;
+        }
+    }
+    ReportReadsUnit answering(ReportReadsUnit::Fails::Nothing, 0);
+    data.SetRequestTable(answering.Table());
+    std::remove(path.c_str());
+    ReportRequest request;
+    request.test = 1;
+    request.kind = ReportKind::Setting;
+    request.path = path;
+    EXPECT_TRUE(writer.SaveReport(request));
+    EXPECT_EQ(writer.FailureReason(), "");
+    const std::string text = Text();
+    EXPECT_NE(text.find("EPMS Results"), std::string::npos);
+    EXPECT_NE(text.find("G.821"), std::string::npos);
+    data.SetLink(nullptr);
+    data.SetRequestTable(&uds::DefaultRequests());
 }
 
 TEST_F(SettingReportTextTest, ATestNumberOtherThanOneOrTwoWritesNothing) {

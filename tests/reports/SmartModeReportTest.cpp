@@ -4,11 +4,15 @@
 #include "platform/base/Clock.h"
 #include "src/data/SMLinkedList.h"
 #include "src/data/SmartMode.h"
+#include "src/link/OpcodeHeader.h"
 #include "src/opcodes/records/SystemRecords.h"
 #include "src/text/SmartModeTexts.h"
+#include "tests/data/UdsTestSupport.h"
 #include "tests/reports/SettingReportFixture.h"
 #include "tests/support/Eventually.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <regex>
 
 namespace smart_mode_report_test {
@@ -328,6 +332,93 @@ TEST_F(SmartModeReportTest, ThePathWritersAreRegisteredForTheWritersLifetime) {
     // A freed slot takes the next pair.
     EXPECT_TRUE(list->AddHopListener(count, &calls[2]));
     list->RemoveHopListener(count, &calls[2]);
+}
+
+// A connected unit with one high-order path at position 0: the read of the next position gets
+// `afterLast` (the unit's refusal, which ends the list, or no answer at all).
+class PathListUnit {
+public:
+    explicit PathListUnit(BYTE afterLast) : m_afterLast(afterLast) {
+        m_table = uds::DefaultRequests();
+        for (uds::Request id : {uds::Request::GetFromTargetScanStatusInfoAPI,
+                                uds::Request::GetFromTargetInterfacePortInfoAPI,
+                                uds::Request::GetFromTargetHighOrderPathInfoAPI}) {
+            m_table[static_cast<std::size_t>(id)] = &Answer;
+        }
+        Current() = this;
+    }
+    ~PathListUnit() { Current() = nullptr; }
+    PathListUnit(const PathListUnit&) = delete;
+    PathListUnit& operator=(const PathListUnit&) = delete;
+    const uds::RequestTable* Table() const { return &m_table; }
+    int pathsAsked = 0;
+
+private:
+    static PathListUnit*& Current() {
+        static PathListUnit* current = nullptr;
+        return current;
+    }
+    static BYTE Answer(SessionHandle*, uds::Request id, uds::Call& call) {
+        PathListUnit* self = Current();
+        auto* record = static_cast<BYTE*>(call.record);
+        if (self == nullptr || record == nullptr) {
+            return 4;
+        }
+        if (id == uds::Request::GetFromTargetScanStatusInfoAPI) {
+            uds::PutWord32(record, 0, uds::kScanStatusSize);
+            record[4] = 4;
+            return 1;
+        }
+        if (id == uds::Request::GetFromTargetInterfacePortInfoAPI) {
+            InitInterfacePortInfo(record);
+            uds::PutWord32(record, 0, uds::kInterfacePortSize);
+            record[6] = 1;
+            return 1;
+        }
+        ++self->pathsAsked;
+        if (uds::Word16(record, uds::hop::kPosition) != 0) {
+            return self->m_afterLast;
+        }
+        InitHighOrderPathInfo(record);
+        uds::PutWord32(record, 0, uds::kHighOrderPathSize);
+        uds::PutWord16(record, uds::hop::kPosition, 0);
+        uds::PutWord16(record, uds::hop::kSize, 1);
+        record[uds::hop::kType] = 4;
+        return 1;
+    }
+    BYTE m_afterLast;
+    uds::RequestTable m_table{};
+};
+
+// The path list ends where the unit refuses the next path; a path read that gets no answer (the
+// link lost mid-report) would end it as early, and the report would pass for the whole scan: the
+// save fails then, no file, the reason naming the read.
+TEST_F(SmartModeReportTest, APathReadWithoutAnswerFailsTheReportTheUnitsRefusalEndsTheList) {
+    uds_test::FakeLink link;
+    data.SetLink(&link);
+    for (const BYTE afterLast : {opstatus::kTargetError, opstatus::kNoResponse}) {
+        SCOPED_TRACE(int{afterLast});
+        PathListUnit unit(afterLast);
+        data.SetRequestTable(unit.Table());
+        std::remove(path.c_str());
+        const bool saved = Report();
+        EXPECT_EQ(unit.pathsAsked, 2);
+        if (afterLast == opstatus::kTargetError) {
+            EXPECT_TRUE(saved);
+            const TextLines lines = Lines();
+            EXPECT_NE(std::find(lines.begin(), lines.end(),
+                                "********** High-Order Path list - end **********"),
+                      lines.end());
+        } else {
+            EXPECT_FALSE(saved);
+            EXPECT_FALSE(std::filesystem::exists(path));
+            EXPECT_NE(writer.FailureReason().find("did not answer the high-order path read"),
+                      std::string::npos)
+                << writer.FailureReason();
+        }
+    }
+    data.SetLink(nullptr);
+    data.SetRequestTable(&uds::DefaultRequests());
 }
 
 // The report after the data layer's offline demonstration: a high-order scan, which ends by

@@ -13,6 +13,7 @@
 #include "sim/TransportFamilyModels.h"
 #include "src/link/OpcodeHeader.h"
 #include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/Record.h"
 #include "src/opcodes/records/TestCaseRecords.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +393,108 @@ TEST_F(LossyPushesTest, APeriodsPushBuiltBeforeAResetNeverReachesTheHostAfterThe
         m_sim.Stop();
         ASSERT_EQ(m_sim.Start(0), 0);
     }
+}
+
+// The host's Set of the test case with the run byte 0 (a Stop), as it goes on the wire: a waited
+// request numbered `sequence` in the host's session, asking for an acknowledgement.
+Bytes TestcaseSetFrame(BYTE session, DWORD sequence, TEST_CASE_CONFIG testCase) {
+    testCase.test1Running = 0;
+    std::vector<BYTE> record(sizeof testCase);
+    std::memcpy(record.data(), &testCase, sizeof testCase);
+    records::SwapRecord(records::DescOf<TEST_CASE_CONFIG>(), record.data(), record.size(),
+                        records::Direction::ToWire);
+    Bytes f(kHeaders + kOpcodeHeaderLength, 0);
+    f[0] = 4;
+    f[1] = 2;
+    f[4] = 20;
+    f[4 + 1] = session;
+    f[4 + 2] = 0x40;
+    for (int i = 0; i < 4; ++i) {
+        f[4 + 4 + i] = static_cast<BYTE>(sequence >> (24 - 8 * i));
+    }
+    BYTE* h = f.data() + kHeaders;
+    h[1] = kOpcodeHeaderLength;
+    h[8] = 13;                          // opcode
+    h[10] = 1;                          // wait slot
+    h[12] = 77;                         // id
+    h[17] = 1;                          // the host waits
+    f.insert(f.end(), {0, 0, 0, 5, 0}); // body offset, command 0 (set)
+    f.insert(f.end(), record.begin(), record.end());
+    return f;
+}
+
+// A Stop while one of the unit's frames waits for its acknowledgement and the test case's
+// periodic push (running, built before the Stop) waits behind it: the Set's answer (the test case
+// in force, stopped) goes first, so the waiting push is older than what the host already holds
+// and must not reach it after the answer. With every frame acknowledged as it arrives, the last
+// test case the host receives says stopped; the same for a waited Get of the record, whose answer
+// also carries the record as it now is.
+TEST_F(LossyPushesTest, NoOlderCopyOfTheTestCaseReachesTheHostAfterTheAnswerToItsStop) {
+    sim::OpcodeTarget target(m_sim);
+    target.KeepHistory(false);
+    Open(2, 12000);
+    ASSERT_TRUE(target.SendFrom<sim::TestcaseModel>(13, [](sim::TestcaseModel& model) {
+        TEST_CASE_CONFIG testCase = model.Read<TEST_CASE_CONFIG>(38);
+        testCase.test1Type = 1; // DS1
+        testCase.test1Running = 1;
+        std::vector<BYTE> record(sizeof testCase);
+        std::memcpy(record.data(), &testCase, sizeof testCase);
+        return model.SetByUnit(record);
+    }));
+    constexpr std::size_t kOpcodeAt = kHeaders + 5;
+    constexpr std::size_t kCommandAt = kHeaders + 18 + 4;
+    constexpr std::size_t kRecordAt = kHeaders + 18 + 5;
+    struct Seen {
+        BYTE running = 0xFF;
+        std::uint64_t timerMs = 0;
+        bool reply = false;
+    };
+    std::vector<Seen> seen; // every test case the host receives, in order
+    const auto take = [&](const Bytes& d) {
+        if (d.size() >= kRecordAt + 17 && Be32(d, kOpcodeAt) == 13 && d[kCommandAt] == 0) {
+            seen.push_back({d[kRecordAt + 16], Be64(d, kRecordAt + 8), d[kHeaders + 4] == 1});
+        }
+    };
+    const auto drain = [&] {
+        for (int sync = 0; sync < 200 && m_sim.Unacknowledged() > 0; ++sync) {
+            Sync([&](const Bytes& d) {
+                take(d);
+                Acknowledge(d);
+            });
+        }
+        ASSERT_EQ(m_sim.Unacknowledged(), 0u);
+    };
+    drain();
+    m_manual->Advance(4000);
+
+    // One frame of the unit left unacknowledged (it or its acknowledgement was lost).
+    ASSERT_TRUE(m_sim.SendSessionData(2, {1}));
+    const Bytes unacknowledged = Receive();
+    ASSERT_EQ(unacknowledged.size(), kHeaders + 1);
+    // The period's push: running, timer 4 s.
+    ASSERT_TRUE(target.PushPeriodic());
+    m_manual->Advance(500);
+    TEST_CASE_CONFIG testCase{};
+    target.WithModel<sim::TestcaseModel>(
+        13, [&](sim::TestcaseModel& model) { testCase = model.Read<TEST_CASE_CONFIG>(38); });
+    ASSERT_EQ(testCase.test1Running, 1);
+    seen.clear();
+    Send(TestcaseSetFrame(m_sim.SessionId(), 0, testCase));
+    Sync(take); // the Set was handled: its answer waits behind the frame in flight
+    Acknowledge(unacknowledged);
+    drain();
+
+    ASSERT_FALSE(seen.empty());
+    const auto answer =
+        std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.reply; });
+    ASSERT_NE(answer, seen.end()) << "the Set's answer";
+    EXPECT_EQ(answer->running, 0);
+    EXPECT_EQ(seen.back().running, 0) << "the last test case the host holds";
+    for (auto it = answer; it != seen.end(); ++it) {
+        EXPECT_EQ(it->running, 0) << "timer " << it->timerMs << " after the answer's "
+                                  << answer->timerMs;
+    }
+    EXPECT_GE(m_sim.QueueStats().superseded, 1u);
 }
 
 // Every unit family pushes its results once a second and a DS1 test runs for ten minutes, on a

@@ -27,6 +27,9 @@ public:
     virtual bool HasReportWriter() const = 0;
     // Writes one report; unless `append` is 1 the file is emptied first.
     virtual bool SaveReport(const ScriptReportRequest& request) = 0;
+    // Why the last report could not be saved (a write or a read of the unit that failed); empty
+    // when none is known.
+    virtual std::string ReportFailureReason() const { return {}; }
     virtual bool HasPrinter() const = 0;
     virtual bool PrintReport(std::int32_t connection, std::int32_t kind, std::int32_t firstIndex,
                              std::int32_t lastIndex) = 0;

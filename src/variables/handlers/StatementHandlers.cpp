@@ -170,7 +170,14 @@ std::uint8_t SnapShotStatementHandler(CFunctionCaller& context, const std::strin
         request.firstIndex = 0;
         request.lastIndex = statement_handlers::LastIndex(context, report);
         request.path = path;
-        context.m_pUpdateStructData->SaveReport(request);
+        // A report that could not be saved (its file, or a read of the unit, failed) is told,
+        // not confirmed: the script's author would take the file for the unit's results.
+        if (!context.m_pUpdateStructData->SaveReport(request)) {
+            const std::string reason = context.m_pUpdateStructData->ReportFailureReason();
+            context.ShowFailure("The report file " + path + " could not be saved" +
+                                (reason.empty() ? std::string() : ": " + reason) + ".");
+            return 0;
+        }
         // Further reports of the same statement go after the first in the same file.
         append = 1;
     }

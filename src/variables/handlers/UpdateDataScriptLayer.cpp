@@ -29,6 +29,11 @@ bool UpdateDataScriptLayer::SaveReport(const ScriptReportRequest& request) {
     return m_data->SaveReport(std::move(report)) == 1;
 }
 
+std::string UpdateDataScriptLayer::ReportFailureReason() const {
+    const IReportWriter* writer = m_data != nullptr ? m_data->GetReportWriter() : nullptr;
+    return writer != nullptr ? writer->FailureReason() : std::string();
+}
+
 bool UpdateDataScriptLayer::HasPrinter() const {
     const std::unique_ptr<IReportPrintDevice> device = MakeReportPrintDevice();
     return m_data != nullptr && device != nullptr && device->IsFound();

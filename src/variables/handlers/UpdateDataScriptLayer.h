@@ -15,6 +15,7 @@ public:
     std::int32_t GetLoggerState(int logger) override;
     bool HasReportWriter() const override;
     bool SaveReport(const ScriptReportRequest& request) override;
+    std::string ReportFailureReason() const override;
     bool HasPrinter() const override;
     bool PrintReport(std::int32_t connection, std::int32_t kind, std::int32_t firstIndex,
                      std::int32_t lastIndex) override;

@@ -250,6 +250,22 @@ TEST_F(StatementPlayTest, ASnapshotNameGoingUpLandsInTheDataFolder) {
     EXPECT_EQ(data.reports[0].path, root + "/x.txt");
 }
 
+// A report that could not be saved (a read of the unit or its file failed) is told with its
+// reason, and the statement is not confirmed; the next reports of the statement are not tried.
+TEST_F(StatementPlayTest, ASnapshotThatCouldNotBeSavedIsToldWithItsReason) {
+    data.saveAnswer = false;
+    data.failureReason = "the unit did not answer the PM data read (status 2)";
+    Play("advancedfeature.snapshot.sendtofile.newfile.all=x.txt\n");
+    EXPECT_EQ(data.reports.size(), 1u);
+    const std::vector<std::string> shown = sink.Shown();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "The report file " + root +
+                            "/x.txt could not be saved: the unit did not answer the PM data "
+                            "read (status 2)."),
+              shown.end())
+        << (shown.empty() ? std::string() : shown.back());
+}
+
 TEST_F(StatementPlayTest, GotoWithoutItsLabelDoesNotMove) {
     Play("advancedfeature.jump.goto=nowhere\n"
          "advancedfeature.variabledefine=a\n"
