@@ -460,15 +460,23 @@ TEST_F(EthernetSimTest, DetectionListsTheSetsThatAnswerOncePerAddress) {
     ASSERT_TRUE(test_support::ClickOnScreen(*Panel(), P::IDC_DETECT));
     CDetectRemote* detect = Panel()->DetectDialog();
     ASSERT_NE(detect, nullptr);
-    ASSERT_TRUE(test_support::ClickOnScreen(*detect, CDetectRemote::IDC_DETECT));
     const auto lastCommand = [&] {
         int command = -1;
         WithModel([&](sim::DatacomModel& model) { command = model.lastCommand; });
         return command;
     };
-    ASSERT_TRUE(PumpUntil([&] { return lastCommand() == 22; }));
+    // From here on the items go through the main window's mailbox, as in the program: the
+    // three answers come in one burst, within one 500 ms drain tick.
+    ethernet_test_support::WindowMailbox mailbox;
+    uds.SetUpdateCallback(&ethernet_test_support::WindowMailbox::Callback, &mailbox);
+    Pump();
+    ASSERT_TRUE(test_support::ClickOnScreen(*detect, CDetectRemote::IDC_DETECT));
+    ASSERT_TRUE(Eventually([&] { return mailbox.Stored(44) == 3; }));
+    EXPECT_EQ(lastCommand(), 22);
+    mailbox.Drain([&](DWORD id, void* record) { page->OnTargetEvent(id, record); });
+    ui::test::PumpEvents();
     auto& list = detect->Control<CListCtrl>(CDetectRemote::IDC_LIST);
-    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == 2; }));
+    ASSERT_EQ(list.GetItemCount(), 2);
     std::vector<BYTE> body;
     WithModel([&](sim::DatacomModel& model) { body = model.lastBody; });
     // The request: size, broadcast address, port index.
