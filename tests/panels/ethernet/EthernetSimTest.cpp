@@ -232,6 +232,70 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
     }
 }
 
+// A run of the same test again: a result dialog opened while it runs shows the sizes this run
+// has not reported yet as empty rows, not as the last run's completed ones, and each size as it
+// comes.
+TEST_F(EthernetSimTest, AResultDialogOpenedDuringANewRunShowsOnlyThisRunsSizes) {
+    using Bert = ethernet_link::CEthernetLinkResultEtherbertDlg;
+    using Latency = ethernet_link::CEthernetLinkResultLatencyDlg;
+    const struct {
+        const char* what;
+        BYTE runCode;
+        const std::array<int, 7>& values;
+    } cases[] = {{"latency", 4, Latency::IDC_AVERAGE}, {"BERT", 6, Bert::IDC_DATA}};
+    for (const auto& c : cases) {
+        CLinkSetupDlgBase* setup = nullptr;
+        for (int test = 0; test <= 4; ++test) {
+            if (Panel()->SetupDialog(test)->Family().runCode == c.runCode) {
+                setup = Panel()->SetupDialog(test);
+                Panel()->SelectTest(test);
+            }
+        }
+        ASSERT_NE(setup, nullptr) << c.what;
+        for (int run = 0; run < 2; ++run) {
+            setup->OnStart();
+            ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == c.runCode; }))
+                << c.what;
+            if (run == 1) {
+                break;
+            }
+            for (int period = 0; period < 20; ++period) {
+                target.PushPeriodic();
+                Pump();
+            }
+            ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; })) << c.what;
+            setup->OnResults();
+            Pump();
+            ASSERT_NE(setup->ResultDialog(), nullptr) << c.what;
+            ASSERT_TRUE(PumpUntil([&] {
+                return Status(*setup->ResultDialog(), 6) == "Test completed";
+            })) << c.what;
+            ASSERT_TRUE(
+                test_support::ClickOnScreen(*setup->ResultDialog(), CLinkResultDlgBase::IDC_BACK));
+        }
+        setup->OnResults();
+        Pump();
+        CLinkResultDlgBase* result = setup->ResultDialog();
+        ASSERT_NE(result, nullptr) << c.what;
+        EXPECT_TRUE(result->GetDlgItem(CLinkResultDlgBase::IDC_ABORT)->IsWindowEnabled());
+        for (std::size_t row = 0; row < 7; ++row) {
+            EXPECT_EQ(Status(*result, row), " ") << c.what << row;
+            EXPECT_EQ(result->GetDlgItemText(c.values[row]), "--") << c.what << row;
+        }
+        // The first size of this run.
+        target.PushPeriodic();
+        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 0) == "Test completed"; })) << c.what;
+        EXPECT_NE(result->GetDlgItemText(c.values[0]), "--") << c.what;
+        for (std::size_t row = 1; row < 7; ++row) {
+            EXPECT_NE(Status(*result, row), "Test completed") << c.what << row;
+            EXPECT_EQ(result->GetDlgItemText(c.values[row]), "--") << c.what << row;
+        }
+        setup->OnStart(); // the abort
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; })) << c.what;
+        ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK));
+    }
+}
+
 // The chart draws the results the data layer holds: opening it and redrawing it, for every kind,
 // sends the unit no result request, even while no result has arrived yet (the unit answers the
 // result dialog's reads with entries that stay empty).
