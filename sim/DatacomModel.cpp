@@ -344,9 +344,12 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
         return;
     }
     if (step == 9) {
-        LINK_RESULT_ENTRY status = Read<LINK_RESULT_ENTRY>(53, key);
+        // One rate record per result kind, the run's counters so far: the result dialogs read
+        // it back under the kind alone.
+        const BYTE kindKey = kind->kind;
+        LINK_RESULT_ENTRY status = Read<LINK_RESULT_ENTRY>(53, kindKey);
         status.size = 38;
-        status.ResultKey = key;
+        status.ResultKey = kindKey;
         status.Iteration = 1;
         const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
         status.PortSpeed1 = setup.Speed1;
@@ -355,8 +358,8 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
         status.PacketsRx1 = 1000 * (index + 1u);
         status.PacketsTx2 = 2000 * (index + 1u);
         status.PacketsRx2 = 2000 * (index + 1u);
-        Write(53, status, key);
-        out.push_back(Event(datacom_model::kEventRateStatus, 53, key));
+        Write(53, status, kindKey);
+        out.push_back(Event(datacom_model::kEventRateStatus, 53, kindKey));
         return;
     }
     const bool last = run->size + 1 >= run->sizes.size();

@@ -296,6 +296,56 @@ TEST_F(EthernetSimTest, AResultDialogOpenedDuringANewRunShowsOnlyThisRunsSizes) 
     }
 }
 
+// The progress counters show the run's newest figures whatever list is changed: the latency
+// dialog reads the unit's rate record of its kind back on a unit change, the BERT dialog takes
+// its rates from the rate items alone (its template texts until the first).
+TEST_F(EthernetSimTest, ChangingAResultListKeepsTheRunsNewestCounters) {
+    using Bert = ethernet_link::CEthernetLinkResultEtherbertDlg;
+    using Latency = ethernet_link::CEthernetLinkResultLatencyDlg;
+    const struct {
+        const char* what;
+        BYTE runCode;
+        int list;
+        int choice;
+        int counter; // port 1's packets (BERT: megabits) sent
+    } cases[] = {{"latency us to ns", 4, Latency::IDC_UNIT_LIST, 3, 4227},
+                 {"BERT to Counter", 6, Bert::IDC_DISPLAY, 1, 1932}};
+    for (const auto& c : cases) {
+        CLinkSetupDlgBase* setup = nullptr;
+        for (int test = 0; test <= 4; ++test) {
+            if (Panel()->SetupDialog(test)->Family().runCode == c.runCode) {
+                setup = Panel()->SetupDialog(test);
+                Panel()->SelectTest(test);
+            }
+        }
+        ASSERT_NE(setup, nullptr) << c.what;
+        setup->OnResults();
+        Pump();
+        CLinkResultDlgBase* result = setup->ResultDialog();
+        ASSERT_NE(result, nullptr) << c.what;
+        if (c.runCode == 6) {
+            EXPECT_EQ(result->GetDlgItemText(1932), "54");
+            ASSERT_TRUE(ui::test::SelectByUser(*result, c.list, 2));
+            EXPECT_EQ(result->GetDlgItemText(1932), "54") << "before the first rate item";
+        }
+        setup->OnStart();
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == c.runCode; })) << c.what;
+        for (int period = 0; period < 20; ++period) {
+            target.PushPeriodic();
+            Pump();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 6) == "Test completed"; })) << c.what;
+        ASSERT_TRUE(PumpUntil([&] { return result->GetDlgItemText(c.counter) == "7000"; }))
+            << c.what;
+        ASSERT_TRUE(ui::test::SelectByUser(*result, c.list, c.choice)) << c.what;
+        EXPECT_EQ(result->GetDlgItemText(c.counter), "7000") << c.what;
+        if (c.runCode == 6) {
+            EXPECT_EQ(result->GetDlgItemText(1933), "14000");
+        }
+        ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK));
+    }
+}
+
 // The chart draws the results the data layer holds: opening it and redrawing it, for every kind,
 // sends the unit no result request, even while no result has arrived yet (the unit answers the
 // result dialog's reads with entries that stay empty).
