@@ -581,11 +581,22 @@ std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
                                              });
             path.lowOrderCount = static_cast<BYTE>(std::min<std::ptrdiff_t>(count, 255));
         }
+        // The scan ends with the first tributary it found selected, as the unit shows it (the
+        // last one found only passed by): a test set up from the scan then names that one.
+        for (const LOW_ORDER_PATH_INFO& vt : lowOrderPaths) {
+            if (vt.highOrderPosition == pathSelection.word6) {
+                pathSelection.pathSelectors[0] = vt.pathNumber[0];
+                pathSelection.pathSelectors[1] = vt.pathNumber[1];
+                pathSelection.pathSelectors[2] = vt.pathNumber[2];
+                break;
+            }
+        }
         std::vector<ModelOut> out;
         for (BYTE progress : {BYTE{0}, BYTE{50}, BYTE{100}}) {
             out.push_back(Status(4, 0, progress, 0, 0));
         }
         out.push_back(Status(1, scanResult, 100, kDataChanged, kAllActions));
+        out.push_back(Event(Payload({CSmartModeOpcode::kEventPathSelection}, Wire(pathSelection))));
         return out;
     }
     case kKindAlarm:

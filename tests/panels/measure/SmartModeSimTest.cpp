@@ -272,6 +272,49 @@ TEST_F(SmartModeSimTest, TestStartHasTheUnitSetUpTheScannedSignalAsAFreeTest) {
     EXPECT_EQ(mux.number, 1);
 }
 
+// A tributary scan ends with a VT shown as selected on the page: the one the unit holds, so
+// that Start, unclicked, sets up the test of the VT shown.
+TEST_F(SmartModeSimTest, TestStartAfterATributaryScanTestsTheVtShownAsSelected) {
+    target.WithModel<sim::SmartModeModel>(CSmartModeOpcode::kOpcode,
+                                          [](sim::SmartModeModel& model) { model.ReceiveSts1(); });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && HighCellValid(0); }));
+    ASSERT_TRUE(DrainUntil(
+        [&] { return ButtonReady(smart_mode::IDC_TRIBUTARY) && !uds.HopTaskRunning(); }));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_TRIBUTARY));
+    ASSERT_TRUE(DrainUntil(
+        [&] { return CachedStatus().message == 1 && LowCellCount(28) && !uds.LopTaskRunning(); }));
+    ASSERT_TRUE(DrainUntil([&] { return true; }));
+    ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_START); }));
+    // The cell shown as selected is the unit's selection.
+    CCustomButtonSM* grid = page->LowOrderGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GE(grid->SelectedLowOrderCell(), 0);
+    const smgrid::LowOrderRecord cell = grid->GetSelectedPathInfo();
+    const LOW_ORDER_PATH_INFO shown =
+        RecordOf<LOW_ORDER_PATH_INFO>(std::vector<BYTE>(cell.begin(), cell.end()));
+    PATH_SELECTION_CONFIG held{};
+    target.WithModel<sim::SmartModeModel>(
+        CSmartModeOpcode::kOpcode, [&](sim::SmartModeModel& model) { held = model.pathSelection; });
+    EXPECT_EQ(page->SelectedLowOrder()[1], held.pathSelectors[1]);
+    EXPECT_EQ(page->SelectedLowOrder()[2], held.pathSelectors[2]);
+    EXPECT_EQ(shown.pathNumber[1], held.pathSelectors[1]);
+    EXPECT_EQ(shown.pathNumber[2], held.pathSelectors[2]);
+    const auto testCase = [&] {
+        TEST_CASE_CONFIG record{};
+        uds.GetTestCaseConfig(record, 0);
+        return record;
+    };
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_START));
+    ASSERT_TRUE(DrainUntil([&] { return testCase().test1Type != 0; }));
+    EXPECT_EQ(testCase().test1Type, 21u) << "a VT1.5 test, not the STS-1 alone";
+    ASSERT_TRUE(DrainUntil([&] {
+        PDH_MUX_CONFIG mux{};
+        uds.GetVT15MuxConfig(mux, 0);
+        return mux.group + 1 == shown.pathNumber[1] && mux.number + 1 == shown.pathNumber[2];
+    }));
+}
+
 TEST_F(SmartModeSimTest, AScanRequestTheLinkDropsEndsWithScanUnpressed) {
     // The unit stops answering; once the link has found it gone, it refuses every request.
     sim::Faults faults = simulator.GetFaults();
