@@ -155,6 +155,11 @@ DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {
         link.UserFrameSizes[i] = datacom_model::kRfcSizes[i];
     }
     link.FrameSizeCount = 1;
+    // Each interface mode's direction is the first its list offers: master to slave, TX to RX,
+    // port 1 to port 2.
+    link.TestDirection[0] = 0;
+    link.TestDirection[1] = 5;
+    link.TestDirection[2] = 3;
     // And each test kind's settings at a value its list offers, as a unit keeps them: nothing
     // the pages or the report show reads as out of range.
     link.ThruAccuracyUnit = 1;

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
@@ -556,6 +557,25 @@ TEST_F(EthernetSimDefaultsTest, TheEtherBertListsShowTheUnitsSettings) {
         {ethernet_link::CEthernetEtherbertDlg::IDC_ERROR_RATE, "rate"}};
     for (const auto& [id, what] : lists) {
         EXPECT_GE(bert.Control<CCustomComboBox>(id).GetCurSel(), 0) << what;
+    }
+}
+
+// The unit's direction of each interface mode is one that mode's list offers: the page shows it
+// chosen and the report names it, before any test has written one.
+TEST_F(EthernetSimDefaultsTest, EachInterfaceModeStartsWithADirectionItsListOffers) {
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_GE(Panel()->Control<CCustomComboBox>(P::IDC_DIRECTION).GetCurSel(), 0);
+    EXPECT_EQ(Panel()
+                  ->Control<CCustomComboBox>(P::IDC_DIRECTION)
+                  .GetItemData(Panel()->Control<CCustomComboBox>(P::IDC_DIRECTION).GetCurSel()),
+              5u);
+    const std::vector<std::vector<BYTE>> offered = {{0, 1, 2}, {5}, {3, 4}};
+    LINK_PERFORM link{};
+    WithModel([&](sim::DatacomModel& model) { link = model.Read<LINK_PERFORM>(41); });
+    for (std::size_t mode = 0; mode < offered.size(); ++mode) {
+        EXPECT_NE(std::find(offered[mode].begin(), offered[mode].end(), link.TestDirection[mode]),
+                  offered[mode].end())
+            << "mode " << mode << " direction " << int{link.TestDirection[mode]};
     }
 }
 
