@@ -292,7 +292,11 @@ std::vector<ModelOut> RtsModel::Answer(const OpcodeMessage& request) {
             clock.zoneOffset = asked.zoneOffset;
             clock.dstOffset = asked.dstOffset;
         }
-        return {Reply(request), Event(Payload({CRTSOpcode::kSet}, Wire(clock)))};
+        // The record pushed after the Set names what it carries, as the host takes a pushed
+        // clock by its flag word: the moment, and the offsets when they were set.
+        REAL_TIME pushed = clock;
+        pushed.fields = asked.fields == 7 ? 7 : 1;
+        return {Reply(request), Event(Payload({CRTSOpcode::kSet}, Wire(pushed)))};
     }
     if (request.payload[4] == CRTSOpcode::kGet) {
         REAL_TIME answer = clock;
