@@ -284,35 +284,44 @@ TEST_F(SmartModeSimTest, TestStartAfterATributaryScanTestsTheVtShownAsSelected) 
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_TRIBUTARY));
     ASSERT_TRUE(DrainUntil(
         [&] { return CachedStatus().message == 1 && LowCellCount(28) && !uds.LopTaskRunning(); }));
-    ASSERT_TRUE(DrainUntil([&] { return true; }));
     ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_START); }));
-    // The cell shown as selected is the unit's selection.
-    CCustomButtonSM* grid = page->LowOrderGrid();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_GE(grid->SelectedLowOrderCell(), 0);
-    const smgrid::LowOrderRecord cell = grid->GetSelectedPathInfo();
-    const LOW_ORDER_PATH_INFO shown =
-        RecordOf<LOW_ORDER_PATH_INFO>(std::vector<BYTE>(cell.begin(), cell.end()));
+    // Once the discovery has ended, the cell shown as selected is the unit's selection.
     PATH_SELECTION_CONFIG held{};
-    target.WithModel<sim::SmartModeModel>(
-        CSmartModeOpcode::kOpcode, [&](sim::SmartModeModel& model) { held = model.pathSelection; });
-    EXPECT_EQ(page->SelectedLowOrder()[1], held.pathSelectors[1]);
-    EXPECT_EQ(page->SelectedLowOrder()[2], held.pathSelectors[2]);
-    EXPECT_EQ(shown.pathNumber[1], held.pathSelectors[1]);
-    EXPECT_EQ(shown.pathNumber[2], held.pathSelectors[2]);
+    LOW_ORDER_PATH_INFO shown{};
+    const auto mirrored = [&] {
+        target.WithModel<sim::SmartModeModel>(
+            CSmartModeOpcode::kOpcode,
+            [&](sim::SmartModeModel& model) { held = model.pathSelection; });
+        CCustomButtonSM* grid = page->LowOrderGrid();
+        if (grid == nullptr || grid->SelectedLowOrderCell() < 0 || uds.LopTaskRunning() ||
+            uds.HopTaskRunning()) {
+            return false;
+        }
+        const smgrid::LowOrderRecord cell = grid->GetSelectedPathInfo();
+        shown = RecordOf<LOW_ORDER_PATH_INFO>(std::vector<BYTE>(cell.begin(), cell.end()));
+        return held.pathSelectors[2] != 0xFFFF &&
+               page->SelectedLowOrder()[1] == held.pathSelectors[1] &&
+               page->SelectedLowOrder()[2] == held.pathSelectors[2] &&
+               shown.pathNumber[1] == held.pathSelectors[1] &&
+               shown.pathNumber[2] == held.pathSelectors[2];
+    };
+    ASSERT_TRUE(DrainUntil(mirrored))
+        << "shown " << shown.pathNumber[1] << "," << shown.pathNumber[2] << ", the unit's "
+        << held.pathSelectors[1] << "," << held.pathSelectors[2];
     const auto testCase = [&] {
         TEST_CASE_CONFIG record{};
         uds.GetTestCaseConfig(record, 0);
         return record;
     };
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_START));
-    ASSERT_TRUE(DrainUntil([&] { return testCase().test1Type != 0; }));
-    EXPECT_EQ(testCase().test1Type, 21u) << "a VT1.5 test, not the STS-1 alone";
-    ASSERT_TRUE(DrainUntil([&] {
+    // A VT1.5 test of the VT shown, not the STS-1 alone.
+    EXPECT_TRUE(DrainUntil([&] {
         PDH_MUX_CONFIG mux{};
         uds.GetVT15MuxConfig(mux, 0);
-        return mux.group + 1 == shown.pathNumber[1] && mux.number + 1 == shown.pathNumber[2];
-    }));
+        return testCase().test1Type == 21 && mux.group + 1 == shown.pathNumber[1] &&
+               mux.number + 1 == shown.pathNumber[2];
+    })) << "test type "
+        << testCase().test1Type;
 }
 
 TEST_F(SmartModeSimTest, AScanRequestTheLinkDropsEndsWithScanUnpressed) {
