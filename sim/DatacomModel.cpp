@@ -155,6 +155,11 @@ DatacomModel::DatacomModel() : RecordFamilyModel(DatacomSpec()) {
         link.UserFrameSizes[i] = datacom_model::kRfcSizes[i];
     }
     link.FrameSizeCount = 1;
+    // Each interface mode's direction is the first its list offers: master to slave, TX to RX,
+    // port 1 to port 2.
+    link.TestDirection[0] = 0;
+    link.TestDirection[1] = 5;
+    link.TestDirection[2] = 3;
     // And each test kind's settings at a value its list offers, as a unit keeps them: nothing
     // the pages or the report show reads as out of range.
     link.ThruAccuracyUnit = 1;
@@ -344,9 +349,12 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
         return;
     }
     if (step == 9) {
-        LINK_RESULT_ENTRY status = Read<LINK_RESULT_ENTRY>(53, key);
+        // One rate record per result kind, the run's counters so far: the result dialogs read
+        // it back under the kind alone.
+        const BYTE kindKey = kind->kind;
+        LINK_RESULT_ENTRY status = Read<LINK_RESULT_ENTRY>(53, kindKey);
         status.size = 38;
-        status.ResultKey = key;
+        status.ResultKey = kindKey;
         status.Iteration = 1;
         const INTERFACE_SETUP setup = Read<INTERFACE_SETUP>(40);
         status.PortSpeed1 = setup.Speed1;
@@ -355,8 +363,8 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
         status.PacketsRx1 = 1000 * (index + 1u);
         status.PacketsTx2 = 2000 * (index + 1u);
         status.PacketsRx2 = 2000 * (index + 1u);
-        Write(53, status, key);
-        out.push_back(Event(datacom_model::kEventRateStatus, 53, key));
+        Write(53, status, kindKey);
+        out.push_back(Event(datacom_model::kEventRateStatus, 53, kindKey));
         return;
     }
     const bool last = run->size + 1 >= run->sizes.size();

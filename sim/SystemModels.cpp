@@ -292,7 +292,11 @@ std::vector<ModelOut> RtsModel::Answer(const OpcodeMessage& request) {
             clock.zoneOffset = asked.zoneOffset;
             clock.dstOffset = asked.dstOffset;
         }
-        return {Reply(request), Event(Payload({CRTSOpcode::kSet}, Wire(clock)))};
+        // The record pushed after the Set names what it carries, as the host takes a pushed
+        // clock by its flag word: the moment, and the offsets when they were set.
+        REAL_TIME pushed = clock;
+        pushed.fields = asked.fields == 7 ? 7 : 1;
+        return {Reply(request), Event(Payload({CRTSOpcode::kSet}, Wire(pushed)))};
     }
     if (request.payload[4] == CRTSOpcode::kGet) {
         REAL_TIME answer = clock;
@@ -581,11 +585,22 @@ std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
                                              });
             path.lowOrderCount = static_cast<BYTE>(std::min<std::ptrdiff_t>(count, 255));
         }
+        // The scan ends with the first tributary it found selected, as the unit shows it (the
+        // last one found only passed by): a test set up from the scan then names that one.
+        for (const LOW_ORDER_PATH_INFO& vt : lowOrderPaths) {
+            if (vt.highOrderPosition == pathSelection.word6) {
+                pathSelection.pathSelectors[0] = vt.pathNumber[0];
+                pathSelection.pathSelectors[1] = vt.pathNumber[1];
+                pathSelection.pathSelectors[2] = vt.pathNumber[2];
+                break;
+            }
+        }
         std::vector<ModelOut> out;
         for (BYTE progress : {BYTE{0}, BYTE{50}, BYTE{100}}) {
             out.push_back(Status(4, 0, progress, 0, 0));
         }
         out.push_back(Status(1, scanResult, 100, kDataChanged, kAllActions));
+        out.push_back(Event(Payload({CSmartModeOpcode::kEventPathSelection}, Wire(pathSelection))));
         return out;
     }
     case kKindAlarm:

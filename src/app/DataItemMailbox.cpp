@@ -101,6 +101,15 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const v
         SetSlot(static_cast<int>(itemId), copy, keep);
         return TimerStart::None;
     }
+    if (QueuesOneByOne(itemId)) {
+        const bool first = !m_timer200Started.exchange(true);
+        std::lock_guard lock(m_lock);
+        m_oneByOne[itemId].push_back({copy, static_cast<int>(itemId), 1, keep});
+        m_slots[itemId].pending = 1;
+        m_slots[itemId].record = copy;
+        m_slots[itemId].keep = std::move(keep);
+        return first ? TimerStart::Timer200 : TimerStart::None;
+    }
     if (itemId == kPmData) {
         const auto* bytes = static_cast<const BYTE*>(copy);
         const int test = bytes != nullptr ? bytes[6] : 2;
@@ -182,6 +191,71 @@ void DataItemMailbox::ClearTestEvents(int test) {
     }
     std::lock_guard lock(m_lock);
     m_tests[test].clear();
+}
+
+// One slot per item holds the newest of a record's updates, so a burst of them costs one
+// dispatch. These items are no updates of one record: each answering test set, each message of
+// the master, each step and result row of a link test comes as a record of its own, and a
+// newer one taking an undelivered one's place would lose what the unit said (the sets that
+// answered a detection, with Select then aiming at another set; a row's last step or result).
+bool DataItemMailbox::QueuesOneByOne(DWORD itemId) {
+    switch (itemId) {
+    case 44:  // REMOTE_RUDIVUV_INFO: one answering test set
+    case 50:  // LINK_MSG: one step of one row
+    case 51:  // LINK_SUMMARY: one line of the slave log
+    case 106: // the five link result records: one row each
+    case 107:
+    case 108:
+    case 109:
+    case 110:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PendingEvent DataItemMailbox::PopItemEvent(int id) {
+    if (id < 0 || id >= kSlotCount) {
+        return {};
+    }
+    std::lock_guard lock(m_lock);
+    auto& queue = m_oneByOne[static_cast<std::size_t>(id)];
+    if (queue.empty()) {
+        m_slots[id].pending = 0;
+        return {};
+    }
+    PendingEvent entry = std::move(queue.front());
+    queue.pop_front();
+    if (queue.empty()) {
+        m_slots[id].pending = 0;
+    }
+    return entry;
+}
+
+void DataItemMailbox::DrainSlots(const Dispatch& dispatch) {
+    for (int id = 0; id < kSlotCount; ++id) {
+        if (!IsPending(id)) {
+            continue;
+        }
+        if (id == static_cast<int>(data_item_mailbox::kPrmInfo) ||
+            id == static_cast<int>(data_item_mailbox::kPmData)) {
+            for (int test = 0; test < 2; ++test) {
+                PendingEvent entry = PopTestEvent(test);
+                if (entry.valid == 1) {
+                    dispatch(static_cast<DWORD>(entry.itemId), entry.data);
+                }
+            }
+        } else if (QueuesOneByOne(static_cast<DWORD>(id))) {
+            for (PendingEvent entry = PopItemEvent(id); entry.valid == 1;
+                 entry = PopItemEvent(id)) {
+                dispatch(static_cast<DWORD>(entry.itemId), entry.data);
+            }
+        } else {
+            std::shared_ptr<const void> keep;
+            void* record = TakeSlot(id, keep);
+            dispatch(static_cast<DWORD>(id), record);
+        }
+    }
 }
 
 void DataItemMailbox::SetSlot(int id, void* record, std::shared_ptr<const void> keep) {

@@ -28,6 +28,17 @@ public:
 
     explicit DataItemMailbox(RecordSize recordSize);
 
+    // Items whose every record is an answer or a step of its own (a remote test set that
+    // answered, a line of the slave log, a link test's step message or result row): they are
+    // queued one by one, each with its copy, as the performance data are, and all of them are
+    // handed on at their slot's turn.
+    static bool QueuesOneByOne(DWORD itemId);
+    // What a drain tick hands on: an item id with its record (null when it brought none).
+    using Dispatch = std::function<void(DWORD itemId, void* record)>;
+    // The slots and the queues behind them, in slot order, as timer 200 serves them each tick.
+    // The lock is not held while `dispatch` runs.
+    void DrainSlots(const Dispatch& dispatch);
+
     // What a stored item asks of the GUI thread.
     enum class TimerStart { None, Timer200, Timer400 };
     // The data-item callback's rules; answers the timer to start (each at most once). A Smart
@@ -46,6 +57,8 @@ public:
     PendingEvent PopTestEvent(int test);
     void ClearEvents();
     void ClearTestEvents(int test);
+    // The oldest record of a one-by-one item; its slot stops pending with the last one taken.
+    PendingEvent PopItemEvent(int id);
     // Sets one slot pending with its record.
     void SetSlot(int id, void* record, std::shared_ptr<const void> keep = {});
 
@@ -79,6 +92,7 @@ private:
     std::array<Slot, kSlotCount> m_slots{};
     std::deque<PendingEvent> m_events;
     std::array<std::deque<PendingEvent>, 2> m_tests;
+    std::array<std::deque<PendingEvent>, kSlotCount> m_oneByOne;
     std::atomic<bool> m_timer200Started{false};
     std::atomic<bool> m_timer400Started{false};
 };

@@ -142,27 +142,13 @@ void CTravik200Dlg::DrainSlots() {
     if (m_mailbox.TakeConnectionState(state) && OnConnectionStateChanged(state) == 0) {
         m_mailbox.MarkConnectionState();
     }
-    for (int id = 0; id < DataItemMailbox::kSlotCount; ++id) {
-        if (!m_mailbox.IsPending(id)) {
-            continue;
-        }
-        std::shared_ptr<const void> keep;
-        if (id == 100 || id == 179) {
-            for (int test = 0; test < 2; ++test) {
-                PendingEvent entry = m_mailbox.PopTestEvent(test);
-                if (entry.valid == 1) {
-                    DispatchDataItem(static_cast<DWORD>(entry.itemId), entry.data);
-                }
-            }
-        } else if (id == 203 && !IsIconicWindow()) {
-            void* record = m_mailbox.TakeSlot(id, keep);
-            DispatchDataItem(203, record);
+    m_mailbox.DrainSlots([this](DWORD id, void* record) {
+        const bool refresh = id == 203 && !IsIconicWindow();
+        DispatchDataItem(id, record);
+        if (refresh) {
             RefreshAutoDetection();
-        } else {
-            void* record = m_mailbox.TakeSlot(id, keep);
-            DispatchDataItem(static_cast<DWORD>(id), record);
         }
-    }
+    });
 }
 
 void CTravik200Dlg::DrainConnector() {

@@ -159,6 +159,9 @@ public:
     BYTE* GetFrameLossLinkResultEntry(DWORD packed);
     BYTE* GetLatencyLinkResultEntry(DWORD packed);
     BYTE* GetEtherbertLinkResultEntry(DWORD packed);
+    // Empties the cached results, step messages and rate records of one link test kind (0x10,
+    // 0x20, 0x30, 0x40, 0x60) as its new run starts; nothing is sent, nobody is notified.
+    void ClearLinkRun(BYTE kind);
     BYTE ClearDialogCallback();
     bool RegisterAllOpcodeFamilies();
     bool ShutdownOpcodes();

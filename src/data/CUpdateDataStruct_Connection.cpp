@@ -17,6 +17,8 @@
 #include "src/link/OpcodeHeader.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/opcodes/OpcodeRegistrationApi.h"
+#include "src/opcodes/records/DatacomRecords.h"
+#include "src/opcodes/records/Record.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -498,6 +500,54 @@ BYTE* CUpdateDataStruct::GetLinkMsgEntry(DWORD packed) {
 BYTE* CUpdateDataStruct::GetLinkResultEntry(DWORD packed) {
     const int slot = uds::ConnectionService::LinkSlot(packed);
     return slot < 0 ? nullptr : m_cache->TargetOf(WORD{53}, static_cast<DWORD>(slot)).cache;
+}
+
+// The records of the last run stay in the cache until the unit pushes this run's, one frame size
+// after the other: a result dialog refreshed or opened meanwhile would show the sizes not yet
+// run as done ("Test completed" with the last run's figures) while the new run is under way.
+// Each slot of the kind is left as an entry that holds nothing (stamped, so that reading it asks
+// nothing of the unit): its row shows "--" and a blank status until this run reports the size.
+void CUpdateDataStruct::ClearLinkRun(BYTE kind) {
+    struct Kind {
+        BYTE kind;
+        WORD resultId;
+        const records::RecordDesc& desc;
+    };
+    const Kind kinds[] = {{0x10, 106, records::DescOf<THRU_LINK_RESULT>()},
+                          {0x20, 107, records::DescOf<BURST_LINK_RESULT>()},
+                          {0x30, 108, records::DescOf<FRAME_LOSS_LINK_RESULT>()},
+                          {0x40, 109, records::DescOf<LATENCY_LINK_RESULT>()},
+                          {0x60, 110, records::DescOf<ETHERBERT_LINK_RESULT>()}};
+    const Kind* found = nullptr;
+    for (const Kind& k : kinds) {
+        if (k.kind == kind) {
+            found = &k;
+        }
+    }
+    if (found == nullptr) {
+        return;
+    }
+    const auto clear = [this](const uds::CacheTarget& target, const records::RecordDesc& desc,
+                              std::size_t keyOffset, BYTE key) {
+        if (!target) {
+            return;
+        }
+        std::vector<BYTE> empty(std::max<std::size_t>(target.size, desc.size), 0);
+        records::StampRecord(desc, empty.data());
+        empty[keyOffset] = key;
+        m_cache->CopyIn(target, empty.data(), target.size);
+    };
+    for (BYTE index = 0; index < 7; ++index) {
+        const BYTE packed = static_cast<BYTE>(kind | index);
+        clear(m_cache->TargetOf(found->resultId, index), found->desc, 17, index);
+        const int slot = uds::ConnectionService::LinkSlot(packed);
+        if (slot >= 0) {
+            clear(m_cache->TargetOf(WORD{50}, static_cast<DWORD>(slot)),
+                  records::DescOf<LINK_MSG>(), 4, packed);
+            clear(m_cache->TargetOf(WORD{53}, static_cast<DWORD>(slot)),
+                  records::DescOf<LINK_RESULT_ENTRY>(), 4, packed);
+        }
+    }
 }
 
 BYTE* CUpdateDataStruct::GetThruLinkResultEntry(DWORD packed) {

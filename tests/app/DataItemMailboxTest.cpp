@@ -191,6 +191,42 @@ TEST_F(DataItemMailboxTest, AQueuedResultEntryLivesUntilItsEventIsTaken) {
     }
 }
 
+// Items whose every record is an answer or a step of its own reach the pages one by one at a
+// drain tick, each with its own record; an update of an ordinary record still takes the place of
+// the undelivered one.
+TEST_F(DataItemMailboxTest, AnswersAndStepsInOneBurstReachThePagesEachWithItsRecord) {
+    const struct {
+        DWORD id;
+        const char* what;
+    } oneByOne[] = {{44, "remote test set"}, {50, "link step"},         {51, "slave log line"},
+                    {106, "throughput row"}, {107, "back-to-back row"}, {108, "frame-loss row"},
+                    {109, "latency row"},    {110, "BERT row"}};
+    for (const auto& c : oneByOne) {
+        DataItemMailbox box{[](DWORD) { return kSize; }};
+        auto record = Record(0);
+        for (BYTE mark = 1; mark <= 3; ++mark) {
+            record[4] = mark;
+            box.StoreDataItem(c.id, record.data());
+        }
+        record[4] = 99; // the worker reuses its buffer
+        auto plain = Record(1);
+        box.StoreDataItem(1, plain.data());
+        plain[4] = 2;
+        box.StoreDataItem(1, plain.data());
+        std::vector<std::pair<DWORD, BYTE>> handed;
+        box.DrainSlots([&](DWORD id, void* data) {
+            handed.emplace_back(id, data != nullptr ? static_cast<BYTE*>(data)[4] : 0);
+        });
+        const std::vector<std::pair<DWORD, BYTE>> expected = {
+            {1, 2}, {c.id, 1}, {c.id, 2}, {c.id, 3}};
+        EXPECT_EQ(handed, expected) << c.what;
+        EXPECT_FALSE(box.IsPending(static_cast<int>(c.id))) << c.what;
+        handed.clear();
+        box.DrainSlots([&](DWORD id, void*) { handed.emplace_back(id, 0); });
+        EXPECT_TRUE(handed.empty()) << c.what;
+    }
+}
+
 // A stalled main window drains nothing: however many entries wait, none is lost and they come
 // out in arrival order.
 TEST_F(DataItemMailboxTest, QueuesKeepEveryEntryWhileNothingDrains) {

@@ -203,6 +203,19 @@ TEST_F(ToolsLiveTest, TheTargetsClockHoldsTheMomentZoneAndDaylightSent) {
     ASSERT_EQ(hostClock.sets.size(), 1u);
     EXPECT_EQ(hostClock.sets[0].hour, 7) << "the host's clock takes the UTC moment";
     EXPECT_EQ(hostClock.sets[0].minute, 45);
+    // Opened again, the dialog shows the zone the unit now holds (its clock pushed after the
+    // Set has reached the data layer).
+    EXPECT_TRUE(Eventually([&] {
+        REAL_TIME cached{};
+        uds.GetRealTime(cached, 0);
+        return static_cast<short>(cached.zoneOffset) == -285;
+    }));
+    ASSERT_TRUE(test_support::ClickOnScreen(*options, T::IDC_SET_TIME));
+    D* again = options->TimeDialog();
+    ASSERT_NE(again, nullptr);
+    ui::test::PumpEvents();
+    EXPECT_EQ(again->Value(D::kZone), -285);
+    EXPECT_EQ(again->Value(D::kDaylight), 60);
 }
 
 } // namespace tools_live_test

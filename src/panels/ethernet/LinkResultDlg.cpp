@@ -704,7 +704,9 @@ void CLinkResultDlgBase::ShowAllRows() {
             ShowStepStatus(*this, message);
         }
     }
-    if (data != nullptr) {
+    // The BERT dialog's rates come from the unit's rate items alone: its rows are redrawn
+    // (display mode, show, refresh) without them.
+    if (data != nullptr && m_kind.runCode != 6) {
         if (const BYTE* entry = data->GetLinkResultEntry(m_kind.kind)) {
             LINK_RESULT_ENTRY status{};
             std::memcpy(&status, entry, sizeof status);

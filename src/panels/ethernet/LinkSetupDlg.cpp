@@ -188,6 +188,9 @@ void CLinkSetupDlgBase::OnStart() {
             return;
         }
         m_link.LinkTestRunning = m_family.runCode;
+        if (m_data != nullptr) {
+            m_data->ClearLinkRun(m_family.resultKind);
+        }
     }
     // 4
     m_panel.SetIdle(abort ? TRUE : FALSE);

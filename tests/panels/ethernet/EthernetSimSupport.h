@@ -4,11 +4,14 @@
 
 #include "platform/ui/TestSeam.h"
 #include "sim/DatacomModel.h"
+#include "src/app/DataItemMailbox.h"
 #include "src/data/UdsCatalogue.h"
 #include "tests/panels/ethernet/EthernetTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/SimulatorLinkTest.h"
 
+#include <array>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -46,6 +49,33 @@ public:
 private:
     std::mutex m_lock;
     std::deque<std::pair<DWORD, std::vector<BYTE>>> m_items;
+};
+
+// The main window's own mailbox between the data layer and the page: what the receive thread
+// stores waits there for a drain tick of timer 200, which hands it on as the window does.
+class WindowMailbox {
+public:
+    static int Callback(void* self, DWORD id, void* record) {
+        auto* relay = static_cast<WindowMailbox*>(self);
+        relay->m_mailbox.StoreDataItem(id, record);
+        relay->m_stored[id < uds::kChannelCount ? id : 0].fetch_add(1);
+        return 1;
+    }
+    // How many items of `id` the mailbox was given.
+    int Stored(DWORD id) const { return m_stored[id].load(); }
+    // One tick of the 500 ms drain.
+    void Drain(const DataItemMailbox::Dispatch& dispatch) { m_mailbox.DrainSlots(dispatch); }
+
+private:
+    static DWORD SizeOf(DWORD id) {
+        if (id >= uds::kChannelCount) {
+            return 0;
+        }
+        const auto place = uds::ChannelOf(static_cast<WORD>(id)).place;
+        return place == uds::Place::None ? 0 : uds::PlaceOf(place).SlotSize();
+    }
+    DataItemMailbox m_mailbox{&WindowMailbox::SizeOf};
+    std::array<std::atomic<int>, uds::kChannelCount> m_stored{};
 };
 
 // A data layer connected to the simulator (every family model), whose reports queue up for the

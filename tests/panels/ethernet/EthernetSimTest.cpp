@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
@@ -229,6 +230,120 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
         }
         ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK)) << c.what;
         EXPECT_EQ(setup->ResultDialog(), nullptr) << c.what;
+    }
+}
+
+// A run of the same test again: a result dialog opened while it runs shows the sizes this run
+// has not reported yet as empty rows, not as the last run's completed ones, and each size as it
+// comes.
+TEST_F(EthernetSimTest, AResultDialogOpenedDuringANewRunShowsOnlyThisRunsSizes) {
+    using Bert = ethernet_link::CEthernetLinkResultEtherbertDlg;
+    using Latency = ethernet_link::CEthernetLinkResultLatencyDlg;
+    const struct {
+        const char* what;
+        BYTE runCode;
+        const std::array<int, 7>& values;
+    } cases[] = {{"latency", 4, Latency::IDC_AVERAGE}, {"BERT", 6, Bert::IDC_DATA}};
+    for (const auto& c : cases) {
+        CLinkSetupDlgBase* setup = nullptr;
+        for (int test = 0; test <= 4; ++test) {
+            if (Panel()->SetupDialog(test)->Family().runCode == c.runCode) {
+                setup = Panel()->SetupDialog(test);
+                Panel()->SelectTest(test);
+            }
+        }
+        ASSERT_NE(setup, nullptr) << c.what;
+        for (int run = 0; run < 2; ++run) {
+            setup->OnStart();
+            ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == c.runCode; }))
+                << c.what;
+            if (run == 1) {
+                break;
+            }
+            for (int period = 0; period < 20; ++period) {
+                target.PushPeriodic();
+                Pump();
+            }
+            ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; })) << c.what;
+            setup->OnResults();
+            Pump();
+            ASSERT_NE(setup->ResultDialog(), nullptr) << c.what;
+            ASSERT_TRUE(PumpUntil([&] {
+                return Status(*setup->ResultDialog(), 6) == "Test completed";
+            })) << c.what;
+            ASSERT_TRUE(
+                test_support::ClickOnScreen(*setup->ResultDialog(), CLinkResultDlgBase::IDC_BACK));
+        }
+        setup->OnResults();
+        Pump();
+        CLinkResultDlgBase* result = setup->ResultDialog();
+        ASSERT_NE(result, nullptr) << c.what;
+        EXPECT_TRUE(result->GetDlgItem(CLinkResultDlgBase::IDC_ABORT)->IsWindowEnabled());
+        for (std::size_t row = 0; row < 7; ++row) {
+            EXPECT_EQ(Status(*result, row), " ") << c.what << row;
+            EXPECT_EQ(result->GetDlgItemText(c.values[row]), "--") << c.what << row;
+        }
+        // The first size of this run.
+        target.PushPeriodic();
+        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 0) == "Test completed"; })) << c.what;
+        EXPECT_NE(result->GetDlgItemText(c.values[0]), "--") << c.what;
+        for (std::size_t row = 1; row < 7; ++row) {
+            EXPECT_NE(Status(*result, row), "Test completed") << c.what << row;
+            EXPECT_EQ(result->GetDlgItemText(c.values[row]), "--") << c.what << row;
+        }
+        setup->OnStart(); // the abort
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; })) << c.what;
+        ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK));
+    }
+}
+
+// The progress counters show the run's newest figures whatever list is changed: the latency
+// dialog reads the unit's rate record of its kind back on a unit change, the BERT dialog takes
+// its rates from the rate items alone (its template texts until the first).
+TEST_F(EthernetSimTest, ChangingAResultListKeepsTheRunsNewestCounters) {
+    using Bert = ethernet_link::CEthernetLinkResultEtherbertDlg;
+    using Latency = ethernet_link::CEthernetLinkResultLatencyDlg;
+    const struct {
+        const char* what;
+        BYTE runCode;
+        int list;
+        int choice;
+        int counter; // port 1's packets (BERT: megabits) sent
+    } cases[] = {{"latency us to ns", 4, Latency::IDC_UNIT_LIST, 3, 4227},
+                 {"BERT to Counter", 6, Bert::IDC_DISPLAY, 1, 1932}};
+    for (const auto& c : cases) {
+        CLinkSetupDlgBase* setup = nullptr;
+        for (int test = 0; test <= 4; ++test) {
+            if (Panel()->SetupDialog(test)->Family().runCode == c.runCode) {
+                setup = Panel()->SetupDialog(test);
+                Panel()->SelectTest(test);
+            }
+        }
+        ASSERT_NE(setup, nullptr) << c.what;
+        setup->OnResults();
+        Pump();
+        CLinkResultDlgBase* result = setup->ResultDialog();
+        ASSERT_NE(result, nullptr) << c.what;
+        if (c.runCode == 6) {
+            EXPECT_EQ(result->GetDlgItemText(1932), "54");
+            ASSERT_TRUE(ui::test::SelectByUser(*result, c.list, 2));
+            EXPECT_EQ(result->GetDlgItemText(1932), "54") << "before the first rate item";
+        }
+        setup->OnStart();
+        ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == c.runCode; })) << c.what;
+        for (int period = 0; period < 20; ++period) {
+            target.PushPeriodic();
+            Pump();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 6) == "Test completed"; })) << c.what;
+        ASSERT_TRUE(PumpUntil([&] { return result->GetDlgItemText(c.counter) == "7000"; }))
+            << c.what;
+        ASSERT_TRUE(ui::test::SelectByUser(*result, c.list, c.choice)) << c.what;
+        EXPECT_EQ(result->GetDlgItemText(c.counter), "7000") << c.what;
+        if (c.runCode == 6) {
+            EXPECT_EQ(result->GetDlgItemText(1933), "14000");
+        }
+        ASSERT_TRUE(test_support::ClickOnScreen(*result, CLinkResultDlgBase::IDC_BACK));
     }
 }
 
@@ -445,6 +560,25 @@ TEST_F(EthernetSimDefaultsTest, TheEtherBertListsShowTheUnitsSettings) {
     }
 }
 
+// The unit's direction of each interface mode is one that mode's list offers: the page shows it
+// chosen and the report names it, before any test has written one.
+TEST_F(EthernetSimDefaultsTest, EachInterfaceModeStartsWithADirectionItsListOffers) {
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_GE(Panel()->Control<CCustomComboBox>(P::IDC_DIRECTION).GetCurSel(), 0);
+    EXPECT_EQ(Panel()
+                  ->Control<CCustomComboBox>(P::IDC_DIRECTION)
+                  .GetItemData(Panel()->Control<CCustomComboBox>(P::IDC_DIRECTION).GetCurSel()),
+              5u);
+    const std::vector<std::vector<BYTE>> offered = {{0, 1, 2}, {5}, {3, 4}};
+    LINK_PERFORM link{};
+    WithModel([&](sim::DatacomModel& model) { link = model.Read<LINK_PERFORM>(41); });
+    for (std::size_t mode = 0; mode < offered.size(); ++mode) {
+        EXPECT_NE(std::find(offered[mode].begin(), offered[mode].end(), link.TestDirection[mode]),
+                  offered[mode].end())
+            << "mode " << mode << " direction " << int{link.TestDirection[mode]};
+    }
+}
+
 TEST_F(EthernetSimTest, ARefusedSetGoesBackToIdleWithoutABox) {
     WithModel([](sim::DatacomModel& model) { model.linkPerformSetStatus = 2; });
     const std::size_t before = window.messages.size();
@@ -460,15 +594,23 @@ TEST_F(EthernetSimTest, DetectionListsTheSetsThatAnswerOncePerAddress) {
     ASSERT_TRUE(test_support::ClickOnScreen(*Panel(), P::IDC_DETECT));
     CDetectRemote* detect = Panel()->DetectDialog();
     ASSERT_NE(detect, nullptr);
-    ASSERT_TRUE(test_support::ClickOnScreen(*detect, CDetectRemote::IDC_DETECT));
     const auto lastCommand = [&] {
         int command = -1;
         WithModel([&](sim::DatacomModel& model) { command = model.lastCommand; });
         return command;
     };
-    ASSERT_TRUE(PumpUntil([&] { return lastCommand() == 22; }));
+    // From here on the items go through the main window's mailbox, as in the program: the
+    // three answers come in one burst, within one 500 ms drain tick.
+    ethernet_test_support::WindowMailbox mailbox;
+    uds.SetUpdateCallback(&ethernet_test_support::WindowMailbox::Callback, &mailbox);
+    Pump();
+    ASSERT_TRUE(test_support::ClickOnScreen(*detect, CDetectRemote::IDC_DETECT));
+    ASSERT_TRUE(Eventually([&] { return mailbox.Stored(44) == 3; }));
+    EXPECT_EQ(lastCommand(), 22);
+    mailbox.Drain([&](DWORD id, void* record) { page->OnTargetEvent(id, record); });
+    ui::test::PumpEvents();
     auto& list = detect->Control<CListCtrl>(CDetectRemote::IDC_LIST);
-    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == 2; }));
+    ASSERT_EQ(list.GetItemCount(), 2);
     std::vector<BYTE> body;
     WithModel([&](sim::DatacomModel& model) { body = model.lastBody; });
     // The request: size, broadcast address, port index.

@@ -272,6 +272,58 @@ TEST_F(SmartModeSimTest, TestStartHasTheUnitSetUpTheScannedSignalAsAFreeTest) {
     EXPECT_EQ(mux.number, 1);
 }
 
+// A tributary scan ends with a VT shown as selected on the page: the one the unit holds, so
+// that Start, unclicked, sets up the test of the VT shown.
+TEST_F(SmartModeSimTest, TestStartAfterATributaryScanTestsTheVtShownAsSelected) {
+    target.WithModel<sim::SmartModeModel>(CSmartModeOpcode::kOpcode,
+                                          [](sim::SmartModeModel& model) { model.ReceiveSts1(); });
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_SCAN));
+    ASSERT_TRUE(DrainUntil([&] { return CachedStatus().message == 1 && HighCellValid(0); }));
+    ASSERT_TRUE(DrainUntil(
+        [&] { return ButtonReady(smart_mode::IDC_TRIBUTARY) && !uds.HopTaskRunning(); }));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_TRIBUTARY));
+    ASSERT_TRUE(DrainUntil(
+        [&] { return CachedStatus().message == 1 && LowCellCount(28) && !uds.LopTaskRunning(); }));
+    ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_START); }));
+    // Once the discovery has ended, the cell shown as selected is the unit's selection.
+    PATH_SELECTION_CONFIG held{};
+    LOW_ORDER_PATH_INFO shown{};
+    const auto mirrored = [&] {
+        target.WithModel<sim::SmartModeModel>(
+            CSmartModeOpcode::kOpcode,
+            [&](sim::SmartModeModel& model) { held = model.pathSelection; });
+        CCustomButtonSM* grid = page->LowOrderGrid();
+        if (grid == nullptr || grid->SelectedLowOrderCell() < 0 || uds.LopTaskRunning() ||
+            uds.HopTaskRunning()) {
+            return false;
+        }
+        const smgrid::LowOrderRecord cell = grid->GetSelectedPathInfo();
+        shown = RecordOf<LOW_ORDER_PATH_INFO>(std::vector<BYTE>(cell.begin(), cell.end()));
+        return held.pathSelectors[2] != 0xFFFF &&
+               page->SelectedLowOrder()[1] == held.pathSelectors[1] &&
+               page->SelectedLowOrder()[2] == held.pathSelectors[2] &&
+               shown.pathNumber[1] == held.pathSelectors[1] &&
+               shown.pathNumber[2] == held.pathSelectors[2];
+    };
+    ASSERT_TRUE(DrainUntil(mirrored))
+        << "shown " << shown.pathNumber[1] << "," << shown.pathNumber[2] << ", the unit's "
+        << held.pathSelectors[1] << "," << held.pathSelectors[2];
+    const auto testCase = [&] {
+        TEST_CASE_CONFIG record{};
+        uds.GetTestCaseConfig(record, 0);
+        return record;
+    };
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_START));
+    // A VT1.5 test of the VT shown, not the STS-1 alone.
+    EXPECT_TRUE(DrainUntil([&] {
+        PDH_MUX_CONFIG mux{};
+        uds.GetVT15MuxConfig(mux, 0);
+        return testCase().test1Type == 21 && mux.group + 1 == shown.pathNumber[1] &&
+               mux.number + 1 == shown.pathNumber[2];
+    })) << "test type "
+        << testCase().test1Type;
+}
+
 TEST_F(SmartModeSimTest, AScanRequestTheLinkDropsEndsWithScanUnpressed) {
     // The unit stops answering; once the link has found it gone, it refuses every request.
     sim::Faults faults = simulator.GetFaults();
