@@ -21,15 +21,6 @@ bool IsQueueEntry(DWORD id) {
     return id == 167 || id == 168;
 }
 
-// A link test's step messages (50), port counters (53) and results (106 to 110): one record per
-// frame size, shown row by row from the record delivered. After a lost frame the unit's resend
-// brings several sizes at once; in one slot a later size's item would replace an earlier one's,
-// whose row then never shows its result ("--" with its first step for good: a plainly wrong
-// result). So every one is queued, as the Smart Mode results are.
-bool IsLinkTestItem(DWORD id) {
-    return id == 50 || id == 53 || (id >= 106 && id <= 110);
-}
-
 template <class T> T Read(const BYTE* bytes, std::size_t offset) {
     T value{};
     std::memcpy(&value, bytes + offset, sizeof value);
@@ -79,7 +70,7 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const v
         m_slots[itemId].keep.reset();
         return first ? TimerStart::Timer400 : TimerStart::None;
     }
-    if (IsSmartMode(itemId) || IsLinkTestItem(itemId)) {
+    if (IsSmartMode(itemId)) {
         PendingEvent entry;
         entry.itemId = static_cast<int>(itemId);
         entry.valid = 1;
@@ -104,7 +95,7 @@ DataItemMailbox::TimerStart DataItemMailbox::StoreDataItem(DWORD itemId, const v
     if (QueuesOneByOne(itemId)) {
         const bool first = !m_timer200Started.exchange(true);
         std::lock_guard lock(m_lock);
-        m_oneByOne[itemId].push_back({copy, static_cast<int>(itemId), 1, keep});
+        m_oneByOne.push_back({copy, static_cast<int>(itemId), 1, keep});
         m_slots[itemId].pending = 1;
         m_slots[itemId].record = copy;
         m_slots[itemId].keep = std::move(keep);
@@ -203,6 +194,7 @@ bool DataItemMailbox::QueuesOneByOne(DWORD itemId) {
     case 44:  // REMOTE_RUDIVUV_INFO: one answering test set
     case 50:  // LINK_MSG: one step of one row
     case 51:  // LINK_SUMMARY: one line of the slave log
+    case 53:  // LINK_RATE_STATUS: the port counters of one frame size
     case 106: // the five link result records: one row each
     case 107:
     case 108:
@@ -214,19 +206,19 @@ bool DataItemMailbox::QueuesOneByOne(DWORD itemId) {
     }
 }
 
-PendingEvent DataItemMailbox::PopItemEvent(int id) {
-    if (id < 0 || id >= kSlotCount) {
-        return {};
-    }
+// The oldest record of the one-by-one items, whatever its id: a link test's steps, counters and
+// results are handed on in the order the unit sent them. A slot stops pending with its last one.
+PendingEvent DataItemMailbox::PopItemEvent() {
     std::lock_guard lock(m_lock);
-    auto& queue = m_oneByOne[static_cast<std::size_t>(id)];
-    if (queue.empty()) {
-        m_slots[id].pending = 0;
+    if (m_oneByOne.empty()) {
         return {};
     }
-    PendingEvent entry = std::move(queue.front());
-    queue.pop_front();
-    if (queue.empty()) {
+    PendingEvent entry = std::move(m_oneByOne.front());
+    m_oneByOne.pop_front();
+    const int id = entry.itemId;
+    const bool more = std::any_of(m_oneByOne.begin(), m_oneByOne.end(),
+                                  [id](const PendingEvent& e) { return e.itemId == id; });
+    if (!more && id >= 0 && id < kSlotCount) {
         m_slots[id].pending = 0;
     }
     return entry;
@@ -246,8 +238,8 @@ void DataItemMailbox::DrainSlots(const Dispatch& dispatch) {
                 }
             }
         } else if (QueuesOneByOne(static_cast<DWORD>(id))) {
-            for (PendingEvent entry = PopItemEvent(id); entry.valid == 1;
-                 entry = PopItemEvent(id)) {
+            // The first of them met hands on all of them, in arrival order.
+            for (PendingEvent entry = PopItemEvent(); entry.valid == 1; entry = PopItemEvent()) {
                 dispatch(static_cast<DWORD>(entry.itemId), entry.data);
             }
         } else {

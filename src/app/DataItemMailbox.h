@@ -31,7 +31,7 @@ public:
     // Items whose every record is an answer or a step of its own (a remote test set that
     // answered, a line of the slave log, a link test's step message or result row): they are
     // queued one by one, each with its copy, as the performance data are, and all of them are
-    // handed on at their slot's turn.
+    // handed on, in the order they came, at the turn of the first of their slots.
     static bool QueuesOneByOne(DWORD itemId);
     // What a drain tick hands on: an item id with its record (null when it brought none).
     using Dispatch = std::function<void(DWORD itemId, void* record)>;
@@ -57,8 +57,9 @@ public:
     PendingEvent PopTestEvent(int test);
     void ClearEvents();
     void ClearTestEvents(int test);
-    // The oldest record of a one-by-one item; its slot stops pending with the last one taken.
-    PendingEvent PopItemEvent(int id);
+    // The oldest record of the one-by-one items, in arrival order whatever its id; a slot stops
+    // pending with the last of its records taken.
+    PendingEvent PopItemEvent();
     // Sets one slot pending with its record.
     void SetSlot(int id, void* record, std::shared_ptr<const void> keep = {});
 
@@ -92,7 +93,7 @@ private:
     std::array<Slot, kSlotCount> m_slots{};
     std::deque<PendingEvent> m_events;
     std::array<std::deque<PendingEvent>, 2> m_tests;
-    std::array<std::deque<PendingEvent>, kSlotCount> m_oneByOne;
+    std::deque<PendingEvent> m_oneByOne;
     std::atomic<bool> m_timer200Started{false};
     std::atomic<bool> m_timer400Started{false};
 };

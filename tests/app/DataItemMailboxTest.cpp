@@ -156,15 +156,18 @@ TEST_F(DataItemMailboxTest, ALinkTestsItemsOfEachFrameSizeAreAllDeliveredInOrder
         mailbox.StoreDataItem(id, record.data());
         record[4] = 0; // the worker reuses its buffer
     }
+    std::vector<std::pair<DWORD, BYTE>> handed;
+    mailbox.DrainSlots([&](DWORD id, void* data) {
+        handed.emplace_back(id, data != nullptr ? static_cast<BYTE*>(data)[4] : 0);
+    });
+    const std::vector<std::pair<DWORD, BYTE>> expected(std::begin(burst), std::end(burst));
+    EXPECT_EQ(handed, expected);
     for (const auto& [id, mark] : burst) {
-        PendingEvent entry = mailbox.PopEvent();
-        ASSERT_EQ(entry.valid, 1) << id;
-        EXPECT_EQ(entry.itemId, static_cast<int>(id));
-        ASSERT_NE(entry.data, nullptr);
-        EXPECT_EQ(static_cast<BYTE*>(entry.data)[4], mark) << id;
         EXPECT_FALSE(mailbox.IsPending(static_cast<int>(id))) << id;
     }
-    EXPECT_EQ(mailbox.PopEvent().valid, 0);
+    handed.clear();
+    mailbox.DrainSlots([&](DWORD id, void*) { handed.emplace_back(id, 0); });
+    EXPECT_TRUE(handed.empty());
 }
 
 TEST_F(DataItemMailboxTest, AQueuedResultEntryLivesUntilItsEventIsTaken) {
@@ -198,9 +201,9 @@ TEST_F(DataItemMailboxTest, AnswersAndStepsInOneBurstReachThePagesEachWithItsRec
     const struct {
         DWORD id;
         const char* what;
-    } oneByOne[] = {{44, "remote test set"}, {50, "link step"},         {51, "slave log line"},
-                    {106, "throughput row"}, {107, "back-to-back row"}, {108, "frame-loss row"},
-                    {109, "latency row"},    {110, "BERT row"}};
+    } oneByOne[] = {{44, "remote test set"}, {50, "link step"},       {51, "slave log line"},
+                    {53, "port counters"},   {106, "throughput row"}, {107, "back-to-back row"},
+                    {108, "frame-loss row"}, {109, "latency row"},    {110, "BERT row"}};
     for (const auto& c : oneByOne) {
         DataItemMailbox box{[](DWORD) { return kSize; }};
         auto record = Record(0);
