@@ -143,7 +143,8 @@ private:
     RegKey AddHandleLocked(std::shared_ptr<Node> node, DWORD access);
     // Writes the file; a save that fails after one that did not is told to the problem sink.
     DWORD SaveLocked();
-    DWORD WriteFileLocked();
+    // `error`: the errno of the step that failed (0 when none is known).
+    DWORD WriteFileLocked(int& error);
     DWORD SaveIfPersistentLocked(const Node& changed);
     void Load();
     std::string SerializeLocked() const;

@@ -121,6 +121,8 @@ constexpr const char* kStopBeforeSave = "\n\n Please stop all tests before savin
 constexpr const char* kSaveFailed = "\n\n Save operation has failed. \n";
 
 constexpr const char* kUnitNotAsked = "The unit was not asked to save.";
+constexpr const char* kReadOnlyFile =
+    "This file is read-only, you must save to a different file name.";
 constexpr const char* kUnitSaved =
     "The unit saved its settings; the language and page layout will not follow them.";
 
@@ -344,9 +346,10 @@ void CTabUserSettings::RestoreUserFile(std::optional<std::int32_t> stamp,
         telecom::ReadUserFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration));
     const bool opened = file.has_value();
     const telecom::UserFile read = opened ? *file : telecom::UserFile{};
-    // A file that is there but does not begin as a settings file is damaged: nothing of it is
-    // taken, and the user is told rather than left with a load that did nothing.
-    if (opened && !read.timeStamp && mode == RestoreMode::Load) {
+    // A file that is there but cannot be read, does not begin as a settings file or is cut short
+    // is damaged: nothing of it is taken (half a file would give half the settings), and the
+    // user is told rather than left with a load that did nothing.
+    if (opened && (!read.timeStamp || !read.whole) && mode == RestoreMode::Load) {
         ShowMessage(tab_user_settings::kUserFileDamaged);
         // The factory's options do not come from the file.
         if (Control<CCustomComboBox>(IDC_LOAD_CONFIG).GetCurSel() == 0) {
@@ -354,7 +357,7 @@ void CTabUserSettings::RestoreUserFile(std::optional<std::int32_t> stamp,
         }
         return;
     }
-    if (opened && stamp) {
+    if (opened && stamp && read.whole) {
         if (read.timeStamp && *read.timeStamp == static_cast<std::int64_t>(*stamp)) {
             if (read.language) {
                 g_nLanguage = *read.language;
@@ -404,7 +407,8 @@ void CTabUserSettings::RestoreTimeOptions(RestoreMode mode, std::int32_t configu
     if (Control<CCustomComboBox>(comboId).GetCurSel() > 0) {
         const std::optional<telecom::UserFile> file =
             telecom::ReadUserFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration));
-        if (!file) {
+        // Nothing is taken from a file cut short or unreadable: the options stay as they are.
+        if (!file || !file->whole) {
             return;
         }
         const telecom::UserFile& read = *file;
@@ -527,8 +531,10 @@ void CTabUserSettings::OnSave() {
                            Control<CCustomComboBox>(IDC_TIME_FORMAT).GetCurSel(),
                            Control<CCustomComboBox>(IDC_TIME_ZONE).GetCurSel()};
     content.timeslotOption = Control<CCustomComboBox>(IDC_TIMESLOT).GetCurSel();
-    // The new file stays beside the old one until the target has taken the save: a refused save
-    // keeps the file tied to the configuration the target still holds.
+    // The new file is written whole beside the old one by the careful writer and takes its
+    // place only once the target has taken the save: a refused save keeps the file tied to the
+    // configuration the target still holds. The writer refuses a file the operator may not
+    // write, and a replaced file keeps its mode.
     const std::string folder = m_host.DataFolder();
     std::string cause = "no home folder could be found";
     if (folder.empty() || platform::EnsureFolder(folder + "/Configuration", &cause) != 0) {
@@ -539,10 +545,15 @@ void CTabUserSettings::OnSave() {
         return;
     }
     const std::string path = telecom::UserSettingsPath(folder, configuration);
-    const std::string pending = path + ".new";
-    const platform::FileWriteResult written = telecom::WriteUserFile(pending, content);
-    if (!written) {
+    platform::SafeFileWriter out(path);
+    if (out.Failed() && (out.Error() == EACCES || out.Error() == EPERM)) {
+        ShowMessage("\n\n " + path + "\n " + kReadOnlyFile + " \n " + kUnitNotAsked + " \n");
+        return;
+    }
+    out.Write(telecom::UserFileText(content));
+    if (const platform::FileWriteResult written = out.Sync(); !written) {
         // The unit would store a stamp that no host file carries: it is not asked to save.
+        out.Discard();
         ShowMessage(UserFileNotSaved(written, kUnitNotAsked).c_str());
         return;
     }
@@ -559,15 +570,13 @@ void CTabUserSettings::OnSave() {
         }
     }
     if (result != 1) {
-        std::remove(pending.c_str());
+        out.Discard();
         ShowMessage(kSaveFailed);
         return;
     }
-    // The pending file is whole and synced; the rename puts it in place in one step, and the
-    // folder is synced so a power cut cannot bring back the old file beside the unit's new stamp.
-    if (const platform::FileWriteResult failure = platform::RenameDurably(pending, path);
-        !failure) {
-        std::remove(pending.c_str());
+    // The file is whole and synced; the rename puts it in place in one step, and the folder is
+    // synced so a power cut cannot bring back the old file beside the unit's new stamp.
+    if (const platform::FileWriteResult failure = out.Commit(); !failure) {
         ShowMessage(UserFileNotSaved(failure, kUnitSaved).c_str());
     }
 }
