@@ -591,8 +591,7 @@ TEST_F(RegistryFile, AFailedSaveNamesTheSystemsReason) {
     ASSERT_EQ(store.SetDword(kRegCurrentUser, "Small", 1), kErrorSuccess);
     {
         const sui::test::ScopedFileSizeLimit limit(8);
-        EXPECT_NE(store.SetString(kRegCurrentUser, "Large", std::string(200, 'x')),
-                  kErrorSuccess);
+        EXPECT_NE(store.SetString(kRegCurrentUser, "Large", std::string(200, 'x')), kErrorSuccess);
     }
     EXPECT_EQ(told.lines, (std::vector<std::string>{
                               "The settings could not be saved to " + file +
