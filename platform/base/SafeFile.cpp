@@ -1,5 +1,6 @@
 #include "platform/base/SafeFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <pthread.h>
@@ -422,6 +424,41 @@ int OpenRegularFile(const std::string& path, bool& notRegular) {
         return -1;
     }
     return fd;
+}
+
+std::vector<WriteLeftover> FindWriteLeftovers(const std::string& folder, std::time_t before) {
+    std::vector<WriteLeftover> found;
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return found;
+    }
+    static constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kRandom = 6;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        // "." + name + ".tmp-" + six characters, the name not empty.
+        if (name.size() < 1 + 1 + kMark.size() + kRandom || name[0] != '.' ||
+            name.substr(name.size() - kRandom - kMark.size(), kMark.size()) != kMark) {
+            continue;
+        }
+        const std::string path = folder + "/" + std::string(name);
+        struct stat info {};
+        // Only plain files of this user's: never a link followed, nor another's file removed.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || info.st_mtime >= before) {
+            continue;
+        }
+        WriteLeftover leftover;
+        leftover.path = path;
+        leftover.realPath =
+            folder + "/" + std::string(name.substr(1, name.size() - 1 - kMark.size() - kRandom));
+        leftover.size = static_cast<long long>(info.st_size);
+        found.push_back(std::move(leftover));
+    }
+    ::closedir(listing);
+    std::sort(found.begin(), found.end(),
+              [](const WriteLeftover& a, const WriteLeftover& b) { return a.path < b.path; });
+    return found;
 }
 
 std::string SaveFailedText(std::string_view what, const FileWriteResult& result) {

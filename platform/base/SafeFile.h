@@ -8,10 +8,12 @@
 // synced so the rename itself survives a crash. When any step fails the old file is left
 // byte-identical, the temporary file is removed, and the result carries the reason.
 
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace platform {
 
@@ -101,6 +103,17 @@ int OpenRegularFile(const std::string& path, bool& notRegular);
 
 // Why a name was refused by OpenRegularFile, for the operator's messages.
 inline constexpr const char* kNotRegularFileText = "it is not a regular file";
+
+// What a careful write cut short by a crash or a kill leaves beside its file: the hidden
+// temporary ".NAME.tmp-XXXXXX" of the name NAME (a long NAME shortened, as the writer shortens it).
+struct WriteLeftover {
+    std::string path;     // the leftover itself
+    std::string realPath; // the file it was to become
+    long long size = 0;
+};
+// The leftovers of careful writes in `folder` (not below it) last changed before `before`
+// (seconds since 1970): a write of a program still running is younger than its lock.
+std::vector<WriteLeftover> FindWriteLeftovers(const std::string& folder, std::time_t before);
 
 // The operator's message for a failed save: "<what> could not be saved: <reason>".
 std::string SaveFailedText(std::string_view what, const FileWriteResult& result);

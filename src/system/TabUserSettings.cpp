@@ -26,6 +26,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace system_pages {
 
@@ -340,8 +343,51 @@ std::optional<std::int32_t> CTabUserSettings::TargetTimestamp(std::int32_t confi
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(record.timeStamp));
 }
 
+void CTabUserSettings::TakeConfirmedPendingFile(const std::string& path, std::int32_t stamp) {
+    // A save cut short between the unit's taking it and the host's putting its file in place
+    // leaves the whole new file beside the old one: the unit holds its stamp, so it is the file
+    // that belongs to the unit's settings and takes its place. Any other leftover goes.
+    const std::size_t slash = path.rfind('/');
+    if (path.empty() || slash == std::string::npos) {
+        return;
+    }
+    std::vector<std::string> pending;
+    for (const platform::WriteLeftover& leftover :
+         platform::FindWriteLeftovers(path.substr(0, slash), std::time(nullptr))) {
+        if (leftover.realPath == path) {
+            pending.push_back(leftover.path);
+        }
+    }
+    // Where an earlier version of the program kept it.
+    struct stat info {};
+    if (::lstat((path + ".new").c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        pending.push_back(path + ".new");
+    }
+    if (pending.empty()) {
+        return;
+    }
+    const std::optional<telecom::UserFile> current = telecom::ReadUserFile(path);
+    const bool currentMatches = current && current->whole && current->timeStamp &&
+                                *current->timeStamp == static_cast<std::int64_t>(stamp);
+    bool taken = currentMatches;
+    for (const std::string& candidate : pending) {
+        const std::optional<telecom::UserFile> read = telecom::ReadUserFile(candidate);
+        if (!taken && read && read->whole && read->timeStamp &&
+            *read->timeStamp == static_cast<std::int64_t>(stamp) &&
+            platform::RenameDurably(candidate, path)) {
+            taken = true;
+            continue;
+        }
+        ::unlink(candidate.c_str());
+    }
+}
+
 void CTabUserSettings::RestoreUserFile(std::optional<std::int32_t> stamp,
                                        std::int32_t configuration, RestoreMode mode) {
+    if (stamp) {
+        TakeConfirmedPendingFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration),
+                                 *stamp);
+    }
     const std::optional<telecom::UserFile> file =
         telecom::ReadUserFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration));
     const bool opened = file.has_value();

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <utility>
+#include <utime.h>
 #include <vector>
 
 namespace tab_user_settings_test {
@@ -814,6 +816,55 @@ TEST_F(SettingsLiveTest, AnUnreadableCutOrSwollenUserFileIsToldAndTheSettingsAre
     LoadOrSave(U::IDC_LOAD);
     EXPECT_EQ(g_nLanguage, 1);
     EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), 1);
+    g_nLanguage = 0;
+}
+
+// A save cut short after the unit took it (the program killed before its file was put in
+// place) leaves the whole new file beside the old one: the next load finds the unit's stamp in it
+// and takes it, in either place a save of this program or of an earlier one kept it; a leftover
+// the unit does not hold goes without being taken.
+TEST_F(SettingsLiveTest, AWholePendingFileWhoseSaveTheUnitTookIsTakenAtLoad) {
+    Open();
+    const std::string path = tab->UserFilePath();
+    telecom::UserFileContent content;
+    content.timeStamp = 1000;
+    content.language = 0;
+    content.timeOptions = {0, 0, 0};
+    ASSERT_TRUE(telecom::WriteUserFile(path, content));
+    int round = 0;
+    for (const std::string& pending :
+         {folder.path + "/Configuration/.User_0.set.tmp-Ab12Cd", path + ".new"}) {
+        SCOPED_TRACE(pending);
+        const std::int32_t stamp = 5000 + ++round;
+        content.timeStamp = stamp;
+        content.language = 1;
+        content.timeOptions = {0, 1, 0};
+        ASSERT_TRUE(telecom::WriteUserFile(pending, content));
+        const std::string stale = folder.path + "/Configuration/.User_0.set.tmp-Zz99Yy";
+        content.timeStamp = 42;
+        ASSERT_TRUE(telecom::WriteUserFile(stale, content));
+        for (const std::string& old : {pending, stale}) {
+            const utimbuf times{std::time(nullptr) - 60, std::time(nullptr) - 60};
+            ASSERT_EQ(::utime(old.c_str(), &times), 0);
+        }
+        Model([stamp](sim::TargetSettingsModel& m) {
+            m.timeStamps[0] = static_cast<ULONGLONG>(stamp);
+        });
+        g_nLanguage = 0;
+        Select(U::IDC_TIME_FORMAT, 0);
+        Select(U::IDC_LOAD_CONFIG, 1);
+        dialogs.Take();
+        LoadOrSave(U::IDC_LOAD);
+        EXPECT_EQ(dialogs.Take(), std::vector<std::string>{"Load configuration?"});
+        EXPECT_EQ(g_nLanguage, 1);
+        EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), 1);
+        EXPECT_NE(ReadFile(path).find("[TIME_STAMP]\r\n" + std::to_string(stamp) + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path + "/Configuration"),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "no leftover stays";
+    }
     g_nLanguage = 0;
 }
 
