@@ -771,6 +771,11 @@ std::string RegistryStore::SerializeLocked() const {
     return out;
 }
 
+std::string RegistryStore::LastSaveFailure() const {
+    std::lock_guard guard(m_lock);
+    return m_lastSaveError != 0 ? std::string(std::strerror(m_lastSaveError)) : std::string();
+}
+
 DWORD RegistryStore::SaveLocked() {
     int error = 0;
     const DWORD status = WriteFileLocked(error);
@@ -783,6 +788,7 @@ DWORD RegistryStore::SaveLocked() {
             "); the changes hold only until the program ends.");
     }
     m_saveFailing = status != kErrorSuccess;
+    m_lastSaveError = status != kErrorSuccess ? error : 0;
     return status;
 }
 

@@ -74,6 +74,9 @@ public:
     DWORD LoadStatus() const;
     // A line describing a failed load, for the trace; empty after a good load.
     std::string LoadMessage() const;
+    // The system's reason the last save of the file failed ("No space left on device"); empty
+    // when it succeeded or no reason is known.
+    std::string LastSaveFailure() const;
     // Where the unusable file was kept; empty when there was none or it is not kept yet.
     std::string KeptFilePath() const;
     const std::string& FilePath() const { return m_filePath; }
@@ -163,6 +166,7 @@ private:
     std::string m_keepOldFileAs;
     std::string m_keptFilePath;
     bool m_saveFailing = false;
+    int m_lastSaveError = 0;
     bool m_lookOnly = false;
 };
 

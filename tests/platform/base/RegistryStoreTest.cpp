@@ -593,6 +593,7 @@ TEST_F(RegistryFile, AFailedSaveNamesTheSystemsReason) {
         const sui::test::ScopedFileSizeLimit limit(8);
         EXPECT_NE(store.SetString(kRegCurrentUser, "Large", std::string(200, 'x')), kErrorSuccess);
     }
+    EXPECT_EQ(store.LastSaveFailure(), "File too large");
     EXPECT_EQ(told.lines, (std::vector<std::string>{
                               "The settings could not be saved to " + file +
                               " (File too large); the changes hold only until the program ends."}));
