@@ -202,10 +202,11 @@ DWORD ErrnoToCode(int error) {
     }
 }
 
-// Reads a whole file; false with errno set on failure.
-bool ReadFile(const std::string& path, std::string& text, bool& tooLarge) {
+// Reads a whole file; false with errno set on failure. A pipe or a device under the name is
+// refused (`notRegular`), never waited on: the program would not start until someone wrote to it.
+bool ReadFile(const std::string& path, std::string& text, bool& tooLarge, bool& notRegular) {
     tooLarge = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = platform::OpenRegularFile(path, notRegular);
     if (fd < 0) {
         return false;
     }
@@ -770,18 +771,29 @@ std::string RegistryStore::SerializeLocked() const {
     return out;
 }
 
+std::string RegistryStore::LastSaveFailure() const {
+    std::lock_guard guard(m_lock);
+    return m_lastSaveError != 0 ? std::string(std::strerror(m_lastSaveError)) : std::string();
+}
+
 DWORD RegistryStore::SaveLocked() {
-    const DWORD status = WriteFileLocked();
+    int error = 0;
+    const DWORD status = WriteFileLocked(error);
     if (status != kErrorSuccess && !m_saveFailing) {
-        registry_store::TellProblem("The settings could not be saved to " + m_filePath + " (" +
-                                    ErrorText(status) +
-                                    "); the changes hold only until the program ends.");
+        // The system's own reason ("No space left on device", "Read-only file system"), as every
+        // other file's failure names it: the code alone says "write fault" for any of them.
+        registry_store::TellProblem(
+            "The settings could not be saved to " + m_filePath + " (" +
+            (error != 0 ? std::string(std::strerror(error)) : std::string(ErrorText(status))) +
+            "); the changes hold only until the program ends.");
     }
     m_saveFailing = status != kErrorSuccess;
+    m_lastSaveError = status != kErrorSuccess ? error : 0;
     return status;
 }
 
-DWORD RegistryStore::WriteFileLocked() {
+DWORD RegistryStore::WriteFileLocked(int& error) {
+    error = 0;
     if (m_filePath.empty() || m_lookOnly) {
         return kErrorSuccess;
     }
@@ -794,11 +806,11 @@ DWORD RegistryStore::WriteFileLocked() {
     }
     if (!m_keepOldFileAs.empty()) {
         // Keep a file that could not be used for a look rather than overwriting it.
-        int error = 0;
         m_keptFilePath = registry_store::KeepAside(m_filePath, m_keepOldFileAs, error);
         if (m_keptFilePath.empty() && error != ENOENT) {
             return registry_store::ErrnoToCode(error);
         }
+        error = 0;
         m_keepOldFileAs.clear();
     }
     const std::string text = SerializeLocked();
@@ -806,6 +818,7 @@ DWORD RegistryStore::WriteFileLocked() {
     platform::SafeFileWriter out(m_filePath, 0600);
     out.Write(text);
     const FileWriteResult written = out.Commit();
+    error = written ? 0 : written.error;
     return written ? kErrorSuccess : registry_store::ErrnoToCode(written.error);
 }
 
@@ -816,10 +829,13 @@ void RegistryStore::Load() {
     }
     std::string text;
     bool tooLarge = false;
-    if (!registry_store::ReadFile(m_filePath, text, tooLarge)) {
-        if (errno != ENOENT) {
+    bool notRegular = false;
+    if (!registry_store::ReadFile(m_filePath, text, tooLarge, notRegular)) {
+        if (errno != ENOENT || notRegular) {
             m_loadStatus = errno == EACCES || errno == EPERM ? kErrorAccessDenied : kErrorReadFault;
-            m_loadMessage = "registry file " + m_filePath + ": " + std::strerror(errno);
+            m_loadMessage = "registry file " + m_filePath + ": " +
+                            (notRegular ? std::string(platform::kNotRegularFileText)
+                                        : std::string(std::strerror(errno)));
             m_keepOldFileAs = ".unreadable";
         }
         return;

@@ -74,6 +74,9 @@ public:
     DWORD LoadStatus() const;
     // A line describing a failed load, for the trace; empty after a good load.
     std::string LoadMessage() const;
+    // The system's reason the last save of the file failed ("No space left on device"); empty
+    // when it succeeded or no reason is known.
+    std::string LastSaveFailure() const;
     // Where the unusable file was kept; empty when there was none or it is not kept yet.
     std::string KeptFilePath() const;
     const std::string& FilePath() const { return m_filePath; }
@@ -143,7 +146,8 @@ private:
     RegKey AddHandleLocked(std::shared_ptr<Node> node, DWORD access);
     // Writes the file; a save that fails after one that did not is told to the problem sink.
     DWORD SaveLocked();
-    DWORD WriteFileLocked();
+    // `error`: the errno of the step that failed (0 when none is known).
+    DWORD WriteFileLocked(int& error);
     DWORD SaveIfPersistentLocked(const Node& changed);
     void Load();
     std::string SerializeLocked() const;
@@ -162,6 +166,7 @@ private:
     std::string m_keepOldFileAs;
     std::string m_keptFilePath;
     bool m_saveFailing = false;
+    int m_lastSaveError = 0;
     bool m_lookOnly = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf8.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <pthread.h>
@@ -40,26 +42,6 @@ void SyncFolder(const std::string& folder) {
             observer(folder);
         }
     }
-}
-
-mode_t CurrentUmask() {
-    // Read where the kernel shows it: setting and restoring the mask to learn it would change it
-    // for a moment under every other thread's files.
-    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        unsigned mask = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof line, status) != nullptr) {
-            found = std::sscanf(line, "Umask: %o", &mask) == 1;
-        }
-        std::fclose(status);
-        if (found) {
-            return static_cast<mode_t>(mask & 0777);
-        }
-    }
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return mask;
 }
 
 std::string TemporaryName(const std::string& name, long nameMax) {
@@ -144,7 +126,13 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
         if (!S_ISREG(standing.st_mode) && OpenInPlace(standing)) {
             return;
         }
-        // A file the user may not write is not replaced behind its back either.
+        // A file the user may not write is not replaced behind its back either, nor one that
+        // carries no write permission at all: it was made read-only on purpose, even for an
+        // account the system lets write anything.
+        if ((standing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            Fail(EACCES);
+            return;
+        }
         if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
             Fail(errno);
             return;
@@ -166,12 +154,12 @@ SafeFileWriter::SafeFileWriter(std::string path, int mode)
         return;
     }
     if (mode < 0) {
-        // A replaced file keeps its permissions but never a set-id or sticky bit; a new one gets
-        // what the operator's umask leaves of 0666, as any other program's new file would.
+        // A replaced file keeps its permissions but never a set-id or sticky bit; a new one is
+        // the operator's alone whatever his umask: his scripts, reports and settings are nobody
+        // else's to read.
         struct stat existing {};
-        mode = ::stat(m_target.c_str(), &existing) == 0
-                   ? static_cast<int>(existing.st_mode & 0777)
-                   : static_cast<int>(0666 & ~safe_file::CurrentUmask());
+        mode = ::stat(m_target.c_str(), &existing) == 0 ? static_cast<int>(existing.st_mode & 0777)
+                                                        : 0600;
     }
     if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) {
         Fail(errno);
@@ -251,6 +239,21 @@ bool SafeFileWriter::Write(std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+FileWriteResult SafeFileWriter::Sync() {
+    if (m_done) {
+        return FileWriteFailure(m_error != 0 ? m_error : EINVAL);
+    }
+    if (m_error == 0 && !m_inPlace && ::fsync(m_fd) != 0) {
+        Fail(errno);
+    }
+    if (m_error != 0) {
+        return FileWriteFailure(m_error);
+    }
+    FileWriteResult result;
+    result.ok = true;
+    return result;
 }
 
 FileWriteResult SafeFileWriter::Commit() {
@@ -383,6 +386,76 @@ FileWriteResult AppendFileSafely(const std::string& path, std::string_view conte
     FileWriteResult result;
     result.ok = true;
     return result;
+}
+
+int OpenRegularFile(const std::string& path, bool& notRegular) {
+    notRegular = false;
+    // Looked at first, so that a device is never opened (an open may act on it); then opened
+    // without waiting and looked at again, for a name that changed in between.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        return -1;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        notRegular = true;
+        errno = S_ISDIR(named.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        const int error = errno;
+        notRegular = opened.st_mode != 0 && !S_ISREG(opened.st_mode);
+        ::close(fd);
+        errno = notRegular ? EINVAL : error;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+std::vector<WriteLeftover> FindWriteLeftovers(const std::string& folder, std::time_t before) {
+    std::vector<WriteLeftover> found;
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return found;
+    }
+    static constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kRandom = 6;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        // "." + name + ".tmp-" + six characters, the name not empty.
+        if (name.size() < 1 + 1 + kMark.size() + kRandom || name[0] != '.' ||
+            name.substr(name.size() - kRandom - kMark.size(), kMark.size()) != kMark) {
+            continue;
+        }
+        const std::string path = folder + "/" + std::string(name);
+        struct stat info {};
+        // Only plain files of this user's: never a link followed, nor another's file removed.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || info.st_mtime >= before) {
+            continue;
+        }
+        WriteLeftover leftover;
+        leftover.path = path;
+        leftover.realPath =
+            folder + "/" + std::string(name.substr(1, name.size() - 1 - kMark.size() - kRandom));
+        leftover.size = static_cast<long long>(info.st_size);
+        found.push_back(std::move(leftover));
+    }
+    ::closedir(listing);
+    std::sort(found.begin(), found.end(),
+              [](const WriteLeftover& a, const WriteLeftover& b) { return a.path < b.path; });
+    return found;
 }
 
 std::string SaveFailedText(std::string_view what, const FileWriteResult& result) {

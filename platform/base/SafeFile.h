@@ -8,10 +8,12 @@
 // synced so the rename itself survives a crash. When any step fails the old file is left
 // byte-identical, the temporary file is removed, and the result carries the reason.
 
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace platform {
 
@@ -33,7 +35,8 @@ struct FileWriteResult {
 class SafeFileWriter {
 public:
     // `mode` is the new file's permission bits, set as given; by default an existing file keeps
-    // its own (without set-id and sticky bits) and a new one gets 0666 less the process's umask.
+    // its own (without set-id and sticky bits) and a new one is the owner's alone (0600), whatever
+    // the umask: what the operator keeps (scripts, reports, settings, logs) is his own.
     explicit SafeFileWriter(std::string path, int mode = -1);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -41,6 +44,10 @@ public:
 
     // Appends bytes; false once any step has failed (later writes are ignored).
     bool Write(std::string_view bytes);
+    // Syncs what was written so far to the temporary file without putting it in place: the whole
+    // file is on the disk before another party (the unit) is told of it; Commit() or Discard()
+    // follows. Reports the first failure of any step.
+    FileWriteResult Sync();
     // Syncs, closes and renames over the final name. Reports the first failure of any step.
     FileWriteResult Commit();
     // Drops what was written; the old file stays as it was.
@@ -82,11 +89,31 @@ FileWriteResult WriteFileSafely(const std::string& path, std::string_view conten
 // Adds `contents` at the end of `path` without rewriting what it holds: the old bytes are never
 // touched, the new ones are synced, and a write that fails part-way is cut off again, so the file
 // is left as it was and the result carries the reason. A file that does not exist yet is written
-// in one careful write with `newMode` (when negative, 0666 less the umask). The cost is that of the
+// in one careful write with `newMode` (when negative, 0600). The cost is that of the
 // new bytes alone, however long the file has grown. With `followLinks` false a symbolic link is
 // refused.
 FileWriteResult AppendFileSafely(const std::string& path, std::string_view contents,
                                  int newMode = -1, bool followLinks = true);
+
+// Opens `path` for reading without ever waiting on it: a pipe nobody writes, a device or a socket
+// under the name is refused rather than waited on for ever. Answers the descriptor (close-on-exec,
+// blocking reads), or -1 with errno set; `notRegular` tells a name that is there but no regular
+// file (a folder included), which is never opened for reading.
+int OpenRegularFile(const std::string& path, bool& notRegular);
+
+// Why a name was refused by OpenRegularFile, for the operator's messages.
+inline constexpr const char* kNotRegularFileText = "it is not a regular file";
+
+// What a careful write cut short by a crash or a kill leaves beside its file: the hidden
+// temporary ".NAME.tmp-XXXXXX" of the name NAME (a long NAME shortened, as the writer shortens it).
+struct WriteLeftover {
+    std::string path;     // the leftover itself
+    std::string realPath; // the file it was to become
+    long long size = 0;
+};
+// The leftovers of careful writes in `folder` (not below it) last changed before `before`
+// (seconds since 1970): a write of a program still running is younger than its lock.
+std::vector<WriteLeftover> FindWriteLeftovers(const std::string& folder, std::time_t before);
 
 // The operator's message for a failed save: "<what> could not be saved: <reason>".
 std::string SaveFailedText(std::string_view what, const FileWriteResult& result);

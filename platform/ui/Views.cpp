@@ -448,6 +448,31 @@ int CListCtrl::InsertItem(int index, const std::string& text, int image) {
     return at;
 }
 
+void CListCtrl::AppendItems(const std::vector<std::string>& texts, int image) {
+    auto* t = views::Tree(m_hWnd);
+    if (!t || texts.empty()) {
+        return;
+    }
+    auto* list = views::List(t);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) {
+        auto* item = new QTreeWidgetItem();
+        item->setText(0, ui::ToQ(text));
+        item->setData(0, views::kDataRole, QVariant::fromValue<qulonglong>(0));
+        if (image >= 0) {
+            item->setData(0, ::views::kImageRole, image);
+        }
+        if (list) {
+            views::ShowListImage(list, item);
+        }
+        views::AlignRow(t, item);
+        items.append(item);
+    }
+    const QSignalBlocker block(t);
+    t->addTopLevelItems(items);
+}
+
 BOOL CListCtrl::SetItemText(int row, int column, const std::string& text) {
     auto* t = views::Tree(m_hWnd);
     if (!t || row < 0 || row >= t->topLevelItemCount() || column < 0 ||

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CImageList;
 
@@ -54,6 +55,9 @@ public:
     CImageList* SetImageList(CImageList* images, int which = 1);
     CImageList* GetImageList(int which = 1) const;
     int InsertItem(int index, const std::string& text, int image);
+    // Appends the rows at the end in one insertion, each with `image` (-1: none): a long list
+    // costs what its rows cost, never a view's work per row.
+    void AppendItems(const std::vector<std::string>& texts, int image);
     BOOL SetItemImage(int row, int image);
     int GetItemImage(int row) const; // -1 when none
 

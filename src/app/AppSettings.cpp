@@ -127,7 +127,9 @@ bool WriteAppSetting(const std::string& name, const std::string& value, std::str
         registry.CloseKey(key);
     }
     if (status != 0) {
-        error = platform::ErrorText(status);
+        // The system's reason where the file could not be written, as the program names it.
+        const std::string reason = registry.LastSaveFailure();
+        error = reason.empty() ? platform::ErrorText(status) : reason;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "src/app/TelecomUserLayout.h"
 
+#include "platform/base/Errors.h"
 #include "src/settings/SettingsText.h"
 #include "src/settings/StringFile.h"
 
@@ -21,9 +22,16 @@ template <class T> bool ParseDecimal(const std::string& text, T& value) {
 // The whole file as its lines, through the line reader the settings files use: a CR or an LF
 // ends a line, empty lines are skipped, and a line longer than the reader's buffer is told in a
 // warning box and comes back in pieces. Nothing when the file cannot be opened.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+std::optional<std::vector<std::string>> ReadLines(const std::string& path, bool& unreadable) {
+    unreadable = false;
     CStringFile file(static_cast<int>(telecom::kLineBufferSize));
-    if (path.empty() || !file.Open(path.c_str())) {
+    DWORD error = platform::kErrorSuccess;
+    if (path.empty() || !file.Open(path.c_str(), &error)) {
+        unreadable = !path.empty() && error != platform::kErrorFileNotFound;
+        return std::nullopt;
+    }
+    if (file.Size() > telecom::kMaxUserFileBytes) {
+        unreadable = true;
         return std::nullopt;
     }
     std::vector<std::string> lines;
@@ -96,9 +104,11 @@ std::string UserSettingsPath(const std::string& dataFolder, int user) {
 
 std::optional<UserFile> ReadUserFile(const std::string& path) {
     using namespace telecom_user_layout;
-    const std::optional<std::vector<std::string>> read = ReadLines(path);
+    bool unreadable = false;
+    const std::optional<std::vector<std::string>> read = ReadLines(path, unreadable);
     if (!read) {
-        return std::nullopt;
+        // A file that is there but cannot be read is told as a damaged one, never as none.
+        return unreadable ? std::optional<UserFile>(UserFile{}) : std::nullopt;
     }
     const std::vector<std::string>& lines = *read;
     UserFile out;
@@ -131,6 +141,11 @@ std::optional<UserFile> ReadUserFile(const std::string& path) {
     if (timeslot < lines.size()) {
         out.timeslotOption = Bounded(lines, timeslot + 1, 0, 1);
     }
+    // Whole: each section with every one of its lines (a value out of range still counts as
+    // there). A file cut short lacks the last ones.
+    out.whole = out.timeStamp.has_value() && lines.size() > 3 && lines[2] == "[LANGUAGE]" &&
+                pages < lines.size() && layoutEnd <= lines.size() && timer < lines.size() &&
+                timer + 3 < lines.size() && timeslot + 1 < lines.size();
     return out;
 }
 

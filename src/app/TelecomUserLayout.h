@@ -41,10 +41,17 @@ struct UserFile {
     std::optional<StoredLayout> layout;            // "[TELECOM_PAGE_DISPLAY]"
     std::array<std::optional<int>, 3> timeOptions; // "[TEST_TIMER_OPTION]": 0-1, 0-1, 0-2
     std::optional<int> timeslotOption;             // "[TIMESLOT_DISPLAY_OPTION]": 0-1
+    // Every section is there with all its lines: a file cut short is not whole.
+    bool whole = false;
 };
+// The largest user file read. A whole one is some 200 bytes, six titles of at most a line buffer
+// each keep it under 13 KB: anything far larger is no settings file, and reading it line by line
+// would only show a warning box per long line of it.
+inline constexpr long long kMaxUserFileBytes = 64 * 1024;
 // The file is read line by line: a CR or an LF ends a line, empty lines are skipped, and a line
 // over 2047 characters is told in a warning box and read on as the following line(s). Nothing
-// when the file cannot be opened.
+// when there is no file of that name; a file that is there but cannot be read (no permission, a
+// pipe or a device, larger than kMaxUserFileBytes) gives a UserFile with nothing in it.
 std::optional<UserFile> ReadUserFile(const std::string& path);
 
 // What a save writes.

@@ -8,6 +8,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
+#include "src/app/DataFolderTidy.h"
 #include "src/app/MainWindow.h"
 #include "src/app/ShellLink.h"
 #include "src/controls/ScriptMessageSink.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <string>
 
 namespace travik200_app {
@@ -156,6 +158,8 @@ bool CTravik200App::Prepare() {
     m_bShellMode = app::HasOption(m_cmdLine, "/NOSHELL") ? 0 : 1;
     ParseRunAppId();
     // One program per data folder: a second one would write its settings over the first's.
+    // Every careful write of an earlier run is older than this.
+    m_folderLockTime = std::time(nullptr);
     switch (m_folderLock.Take(folder, cause)) {
     case platform::FolderLock::State::Busy:
         AfxMessageBox("Another SUI uses the data folder " + folder +
@@ -201,6 +205,15 @@ bool CTravik200App::Prepare() {
         }
         // Installed before the settings are first read, so a damaged registry is told.
         platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
+        // What a crash of an earlier run left beside the files goes now that the folder is
+        // ours; a recording it held is kept under a name Load takes, and said once.
+        const std::string recovered =
+            app::TidyWriteLeftovers({platform::FolderPathNoCreate(platform::Folder::Config),
+                                     platform::FolderPathNoCreate(platform::Folder::Data)},
+                                    m_folderLockTime);
+        if (!recovered.empty()) {
+            travik200_app::ShowSettingsProblem(recovered);
+        }
     }
     m_settings = app::LoadAppSettings();
     PrepareCommunicationSetup();

@@ -13,6 +13,7 @@
 #include "src/data/UdsTypes.h"
 
 #include <array>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,8 @@ private:
     int m_exitCode = 0;
     // Held from the acceptance of the command line to the end of the run.
     platform::FolderLock m_folderLock;
+    // When this run took the folder (seconds since 1970).
+    std::time_t m_folderLockTime = 0;
 };
 
 // The one application object (null before it is constructed and after it is gone).

@@ -211,9 +211,9 @@ void CCustomList::FitColumnWidth() {
     }
     const QFontMetrics metrics(m_font);
     int widest = 0;
-    for (int row = 0; row < GetItemCount(); ++row) {
-        widest = std::max(widest,
-                          metrics.horizontalAdvance(QString::fromStdString(GetItemText(row, 0))));
+    const int rows = tree->topLevelItemCount();
+    for (int row = 0; row < rows; ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(tree->topLevelItem(row)->text(0)));
     }
     if (widest < m_minColumnWidth) {
         tree->setColumnWidth(0, m_minColumnWidth + 10);

@@ -88,6 +88,11 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
+// A name the save check refuses because it is no regular file.
+constexpr const char* kNotRegularFile =
+    "This name is not a regular file (a pipe, a device or a socket), you must save to a "
+    "different file name.";
+
 } // namespace popup_file_dialog
 
 const char* CPopupFileDialog::MessageText(int id) {
@@ -366,18 +371,36 @@ void CPopupFileDialog::SaveCheck(const std::string& fullPath) {
 
 // A file the test makes is the user's own (scripts, settings, reports): readable by its owner only.
 bool CPopupFileDialog::CreationTest(const std::string& fullPath) {
+    // A pipe, a device or a socket under the name is no file to keep anything in, and an open of a
+    // pipe nobody writes would hold the window for good: it is refused before anything opens it.
+    struct stat named {};
+    if (::stat(fullPath.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        m_strMadeFile.clear();
+        ShowMessage(fullPath + "\n" + popup_file_dialog::kNotRegularFile,
+                    popup_file_dialog::kErrorStyle);
+        return false;
+    }
     // Made here only when it was not there, so that the file made can be told from one that was.
-    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // Never waited on: a name that became a pipe since the look above is refused all the same.
+    constexpr int kFlags = O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(fullPath.c_str(), kFlags | O_EXCL, 0600);
     const bool made = fd >= 0;
     if (fd < 0 && errno == EEXIST) {
-        fd = ::open(fullPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        fd = ::open(fullPath.c_str(), kFlags, 0600);
     }
     m_strMadeFile = made ? fullPath : std::string();
     if (fd < 0) {
         ShowMessage(std::string("\n\n ") + std::strerror(errno), popup_file_dialog::kErrorStyle);
         return false;
     }
+    struct stat opened {};
+    const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
     ::close(fd);
+    if (!regular) {
+        ShowMessage(fullPath + "\n" + popup_file_dialog::kNotRegularFile,
+                    popup_file_dialog::kErrorStyle);
+        return false;
+    }
     return true;
 }
 

@@ -3,8 +3,11 @@
 #include "platform/base/Paths.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,7 +33,20 @@ bool RotatingFileTraceSink::IsOpen() const {
 }
 
 void RotatingFileTraceSink::OpenLocked() {
-    m_file = std::fopen(FilePath().c_str(), "a");
+    m_file = nullptr;
+    // The operator's own file whatever his umask; never waited on when a pipe or a device stands
+    // under the name (no reader would hold the program for good), and such a name is not written.
+    const int fd = ::open(FilePath().c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            m_file = ::fdopen(fd, "a");
+        }
+        if (m_file == nullptr) {
+            ::close(fd);
+        }
+    }
     m_size = 0;
     if (m_file != nullptr) {
         std::error_code ec;

@@ -7,10 +7,13 @@
 #include "src/text/M13MuxTexts.h"
 #include "src/variables/core/ConnectionNames.h"
 
+#include "platform/base/SafeFile.h"
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace macro_file {
 
@@ -109,29 +112,56 @@ bool ReadScriptText(const std::string& path, std::string& text, std::string& fau
         fault = "no file is named";
         return false;
     }
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::is_regular_file(status)) {
-        fault = std::filesystem::is_directory(status) ? "it is a folder"
-                : std::filesystem::exists(status)     ? "it is not a file"
-                                                      : "it does not exist";
+    // A pipe or a device under the name is refused, never waited on.
+    bool notRegular = false;
+    const int fd = platform::OpenRegularFile(path, notRegular);
+    if (fd < 0) {
+        fault = errno == EISDIR   ? "it is a folder"
+                : notRegular      ? "it is not a file"
+                : errno == ENOENT ? "it does not exist"
+                                  : "it cannot be read";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    if (in) {
-        content << in.rdbuf();
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0;
+    std::string content;
+    bool tooLarge = sized && static_cast<unsigned long long>(info.st_size) > kMaxScriptBytes;
+    bool failed = !sized;
+    if (!tooLarge && !failed) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+        char chunk[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                failed = got < 0;
+                break;
+            }
+            content.append(chunk, static_cast<std::size_t>(got));
+            // A file that grows while it is read is held to the same bound.
+            if (content.size() > kMaxScriptBytes) {
+                tooLarge = true;
+                break;
+            }
+        }
     }
-    if (!in || in.bad()) {
+    ::close(fd);
+    if (tooLarge) {
+        fault = "it is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) +
+                " MB, far more than a script holds";
+        return false;
+    }
+    if (failed) {
         fault = "it cannot be read";
         return false;
     }
-    text = content.str();
-    if (!IsScriptText(text)) {
-        text.clear();
+    if (!IsScriptText(content)) {
         fault = "it is not a script (it holds binary data)";
         return false;
     }
+    text = std::move(content);
     return true;
 }
 

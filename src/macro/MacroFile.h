@@ -177,6 +177,12 @@ bool IsScriptText(std::string_view text);
 // when it is not a readable file or not a script's text.
 bool ReadScriptText(const std::string& path, std::string& text, std::string& fault);
 
+// The largest script read. A recorded or written script is a line per setting, some tens of
+// bytes each: the longest met hold a few thousand lines, well under a megabyte. 32 MB is far
+// above that and still leaves a file read in a blink, where a file of hundreds of megabytes held
+// whole, a row per line, would take minutes and gigabytes of memory.
+inline constexpr std::size_t kMaxScriptBytes = 32u * 1024u * 1024u;
+
 // The renames of old names applied to a line before its variable is looked up.
 void ApplyLegacyRenames(std::string& line);
 // Replaces every occurrence of `what` in `text` by `with`; true when anything changed.

@@ -2,6 +2,7 @@
 // building is in TabScript_Lines.cpp, record and play in TabScript_Play.cpp.
 #include "src/scripting/TabScript.h"
 
+#include "platform/base/InteractiveThread.h"
 #include "platform/base/Paths.h"
 #include "platform/base/SafeFile.h"
 #include "platform/ui/Controls.h"
@@ -38,7 +39,6 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
-#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,6 +244,7 @@ CTabScript::CTabScript(CWnd* parent, CMacro* macro, CUpdateDataStruct* data)
 }
 
 CTabScript::~CTabScript() {
+    FinishRecordingAtExit();
     SetScriptRecordTarget(nullptr, nullptr);
     CloseLineDialogs();
     m_window.reset();
@@ -309,6 +310,7 @@ BOOL CTabScript::OnInitDialog() {
 }
 
 void CTabScript::OnDestroy() {
+    FinishRecordingAtExit();
     CloseLineDialogs();
 }
 
@@ -458,8 +460,14 @@ void CTabScript::SelectRow(int row) {
 void CTabScript::RefreshBreakPointMarks() {
     if (m_listScript && RowCount() > 0) {
         m_listScript->SetMarkedRows(m_setBreakPoints);
-        for (int row = 0; row < RowCount(); ++row) {
-            m_listScript->SetItemImage(row, m_setBreakPoints.count(row) != 0 ? 1 : 0);
+        // Only a row whose mark changes is set again: a new icon per row would make the list
+        // redo its work for every row of a long script.
+        const int rows = RowCount();
+        for (int row = 0; row < rows; ++row) {
+            const int image = m_setBreakPoints.count(row) != 0 ? 1 : 0;
+            if (m_listScript->GetItemImage(row) != image) {
+                m_listScript->SetItemImage(row, image);
+            }
         }
     }
 }
@@ -619,36 +627,57 @@ std::string CTabScript::ChooseFile(const std::string& title, int saveMode, int& 
 
 bool CTabScript::LoadScriptFile(const std::string& path) {
     ui::CWaitCursor wait;
+    // A long script takes a while: the window is drawn meanwhile (input waits until the load is
+    // over, as during any wait of the window's thread).
+    platform::WaitPumping pump;
     // The whole file is read and checked first: one that is not a script leaves the tab as it was.
     std::string text;
     if (!ReadScriptText(path, text, m_strLoadFault)) {
         return false;
     }
+    pump.PumpIfDue();
     ShowCurrentScript(path);
     m_pScriptVariables->RemoveAll();
-    std::istringstream in(text);
     m_setBreakPoints.clear();
-    RefreshBreakPointMarks();
     m_listScript->DeleteAllItems();
-    std::string line;
-    while (std::getline(in, line)) {
+    // The rows go in in batches, each one insertion into the list: the cost is the rows' own,
+    // and the window is drawn between two batches.
+    constexpr std::size_t kBatch = 4096;
+    std::vector<std::string> rows;
+    rows.reserve(kBatch);
+    const std::string_view all(text);
+    std::size_t from = 0;
+    while (from < all.size()) {
+        std::size_t end = all.find('\n', from);
+        if (end == std::string_view::npos) {
+            end = all.size();
+        }
+        std::string line(all.substr(from, end - from));
+        from = end + 1;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         if (tab_script::HasValueAfterFirst(line)) {
             const std::size_t equal = line.find('=');
-            const std::string name = line.substr(0, equal);
-            const std::string value = line.substr(equal + 1);
+            const std::string_view name = std::string_view(line).substr(0, equal);
+            const std::string_view value = std::string_view(line).substr(equal + 1);
             if ((name.find("advancedfeature.environmentvariable.declare") != std::string::npos ||
                  name.find("advancedfeature.variabledefine") != std::string::npos) &&
                 !value.empty()) {
                 CMacroValue empty;
                 empty.SetText("");
-                m_pScriptVariables->Insert("[" + value + "]", empty);
+                m_pScriptVariables->Insert("[" + std::string(value) + "]", empty);
             }
         }
-        m_listScript->InsertItem(m_listScript->GetItemCount(), line, 0);
+        rows.push_back(std::move(line));
+        if (rows.size() == kBatch) {
+            m_listScript->AppendItems(rows, 0);
+            rows.clear();
+            pump.PumpIfDue();
+        }
     }
+    m_listScript->AppendItems(rows, 0);
+    pump.PumpIfDue();
     m_listScript->FitColumnWidth();
     RefreshBreakPointMarks();
     return true;
@@ -677,12 +706,13 @@ int CTabScript::SaveScriptAs() {
     if (answer != IDOK) {
         return answer;
     }
+    // The empty file the chooser made for a new name goes before the write: the script reaches
+    // the name only whole, so a failed save or a crash meanwhile leaves the folder as it was.
+    CPopupFileDialog::RemoveMadeFile(m_strChooserMadeFile, path);
+    m_strChooserMadeFile.clear();
     // Nothing is marked saved until the file is written: a failed write keeps the changes, the
     // chosen name and the Save button as they were.
     if (!path.empty() && !WriteScriptFile(path)) {
-        // The empty file the chooser made for a new name goes again: a failed save leaves the
-        // folder as it was.
-        CPopupFileDialog::RemoveMadeFile(m_strChooserMadeFile, path);
         return IDCANCEL;
     }
     EnableButton(IDC_SAVE, false);

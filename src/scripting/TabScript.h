@@ -152,6 +152,8 @@ private:
     void PlaceLine(const std::string& text);
     void EditingRefresh();
     void EndOfPlayOrRecording();
+    // Ends a recording still open as the tab goes: written as Stop writes it, a failure told.
+    void FinishRecordingAtExit();
     void WaitForPlayThread();
     void ShowWaitCursor(bool show);
     void RemoveRow(int row);

@@ -50,6 +50,10 @@ void CTabScript::OnClickRecord() {
         PressButton(IDC_RECORD, false);
         return;
     }
+    // The chooser's empty test file goes at once: the recording reaches the name only when it
+    // is written whole, so a failed write or a crash never leaves an empty script under it.
+    CPopupFileDialog::RemoveMadeFile(m_strChooserMadeFile, path);
+    m_strChooserMadeFile.clear();
     m_strSelectedFile = path;
     m_setBreakPoints.clear();
     m_strScriptFile = path;
@@ -72,6 +76,15 @@ void CTabScript::OnClickRecord() {
     ShowCurrentScript(path);
     m_pScriptVariables->RemoveAll();
     PressButton(IDC_RECORD, true);
+}
+
+void CTabScript::FinishRecordingAtExit() {
+    // A recording still open when the tab goes (the program's Exit) is written as Stop writes it,
+    // and a write that fails is told rather than dropped with the engine's file.
+    if (m_bRecording && m_hMacro != nullptr && m_hMacro->IsRecording()) {
+        m_hMacro->StopRecording(m_dataLayer.get());
+    }
+    m_bRecording = false;
 }
 
 void CTabScript::OnClickStop() {

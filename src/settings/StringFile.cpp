@@ -1,10 +1,13 @@
 #include "src/settings/StringFile.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/SafeFile.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace string_file {
@@ -31,12 +34,25 @@ BOOL CStringFile::Open(const char* path, DWORD* error) {
         std::fclose(m_file);
         m_file = nullptr;
     }
+    bool notRegular = false;
+    errno = ENOENT;
     if (path) {
-        m_file = std::fopen(path, "rb");
+        // Never waited on: a pipe nobody writes under a settings file's name would hold the
+        // window for good.
+        const int fd = platform::OpenRegularFile(path, notRegular);
+        if (fd >= 0) {
+            m_file = ::fdopen(fd, "rb");
+            if (!m_file) {
+                const int saved = errno;
+                ::close(fd);
+                errno = saved;
+            }
+        }
     }
     if (!m_file) {
         if (error) {
-            *error = errno == ENOENT   ? platform::kErrorFileNotFound
+            *error = notRegular        ? platform::kErrorInvalidHandle
+                     : errno == ENOENT ? platform::kErrorFileNotFound
                      : errno == EACCES ? platform::kErrorAccessDenied
                                        : platform::kErrorPathNotFound;
         }
@@ -46,6 +62,12 @@ BOOL CStringFile::Open(const char* path, DWORD* error) {
     m_nLineCount = 0;
     m_nValid = m_nBufferSize;
     return TRUE;
+}
+
+long long CStringFile::Size() const {
+    struct stat info {};
+    return m_file && ::fstat(::fileno(m_file), &info) == 0 ? static_cast<long long>(info.st_size)
+                                                           : 0;
 }
 
 bool CStringFile::Fill(bool& lastBlock) {

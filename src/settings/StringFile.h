@@ -17,8 +17,11 @@ public:
     CStringFile& operator=(const CStringFile&) = delete;
 
     // Opens the file for reading; 1 on success, 0 when it cannot be opened (with the reason in
-    // `error` when given: a platform status code).
+    // `error` when given: a platform status code). A name that is no regular file (a pipe, a
+    // device) is not opened: kErrorInvalidHandle.
     BOOL Open(const char* path, DWORD* error = nullptr);
+    // The size of the open file in bytes (0 when none is open).
+    long long Size() const;
     // The next line and its line count (positive), or "" and 0 at the end of the file.
     int GetNextLine(std::string& line);
     // The same into `out` of `length` bytes: at most length - 1 characters and a zero byte. A

@@ -608,10 +608,10 @@ void CTabOptions::OnSave() {
         layout.panelIds[page][1] = pairs[p].lower;
     }
     file->SetTelecomTabDisplay(layout);
-    if (!file->Save(path, 0)) {
-        // The file has said why; a new name keeps no empty file.
-        CPopupFileDialog::RemoveMadeFile(made, path);
-    }
+    // The chooser's empty test file goes before the write: the settings reach a new name only
+    // whole, so a failed save (the file says why) or a crash meanwhile leaves no empty file.
+    CPopupFileDialog::RemoveMadeFile(made, path);
+    file->Save(path, 0);
 }
 
 void CTabOptions::OnLoad() {

@@ -26,6 +26,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace system_pages {
 
@@ -121,6 +124,8 @@ constexpr const char* kStopBeforeSave = "\n\n Please stop all tests before savin
 constexpr const char* kSaveFailed = "\n\n Save operation has failed. \n";
 
 constexpr const char* kUnitNotAsked = "The unit was not asked to save.";
+constexpr const char* kReadOnlyFile =
+    "This file is read-only, you must save to a different file name.";
 constexpr const char* kUnitSaved =
     "The unit saved its settings; the language and page layout will not follow them.";
 
@@ -338,15 +343,59 @@ std::optional<std::int32_t> CTabUserSettings::TargetTimestamp(std::int32_t confi
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(record.timeStamp));
 }
 
+void CTabUserSettings::TakeConfirmedPendingFile(const std::string& path, std::int32_t stamp) {
+    // A save cut short between the unit's taking it and the host's putting its file in place
+    // leaves the whole new file beside the old one: the unit holds its stamp, so it is the file
+    // that belongs to the unit's settings and takes its place. Any other leftover goes.
+    const std::size_t slash = path.rfind('/');
+    if (path.empty() || slash == std::string::npos) {
+        return;
+    }
+    std::vector<std::string> pending;
+    for (const platform::WriteLeftover& leftover :
+         platform::FindWriteLeftovers(path.substr(0, slash), std::time(nullptr))) {
+        if (leftover.realPath == path) {
+            pending.push_back(leftover.path);
+        }
+    }
+    // Where an earlier version of the program kept it.
+    struct stat info {};
+    if (::lstat((path + ".new").c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        pending.push_back(path + ".new");
+    }
+    if (pending.empty()) {
+        return;
+    }
+    const std::optional<telecom::UserFile> current = telecom::ReadUserFile(path);
+    const bool currentMatches = current && current->whole && current->timeStamp &&
+                                *current->timeStamp == static_cast<std::int64_t>(stamp);
+    bool taken = currentMatches;
+    for (const std::string& candidate : pending) {
+        const std::optional<telecom::UserFile> read = telecom::ReadUserFile(candidate);
+        if (!taken && read && read->whole && read->timeStamp &&
+            *read->timeStamp == static_cast<std::int64_t>(stamp) &&
+            platform::RenameDurably(candidate, path)) {
+            taken = true;
+            continue;
+        }
+        ::unlink(candidate.c_str());
+    }
+}
+
 void CTabUserSettings::RestoreUserFile(std::optional<std::int32_t> stamp,
                                        std::int32_t configuration, RestoreMode mode) {
+    if (stamp) {
+        TakeConfirmedPendingFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration),
+                                 *stamp);
+    }
     const std::optional<telecom::UserFile> file =
         telecom::ReadUserFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration));
     const bool opened = file.has_value();
     const telecom::UserFile read = opened ? *file : telecom::UserFile{};
-    // A file that is there but does not begin as a settings file is damaged: nothing of it is
-    // taken, and the user is told rather than left with a load that did nothing.
-    if (opened && !read.timeStamp && mode == RestoreMode::Load) {
+    // A file that is there but cannot be read, does not begin as a settings file or is cut short
+    // is damaged: nothing of it is taken (half a file would give half the settings), and the
+    // user is told rather than left with a load that did nothing.
+    if (opened && (!read.timeStamp || !read.whole) && mode == RestoreMode::Load) {
         ShowMessage(tab_user_settings::kUserFileDamaged);
         // The factory's options do not come from the file.
         if (Control<CCustomComboBox>(IDC_LOAD_CONFIG).GetCurSel() == 0) {
@@ -354,7 +403,7 @@ void CTabUserSettings::RestoreUserFile(std::optional<std::int32_t> stamp,
         }
         return;
     }
-    if (opened && stamp) {
+    if (opened && stamp && read.whole) {
         if (read.timeStamp && *read.timeStamp == static_cast<std::int64_t>(*stamp)) {
             if (read.language) {
                 g_nLanguage = *read.language;
@@ -404,7 +453,8 @@ void CTabUserSettings::RestoreTimeOptions(RestoreMode mode, std::int32_t configu
     if (Control<CCustomComboBox>(comboId).GetCurSel() > 0) {
         const std::optional<telecom::UserFile> file =
             telecom::ReadUserFile(telecom::UserSettingsPath(m_host.DataFolder(), configuration));
-        if (!file) {
+        // Nothing is taken from a file cut short or unreadable: the options stay as they are.
+        if (!file || !file->whole) {
             return;
         }
         const telecom::UserFile& read = *file;
@@ -527,8 +577,10 @@ void CTabUserSettings::OnSave() {
                            Control<CCustomComboBox>(IDC_TIME_FORMAT).GetCurSel(),
                            Control<CCustomComboBox>(IDC_TIME_ZONE).GetCurSel()};
     content.timeslotOption = Control<CCustomComboBox>(IDC_TIMESLOT).GetCurSel();
-    // The new file stays beside the old one until the target has taken the save: a refused save
-    // keeps the file tied to the configuration the target still holds.
+    // The new file is written whole beside the old one by the careful writer and takes its
+    // place only once the target has taken the save: a refused save keeps the file tied to the
+    // configuration the target still holds. The writer refuses a file the operator may not
+    // write, and a replaced file keeps its mode.
     const std::string folder = m_host.DataFolder();
     std::string cause = "no home folder could be found";
     if (folder.empty() || platform::EnsureFolder(folder + "/Configuration", &cause) != 0) {
@@ -539,10 +591,15 @@ void CTabUserSettings::OnSave() {
         return;
     }
     const std::string path = telecom::UserSettingsPath(folder, configuration);
-    const std::string pending = path + ".new";
-    const platform::FileWriteResult written = telecom::WriteUserFile(pending, content);
-    if (!written) {
+    platform::SafeFileWriter out(path);
+    if (out.Failed() && (out.Error() == EACCES || out.Error() == EPERM)) {
+        ShowMessage("\n\n " + path + "\n " + kReadOnlyFile + " \n " + kUnitNotAsked + " \n");
+        return;
+    }
+    out.Write(telecom::UserFileText(content));
+    if (const platform::FileWriteResult written = out.Sync(); !written) {
         // The unit would store a stamp that no host file carries: it is not asked to save.
+        out.Discard();
         ShowMessage(UserFileNotSaved(written, kUnitNotAsked).c_str());
         return;
     }
@@ -559,15 +616,13 @@ void CTabUserSettings::OnSave() {
         }
     }
     if (result != 1) {
-        std::remove(pending.c_str());
+        out.Discard();
         ShowMessage(kSaveFailed);
         return;
     }
-    // The pending file is whole and synced; the rename puts it in place in one step, and the
-    // folder is synced so a power cut cannot bring back the old file beside the unit's new stamp.
-    if (const platform::FileWriteResult failure = platform::RenameDurably(pending, path);
-        !failure) {
-        std::remove(pending.c_str());
+    // The file is whole and synced; the rename puts it in place in one step, and the folder is
+    // synced so a power cut cannot bring back the old file beside the unit's new stamp.
+    if (const platform::FileWriteResult failure = out.Commit(); !failure) {
         ShowMessage(UserFileNotSaved(failure, kUnitSaved).c_str());
     }
 }

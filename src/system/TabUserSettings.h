@@ -97,6 +97,9 @@ private:
     void NotifyRecorder(int labelId);
     // The time stamp the target keeps with a configuration; nothing offline or on a failure.
     std::optional<std::int32_t> TargetTimestamp(std::int32_t configuration);
+    // Puts in place a whole new user file a cut-short save left, when the unit holds its stamp;
+    // removes the other leftovers of the file's saves.
+    void TakeConfirmedPendingFile(const std::string& path, std::int32_t stamp);
     void RestoreUserFile(std::optional<std::int32_t> stamp, std::int32_t configuration,
                          RestoreMode mode);
     void RestoreTimeOptions(RestoreMode mode, std::int32_t configuration);

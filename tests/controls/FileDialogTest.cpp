@@ -9,6 +9,7 @@
 #include "src/controls/PopupFileDialog.h"
 #include "src/controls/PopupMessageErrorDlg.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/PipeWatch.h"
 #include "tests/support/TempHome.h"
 
 #include <QImage>
@@ -189,6 +190,35 @@ TEST_F(FileDialogTest, SaveOntoAReadOnlyFileIsRefused) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, folder + "/locked.set\n" + F::MessageText(13));
     EXPECT_EQ(messages[0].style, 0x10u);
+}
+
+// A pipe, or a name that leads to a device, is no file to save in: the save check refuses it
+// with its own message and never opens it (an open of a pipe nobody writes would hold the
+// window for good); the name stays as it was.
+TEST_F(FileDialogTest, SaveOntoAPipeOrADeviceIsRefusedWithoutOpeningIt) {
+    sui::test::PipeWatch pipe(folder + "/pipe.set");
+    ASSERT_TRUE(pipe.Made());
+    fs::create_symlink("/dev/null", folder + "/device.set");
+    for (const char* name : {"pipe.set", "device.set"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        F dlg(nullptr, "Save", 1, folder, name, kSetFilter, 1);
+        ui::test::OnNextModal([](CDialog& d) {
+            ui::test::Click(d, F::IDC_OK);
+            EXPECT_TRUE(d.IsModalRunning());
+            ui::test::Click(d, F::IDC_CANCEL);
+        });
+        AnswerMessage(CPopupMessageErrorDlg::IDC_OK);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, folder + "/" + name +
+                                        "\nThis name is not a regular file (a pipe, a device or "
+                                        "a socket), you must save to a different file name.");
+        EXPECT_EQ(messages[0].style, 0x10u);
+        EXPECT_EQ(dlg.MadeFile(), "");
+    }
+    EXPECT_FALSE(pipe.OpenedByCode());
+    EXPECT_TRUE(fs::is_fifo(folder + "/pipe.set"));
 }
 
 TEST_F(FileDialogTest, OpenChecksExistenceTypeAndName) {

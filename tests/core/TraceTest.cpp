@@ -2,6 +2,7 @@
 #include "src/core/RotatingFileTraceSink.h"
 
 #include "platform/base/Clock.h"
+#include "tests/support/PipeWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace trace_test {
@@ -196,6 +198,30 @@ TEST_F(RotatingFileTraceSinkTest, CreatesTheFolderAndAppendsLines) {
     RotatingFileTraceSink again(m_folder / "log");
     again.Write("third");
     EXPECT_EQ(ReadLines(again.FilePath()), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+// The trace log is the operator's alone whatever the umask, and a pipe under its name is never
+// waited on (nobody reads it: the program would hang at its start): nothing is traced there.
+TEST_F(RotatingFileTraceSinkTest, TheLogIsTheOwnersAloneAndAPipeInItsPlaceIsNotWaitedOn) {
+    const mode_t previous = ::umask(0);
+    {
+        RotatingFileTraceSink sink(m_folder / "log");
+        ASSERT_TRUE(sink.IsOpen());
+        sink.Write("line");
+    }
+    ::umask(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat((m_folder / "log" / RotatingFileTraceSink::kFileName).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+    std::filesystem::create_directories(m_folder / "piped");
+    sui::test::PipeWatch pipe((m_folder / "piped" / RotatingFileTraceSink::kFileName).string());
+    ASSERT_TRUE(pipe.Made());
+    {
+        RotatingFileTraceSink sink(m_folder / "piped");
+        EXPECT_FALSE(sink.IsOpen());
+    }
+    EXPECT_FALSE(pipe.OpenedByCode());
 }
 
 TEST_F(RotatingFileTraceSinkTest, ControlCharactersCannotBreakLines) {

@@ -24,6 +24,7 @@
 #include "src/data/CUpdateDataStruct.h"
 #include "src/macro/Macro.h"
 #include "src/macro/MacroApi.h"
+#include "src/macro/MacroFile.h"
 #include "src/script_values/MessageSink.h"
 #include "src/script_values/StringToStringDictionary.h"
 #include "src/variables/core/FunctionCaller.h"
@@ -51,6 +52,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -694,6 +696,96 @@ TEST_F(TabScriptTest, RecordOverAScriptKeepsItUntilTheEndAndWhenTheWriteFails) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(CTabScript::ScriptsFolder()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A recording to a new name: the chooser's empty test file goes at once, so nothing stands under
+// the name while the lines are recorded (a crash then leaves no empty script to load). The lines
+// reach the name only whole: at Stop, and at the program's Exit as well (the tab goes while it
+// records); when they cannot be written, no file is left under the name and the operator is told.
+TEST_F(TabScriptTest, ARecordingToANewNameReachesItOnlyWholeAndAFailureIsToldAlsoAtExit) {
+    struct Case {
+        const char* name;
+        bool exitWhileRecording;
+        bool diskFull;
+    };
+    const Case cases[] = {
+        {"stop.scp", false, false},
+        {"stopfull.scp", false, true},
+        {"exit.scp", true, false},
+        {"exitfull.scp", true, true},
+    };
+    CDialog page(kPageTemplate);
+    page.Create();
+    page.SetWindowContextHelpId(kPageHelp);
+    page.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.Clear();
+        if (tab == nullptr) {
+            tab = std::make_unique<CTabScript>(nullptr, macro.get(), &data);
+            tab->ShowWindow(SW_SHOW);
+            ui::test::PumpEvents();
+        }
+        ChooseByMouse(c.name);
+        Click(CTabScript::IDC_RECORD);
+        ASSERT_TRUE(tab->IsRecording());
+        EXPECT_FALSE(std::filesystem::exists(Script(c.name))) << "nothing under the name yet";
+        ASSERT_TRUE(test_support::ClickOnScreen(page, kCheck));
+        {
+            std::optional<sui::test::ScopedFileSizeLimit> limit;
+            if (c.diskFull) {
+                limit.emplace(8);
+            }
+            if (c.exitWhileRecording) {
+                tab.reset();
+            } else {
+                Click(CTabScript::IDC_STOP);
+                WaitForEnd();
+            }
+        }
+        EXPECT_FALSE(macro->IsRecording());
+        const std::vector<std::string> told =
+            c.diskFull ? std::vector<std::string>{"The script file " + Script(c.name) +
+                                                  " could not be saved: File too large."}
+                       : std::vector<std::string>{};
+        EXPECT_EQ(sink.Shown(), told);
+        EXPECT_EQ(std::filesystem::exists(Script(c.name)), !c.diskFull);
+        if (!c.diskFull) {
+            EXPECT_NE(ReadFile(Script(c.name)).find("page.enable"), std::string::npos);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(CTabScript::ScriptsFolder())) {
+            EXPECT_EQ(entry.path().filename().string().rfind(".", 0), std::string::npos)
+                << "left beside the scripts: " << entry.path();
+        }
+    }
+}
+
+// A file larger than any script is refused at Load with the reason, before it is read: the tab
+// keeps what it showed, and the play refuses it too.
+TEST_F(TabScriptTest, AFileLargerThanAnyScriptIsRefusedAtLoad) {
+    WriteScript("good.scp", "page.text=1\r\n");
+    Load("good.scp");
+    ASSERT_EQ(Rows(), std::vector<std::string>{"page.text=1"});
+    WriteScript("huge.scp", "page.text=1\r\n");
+    std::filesystem::resize_file(Script("huge.scp"), kMaxScriptBytes + 1);
+    AnswerChooser("huge.scp");
+    AnswerMessage();
+    Click(CTabScript::IDC_LOAD);
+    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The file <<" + Script("huge.scp") +
+                               ">> is not loaded: it is larger than 32 MB, far more than a script "
+                               "holds.");
+    EXPECT_EQ(Rows(), std::vector<std::string>{"page.text=1"});
+    std::string text;
+    std::string fault;
+    EXPECT_FALSE(ReadScriptText(Script("huge.scp"), text, fault));
+    EXPECT_EQ(fault, "it is larger than 32 MB, far more than a script holds");
+    std::filesystem::resize_file(Script("huge.scp"), kMaxScriptBytes);
+    fault.clear();
+    ReadScriptText(Script("huge.scp"), text, fault);
+    EXPECT_EQ(fault, "it is not a script (it holds binary data)") << "read: at the limit";
 }
 
 // Loaded files: each case the file's bytes, the rows shown and the variables the loaded lines

@@ -1,7 +1,11 @@
 #include "src/settings/StringFile.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/PipeWatch.h"
 #include "tests/support/TempHome.h"
 
+#include "platform/base/Errors.h"
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -141,6 +145,28 @@ TEST_F(StringFileTest, MissingFileDoesNotOpen) {
     std::string line = "x";
     EXPECT_EQ(file.GetNextLine(line), 0);
     EXPECT_EQ(line, "");
+}
+
+// A pipe under a settings file's name is not opened (nobody writes it: the window would wait for
+// good), a folder neither; both are told as no file to read. A plain file says how large it is.
+TEST_F(StringFileTest, APipeOrAFolderIsNotOpenedAndAFileTellsItsSize) {
+    const std::string pipe = m_home.Path() + "/User_0.set";
+    sui::test::PipeWatch watch(pipe);
+    ASSERT_TRUE(watch.Made());
+    const std::string folder = m_home.Path() + "/folder.set";
+    std::filesystem::create_directories(folder);
+    for (const std::string& path : {pipe, folder}) {
+        SCOPED_TRACE(path);
+        CStringFile file(2048);
+        DWORD error = 0;
+        EXPECT_EQ(file.Open(path.c_str(), &error), FALSE);
+        EXPECT_EQ(error, platform::kErrorInvalidHandle);
+        EXPECT_EQ(file.Size(), 0);
+    }
+    EXPECT_FALSE(watch.OpenedByCode());
+    CStringFile file(2048);
+    ASSERT_EQ(file.Open(Write("line\r\n").c_str()), TRUE);
+    EXPECT_EQ(file.Size(), 6);
 }
 
 } // namespace string_file_test

@@ -388,6 +388,7 @@ public:
         TEST_CASE_CONFIG testCase{};
         std::vector<std::string> notApplied;
         bool unitLost = false;
+        bool foundAtSave = false;
     };
     explicit RecordingPresetFile(Log& log) : m_log(log) {}
     void SetTelecomTabDisplay(const TelecomTabDisplay& layout) override { m_log.saved = layout; }
@@ -399,6 +400,10 @@ public:
     bool Save(const std::string& path, int saveAll) override {
         m_log.savedPath = path;
         m_log.saveAll = saveAll;
+        // What stood under the name as the save began (the chooser's empty file must be gone).
+        m_log.foundAtSave = std::filesystem::exists(path);
+        // A save that answers true leaves its file, as the real one does.
+        std::ofstream(path, std::ios::binary) << "[FIRST CONNECTION]\r\n";
         return true;
     }
     bool Load(const std::string& path) override {
@@ -453,6 +458,7 @@ TEST_F(SettingsFilesTest, SaveAndLoadCarryTheTelecomLayout) {
     EXPECT_TRUE(test_support::ClickOnScreen(options, T::IDC_SAVE));
     EXPECT_EQ(log.saveAll, 0);
     EXPECT_NE(log.savedPath.find("setup.set"), std::string::npos);
+    EXPECT_FALSE(log.foundAtSave) << "no empty file under the new name while it is written";
     EXPECT_STREQ(log.saved.titles[0], "Page One");
     EXPECT_EQ(std::string(log.saved.titles[1]),
               std::string("A title longer than twenty").substr(0, 19));

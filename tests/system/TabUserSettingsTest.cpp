@@ -24,18 +24,23 @@
 #include "src/text/TextTable.h"
 #include "tests/support/DialogLayoutCheck.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PipeWatch.h"
 #include "tests/support/SimulatorLinkTest.h"
 #include "tests/system/ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
+#include <utime.h>
 #include <vector>
 
 namespace tab_user_settings_test {
@@ -696,23 +701,171 @@ TEST_F(SettingsLiveTest, AUserFileThatCannotBeWrittenLeavesTheUnitsSaveAsItWas) 
     EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath() + ".new"));
 }
 
-// The unit took the save but the host's file could not take the new one's place: the user is
-// told which side did not take it.
-TEST_F(SettingsLiveTest, AUserFileThatCannotReplaceTheOldOneIsTold) {
+// A folder in the user file's place cannot be replaced by a file: the careful writer refuses it
+// before anything is written, so the unit is not asked to store a stamp no host file carries.
+TEST_F(SettingsLiveTest, AUserFileThatCannotTakeItsPlaceIsToldAndTheUnitIsNotAsked) {
     Open();
-    // A folder in the file's place cannot be replaced by a file.
     std::filesystem::create_directories(tab->UserFilePath() + "/keep");
     tab->SetClock([] { return static_cast<std::time_t>(4000); });
     LoadOrSave(U::IDC_SAVE, 1);
     const std::vector<std::string> seen = dialogs.Take();
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].rfind("\n\n The user settings file could not be saved: ", 0), 0u) << seen[1];
-    EXPECT_NE(seen[1].find(" \n The unit saved its settings; the language and page layout will "
-                           "not follow them. \n"),
-              std::string::npos)
-        << seen[1];
-    EXPECT_EQ(Copy().timeStamps[0], 4000u);
-    EXPECT_FALSE(std::filesystem::exists(tab->UserFilePath() + ".new"));
+    EXPECT_EQ(seen[1], "\n\n The user settings file could not be saved: Is a directory \n The "
+                       "unit was not asked to save. \n");
+    EXPECT_EQ(Copy().saves, std::vector<DWORD>{}) << "the unit was not asked";
+    EXPECT_TRUE(std::filesystem::is_directory(tab->UserFilePath() + "/keep"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path + "/Configuration"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A user file the operator may not write is refused as a read-only script or report is, and the
+// unit is not asked; a file he may write is replaced keeping its mode, and a new one is his
+// alone whatever the umask.
+TEST_F(SettingsLiveTest, SaveRefusesAReadOnlyUserFileAndKeepsTheModeOfAReplacedOne) {
+    Open();
+    const std::string path = tab->UserFilePath();
+    const std::string old = "[TIME_STAMP]\r\n5\r\n";
+    std::ofstream(path, std::ios::binary) << old;
+    ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+    tab->SetClock([] { return static_cast<std::time_t>(6000); });
+    LoadOrSave(U::IDC_SAVE, 1);
+    EXPECT_EQ(dialogs.Take(),
+              (std::vector<std::string>{"Save configuration?",
+                                        "\n\n " + path +
+                                            "\n This file is read-only, you must save to a "
+                                            "different file name. \n The unit was not asked to "
+                                            "save. \n"}));
+    EXPECT_EQ(ReadFile(path), old);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0400u);
+    EXPECT_EQ(Copy().saves, std::vector<DWORD>{});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path + "/Configuration"),
+                            std::filesystem::directory_iterator()),
+              1);
+    // Writable to its owner and his group: replaced, the mode kept.
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    LoadOrSave(U::IDC_SAVE);
+    EXPECT_NE(ReadFile(path).find("[TIME_STAMP]\r\n6000\r\n"), std::string::npos);
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    // None there: made for the owner alone, even under umask 000.
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    const mode_t previous = ::umask(0);
+    LoadOrSave(U::IDC_SAVE);
+    ::umask(previous);
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// A user file that cannot be read (a pipe or a folder in its place), is cut short or is followed
+// by a mass of junk: the load says the file cannot be read, takes nothing of it, and never waits
+// on a pipe.
+TEST_F(SettingsLiveTest, AnUnreadableCutOrSwollenUserFileIsToldAndTheSettingsAreKept) {
+    Open();
+    tab->SetClock([] { return static_cast<std::time_t>(1000); });
+    g_nLanguage = 1;
+    Select(U::IDC_TIME_FORMAT, 1);
+    LoadOrSave(U::IDC_SAVE);
+    const std::string path = tab->UserFilePath();
+    const std::string whole = ReadFile(path);
+    ASSERT_GT(whole.size(), 150u);
+    enum class Kind { Cut, Swollen, Pipe, Folder };
+    for (const Kind kind : {Kind::Cut, Kind::Swollen, Kind::Pipe, Kind::Folder}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::filesystem::remove_all(path);
+        std::optional<sui::test::PipeWatch> pipe;
+        switch (kind) {
+        case Kind::Cut:
+            std::ofstream(path, std::ios::binary) << whole.substr(0, 100);
+            break;
+        case Kind::Swollen:
+            std::ofstream(path, std::ios::binary)
+                << whole << std::string(static_cast<std::size_t>(telecom::kMaxUserFileBytes), 'j');
+            break;
+        case Kind::Pipe:
+            pipe.emplace(path);
+            ASSERT_TRUE(pipe->Made());
+            break;
+        case Kind::Folder:
+            std::filesystem::create_directories(path);
+            break;
+        }
+        // The operator has changed things since the save.
+        g_nLanguage = 0;
+        Select(U::IDC_TIME_FORMAT, 0);
+        window.layoutsApplied = 0;
+        Select(U::IDC_LOAD_CONFIG, 1);
+        dialogs.Take();
+        LoadOrSave(U::IDC_LOAD, 1);
+        EXPECT_EQ(dialogs.Take(), (std::vector<std::string>{"Load configuration?",
+                                                            "\n\n The user settings file cannot "
+                                                            "be read. \n The settings are kept as "
+                                                            "they were. \n"}));
+        EXPECT_EQ(g_nLanguage, 0);
+        EXPECT_EQ(window.layoutsApplied, 0);
+        EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), 0);
+        if (pipe) {
+            EXPECT_FALSE(pipe->OpenedByCode());
+        }
+    }
+    // A whole file loads as before.
+    std::filesystem::remove_all(path);
+    std::ofstream(path, std::ios::binary) << whole;
+    LoadOrSave(U::IDC_LOAD);
+    EXPECT_EQ(g_nLanguage, 1);
+    EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), 1);
+    g_nLanguage = 0;
+}
+
+// A save cut short after the unit took it (the program killed before its file was put in
+// place) leaves the whole new file beside the old one: the next load finds the unit's stamp in it
+// and takes it, in either place a save of this program or of an earlier one kept it; a leftover
+// the unit does not hold goes without being taken.
+TEST_F(SettingsLiveTest, AWholePendingFileWhoseSaveTheUnitTookIsTakenAtLoad) {
+    Open();
+    const std::string path = tab->UserFilePath();
+    telecom::UserFileContent content;
+    content.timeStamp = 1000;
+    content.language = 0;
+    content.timeOptions = {0, 0, 0};
+    ASSERT_TRUE(telecom::WriteUserFile(path, content));
+    int round = 0;
+    for (const std::string& pending :
+         {folder.path + "/Configuration/.User_0.set.tmp-Ab12Cd", path + ".new"}) {
+        SCOPED_TRACE(pending);
+        const std::int32_t stamp = 5000 + ++round;
+        content.timeStamp = stamp;
+        content.language = 1;
+        content.timeOptions = {0, 1, 0};
+        ASSERT_TRUE(telecom::WriteUserFile(pending, content));
+        const std::string stale = folder.path + "/Configuration/.User_0.set.tmp-Zz99Yy";
+        content.timeStamp = 42;
+        ASSERT_TRUE(telecom::WriteUserFile(stale, content));
+        for (const std::string& old : {pending, stale}) {
+            const utimbuf times{std::time(nullptr) - 60, std::time(nullptr) - 60};
+            ASSERT_EQ(::utime(old.c_str(), &times), 0);
+        }
+        Model([stamp](sim::TargetSettingsModel& m) {
+            m.timeStamps[0] = static_cast<ULONGLONG>(stamp);
+        });
+        g_nLanguage = 0;
+        Select(U::IDC_TIME_FORMAT, 0);
+        Select(U::IDC_LOAD_CONFIG, 1);
+        dialogs.Take();
+        LoadOrSave(U::IDC_LOAD);
+        EXPECT_EQ(dialogs.Take(), std::vector<std::string>{"Load configuration?"});
+        EXPECT_EQ(g_nLanguage, 1);
+        EXPECT_EQ(Selected(U::IDC_TIME_FORMAT), 1);
+        EXPECT_NE(ReadFile(path).find("[TIME_STAMP]\r\n" + std::to_string(stamp) + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path + "/Configuration"),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "no leftover stays";
+    }
+    g_nLanguage = 0;
 }
 
 // Random bytes in User_0.set: the load says the file cannot be read and the host settings stay

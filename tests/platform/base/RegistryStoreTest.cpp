@@ -1,6 +1,8 @@
 #include "platform/base/RegistryStore.h"
 
 #include "platform/base/Errors.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/PipeWatch.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -557,6 +559,44 @@ TEST_F(RegistryFile, ALookAtTheRegistryWritesNothing) {
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "not a registry");
+}
+
+// A pipe in the registry file's place: never opened to be read (the program would not start
+// until someone wrote to it), told as unreadable, kept aside, and the settings start afresh.
+TEST_F(RegistryFile, APipeInTheFilesPlaceIsNeverWaitedOnAndIsKeptAside) {
+    const std::string file = m_home.RegistryFile();
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    ProblemLines told;
+    sui::test::PipeWatch pipe(file);
+    ASSERT_TRUE(pipe.Made());
+    {
+        RegistryStore store(file);
+        EXPECT_EQ(store.LoadStatus(), kErrorReadFault);
+        EXPECT_EQ(store.LoadMessage(), "registry file " + file + ": it is not a regular file");
+        EXPECT_EQ(store.SetDword(kRegCurrentUser, "Fresh", 1), kErrorSuccess);
+    }
+    EXPECT_FALSE(pipe.OpenedByCode());
+    EXPECT_TRUE(std::filesystem::is_fifo(file + ".unreadable"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(told.lines, (std::vector<std::string>{
+                              "The settings registry " + file + " cannot be read; it was kept as " +
+                              file + ".unreadable. The settings start from their defaults."}));
+}
+
+// A save that fails names the system's own reason, as every other file's failure does.
+TEST_F(RegistryFile, AFailedSaveNamesTheSystemsReason) {
+    const std::string file = m_home.RegistryFile();
+    ProblemLines told;
+    RegistryStore store(file);
+    ASSERT_EQ(store.SetDword(kRegCurrentUser, "Small", 1), kErrorSuccess);
+    {
+        const sui::test::ScopedFileSizeLimit limit(8);
+        EXPECT_NE(store.SetString(kRegCurrentUser, "Large", std::string(200, 'x')), kErrorSuccess);
+    }
+    EXPECT_EQ(store.LastSaveFailure(), "File too large");
+    EXPECT_EQ(told.lines, (std::vector<std::string>{
+                              "The settings could not be saved to " + file +
+                              " (File too large); the changes hold only until the program ends."}));
 }
 
 } // namespace registry_store_test

@@ -96,23 +96,21 @@ mode_t ModeOf(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
-TEST_F(SafeFile, ANewFileGetsWhatTheUmaskLeavesAndAGivenModeStaysAsGiven) {
-    struct Case {
-        mode_t umask;
-        mode_t expected;
-    };
-    const Case cases[] = {{022, 0644}, {077, 0600}, {002, 0664}, {027, 0640}, {0, 0666}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.umask);
-        const ScopedUmask mask(c.umask);
-        const std::string written = m_folder + "/new-" + std::to_string(c.umask) + ".set";
+// What the program makes for the operator (reports, scripts, settings, logs) is his alone,
+// whatever the umask: under umask 000 a report would otherwise be anyone's to read and change.
+TEST_F(SafeFile, ANewFileIsTheOwnersAloneWhateverTheUmaskAndAGivenModeStaysAsGiven) {
+    for (const mode_t umask : {022, 077, 002, 027, 0}) {
+        SCOPED_TRACE(umask);
+        const ScopedUmask mask(umask);
+        const std::string written = m_folder + "/new-" + std::to_string(umask) + ".set";
         ASSERT_TRUE(WriteFileSafely(written, "x"));
-        EXPECT_EQ(ModeOf(written), c.expected);
-        const std::string appended = m_folder + "/log-" + std::to_string(c.umask) + ".prn";
+        EXPECT_EQ(ModeOf(written), 0600u);
+        const std::string appended = m_folder + "/log-" + std::to_string(umask) + ".prn";
         ASSERT_TRUE(AppendFileSafely(appended, "x"));
-        EXPECT_EQ(ModeOf(appended), c.expected);
+        EXPECT_EQ(ModeOf(appended), 0600u);
+        const std::string c = std::to_string(umask);
         // The registry's own mode is kept whatever the umask.
-        const std::string given = m_folder + "/registry-" + std::to_string(c.umask);
+        const std::string given = m_folder + "/registry-" + c;
         {
             SafeFileWriter writer(given, 0600);
             writer.Write("x");
@@ -128,7 +126,7 @@ TEST_F(SafeFile, AReplacedFileKeepsItsPermissionsWithoutSetIdOrStickyBits) {
         mode_t expected;
     };
     const Case cases[] = {{04755, 0755}, {02750, 0750}, {01644, 0644},
-                          {06711, 0711}, {0600, 0600},  {0444, 0444}};
+                          {06711, 0711}, {0600, 0600},  {0644, 0644}};
     const ScopedUmask mask(077);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.old);
@@ -396,18 +394,23 @@ TEST_F(SafeFileSpecial, ADeviceIsWrittenWhereItStands) {
     }
 }
 
+// A file without any write permission was made read-only on purpose: it is not replaced, for
+// an account the system lets write anything either, and nothing is left beside it.
 TEST_F(SafeFileSpecial, AFileTheUserMayNotWriteIsNotReplaced) {
-    const std::string locked = m_folder + "/locked.txt";
-    ASSERT_TRUE(WriteFileSafely(locked, "old").ok);
-    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
-    if (::access(locked.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "this user may write any file";
+    for (const mode_t mode : {0444, 0400, 0500}) {
+        SCOPED_TRACE(mode);
+        const std::string locked = m_folder + "/locked.txt";
+        ASSERT_TRUE(WriteFileSafely(locked, "old").ok);
+        ASSERT_EQ(::chmod(locked.c_str(), mode), 0);
+        const FileWriteResult result = WriteFileSafely(locked, "new");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, EACCES);
+        EXPECT_EQ(ReadAll(locked), "old");
+        EXPECT_EQ(ModeOf(locked), mode);
+        EXPECT_EQ(Names(m_folder), std::vector<std::string>{"locked.txt"});
+        ASSERT_EQ(::chmod(locked.c_str(), 0600), 0);
+        ASSERT_EQ(::unlink(locked.c_str()), 0);
     }
-    const FileWriteResult result = WriteFileSafely(locked, "new");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, EACCES);
-    EXPECT_EQ(ReadAll(locked), "old");
-    EXPECT_EQ(Names(m_folder), std::vector<std::string>{"locked.txt"});
 }
 
 // A reader that goes away while the bytes are on their way is a failed write, told as one: it
@@ -485,6 +488,81 @@ TEST_F(SafeFileSpecial, APlainFileThatTakesAPipesPlaceIsNeverWrittenOverInPlace)
         mixed += ReadAll(kept) != old ? 1 : 0;
     }
     EXPECT_EQ(mixed, 0) << "of " << placed.size() << " plain files";
+}
+
+// A writer held open: synced whole before it is put in place, and put in place only by its
+// Commit(); discarded, the old file stays as it was and nothing is left beside it.
+TEST_F(SafeFile, ASyncedWriterReachesTheNameOnlyAtCommit) {
+    const std::string path = m_folder + "/User_0.set";
+    ASSERT_TRUE(WriteFileSafely(path, "old"));
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    {
+        SafeFileWriter writer(path);
+        writer.Write("discarded");
+        ASSERT_TRUE(writer.Sync());
+        EXPECT_EQ(ReadAll(path), "old");
+        writer.Discard();
+    }
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(Names(m_folder), std::vector<std::string>{"User_0.set"});
+    SafeFileWriter writer(path);
+    writer.Write("new");
+    ASSERT_TRUE(writer.Sync());
+    EXPECT_EQ(ReadAll(path), "old");
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(ReadAll(path), "new");
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(Names(m_folder), std::vector<std::string>{"User_0.set"});
+}
+
+// Every file read in the data folder is opened without waiting: a pipe nobody writes, a folder, a
+// socket or a device under the name is refused at once as no regular file; a missing one is
+// told as missing, a plain one opens and reads.
+TEST_F(SafeFileSpecial, AReadOfAPipeAFolderASocketOrADeviceIsRefusedWithoutWaiting) {
+    const std::string plain = m_folder + "/plain.set";
+    ASSERT_TRUE(WriteFileSafely(plain, "bytes"));
+    const std::string pipe = m_folder + "/pipe.set";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = m_folder + "/folder.set";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string socketPath = m_folder + "/socket.set";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    struct Case {
+        std::string path;
+        bool opens;
+        bool notRegular;
+        int error;
+    };
+    const Case cases[] = {
+        {plain, true, false, 0},
+        {pipe, false, true, EINVAL},
+        {folder, false, true, EISDIR},
+        {socketPath, false, true, EINVAL},
+        {"/dev/null", false, true, EINVAL},
+        {m_folder + "/missing.set", false, false, ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        bool notRegular = !c.notRegular;
+        const int fd = OpenRegularFile(c.path, notRegular);
+        EXPECT_EQ(fd >= 0, c.opens);
+        EXPECT_EQ(notRegular, c.notRegular);
+        if (fd >= 0) {
+            char buffer[16] = {};
+            EXPECT_EQ(::read(fd, buffer, sizeof buffer), 5);
+            EXPECT_EQ(std::string(buffer), "bytes");
+            ::close(fd);
+        } else {
+            EXPECT_EQ(errno, c.error);
+        }
+    }
+    ::close(sock);
+    EXPECT_EQ(KindOf(pipe), static_cast<mode_t>(S_IFIFO));
 }
 
 } // namespace safe_file_test
