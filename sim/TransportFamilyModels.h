@@ -39,6 +39,8 @@ const RecordFamilySpec& ConfigMuxSpec(DWORD opcode);
 class MuxModel : public RecordFamilyModel {
 public:
     explicit MuxModel(DWORD opcode);
+    // Whether one of its records has tandem connection monitoring switched on.
+    bool TcmActive();
 
 protected:
     void SetStored(WORD structId, BYTE index) override;
@@ -57,6 +59,9 @@ public:
 
     // Told what the analyser received, as the unit's logger records it.
     LoopEventSink logged;
+    // Whether a multiplex record has tandem connection monitoring switched on: the high-order
+    // path's TCM records then report the functions the unit has (unset: never).
+    std::function<bool()> tcmActive;
     // The errors of an analyser row (SonetAnalyserLayout) that arrived at the injection's rate
     // in one second, told as its manual errors are.
     void LogErrorsAtRate(std::size_t row, DWORD errors);
@@ -71,6 +76,11 @@ protected:
 
 private:
     void FollowOhCapture();
+    // Writes the unit's own TCM fields (availability, offers, function masks, result
+    // capabilities, the received APId's) for the activation in force.
+    void FollowTcm();
+    bool m_tcmOn = false;
+    bool m_tcmTold = false; // the activation the last pushes told
     bool m_captureRunning = false;
     std::uint64_t m_runStartFrame = 0; // the value being watched: since which frame, and which
     BYTE m_runValue[2] = {};
