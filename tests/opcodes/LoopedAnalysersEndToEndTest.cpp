@@ -506,6 +506,79 @@ TEST_F(LoopedAnalysersEndToEndTest, AnE1TestsPmFiguresCountItsErrorsAndAlarmsUnd
     }
 }
 
+// An E3 test and an E4 test, each alone: 6 bit errors in one second and AIS for 3 s give the
+// signal's PM figures under each of its standards, counted as an E1 signal's are (the bit
+// errors out of service only, the AIS seconds severely errored under every standard).
+TEST_F(LoopedAnalysersEndToEndTest, AnE3AndAnE4TestsPmFiguresCountTheirErrorsAndAlarms) {
+    ASSERT_EQ(RegisterEPMSOpcodeAPI(nullptr, &IgnoreEvent), 1);
+    struct Case {
+        const Signal& signal;
+        std::uint64_t pmSignal; // its bit of the PM signal types
+    };
+    const Case cases[] = {{kSignals[3], 0x8}, {kSignals[4], 0x10}};
+    for (const Case& c : cases) {
+        const Signal& s = c.signal;
+        SCOPED_TRACE(s.name);
+        TEST_CASE_CONFIG one{};
+        one.size = sizeof one;
+        one.test1Type = s.testType;
+        one.test1Running = 1;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &one), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 1;
+        generator[s.typeAt] = 0; // Bit Error
+        Put<DWORD>(generator, s.amountAt, 6);
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.manualAt] = 0;
+        generator[s.alarmOnAt] = 1;
+        generator[s.alarmAt] = s.aisCode;
+        Put<DWORD>(generator, s.changeAt, s.alarmBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.alarmOnAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(14000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        ASSERT_EQ(At<DWORD>(analyser, s.bitCountAt), 6u);
+        ASSERT_EQ(At<DWORD>(analyser, s.aisSecondsAt), 3u);
+
+        struct Expected {
+            const char* standard;
+            DWORD code;
+            double errors;
+            DWORD es;
+            DWORD ses;
+        };
+        const Expected expected[] = {
+            {"G.821", 0x1, 6.0, 4, 3},
+            {"G.826 ISM", 0x2, 0.0, 3, 3},
+            {"M.2100 ISM", 0x80, 0.0, 3, 3},
+        };
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.standard);
+            PM_DATA key{};
+            key.key = 0; // Test 1
+            std::memcpy(reinterpret_cast<BYTE*>(&key) + 10, &c.pmSignal, sizeof c.pmSignal);
+            key.standard = e.code;
+            ASSERT_EQ(TargetEPMSCmd3API(Session(), &key, 1), 1);
+            const auto* bytes = reinterpret_cast<const BYTE*>(&key);
+            const std::vector<BYTE> record(bytes, bytes + sizeof key);
+            EXPECT_EQ(At<double>(record, 41), e.errors) << "EC / EB";
+            EXPECT_EQ(At<DWORD>(record, 49), e.es) << "ES";
+            EXPECT_EQ(At<DWORD>(record, 53), e.ses) << "SES";
+            EXPECT_EQ(At<DWORD>(record, 57), 20u - e.es) << "EFS";
+            EXPECT_EQ(At<DWORD>(record, 61), 0u) << "UAS";
+        }
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
 // The SONET/SDH analyser of a stopped test takes no more errors: a manual B1 error injected
 // while the test runs is counted, one injected after its stop is not.
 TEST_F(LoopedAnalysersEndToEndTest, AStoppedSonetTestsAnalyserCountsNoInjectedError) {
