@@ -319,6 +319,10 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     auto e3 = std::make_unique<LoopedFamilyModel>(E3Spec(), E3Loop(), BYTE{8});
     e3->Analyser()->offsetPpm = offsetPpm;
     LoopedFamilyModel* e3Model = e3.get();
+    // The E3 layer of an E1-in-E3 test measures the frequency it receives.
+    auto e123 = std::make_unique<RecordFamilyModel>(E123Spec());
+    e123->TrackAnalyser(77, E123AnalyserLayout(), 8).offsetPpm = offsetPpm;
+    RecordFamilyModel* e123Model = e123.get();
     auto e4 = std::make_unique<E4Model>();
     e4->Analyser()->offsetPpm = offsetPpm;
     e4->testTypes = [cases = testcaseModel] { return family_models::TestsOf(*cases).types; };
@@ -368,6 +372,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         }
         if ((used & analysers::kE3) != 0) {
             each(e3Model, [e3Model] { e3Model->RestartAnalyser(); });
+            each(e123Model, [e123Model] { e123Model->Analyser()->Start(e123Model->Record(77)); });
         }
         if ((used & analysers::kE4) != 0) {
             each(e4Model, [e4Model] { e4Model->RestartAnalyser(); });
@@ -382,7 +387,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         testcase->nowMs = unitClock;
         ds1Model->analyserSeconds.SetClock(unitClock);
         for (RecordFamilyModel* model : std::initializer_list<RecordFamilyModel*>{
-                 ds3Model, m13Model, sonetModel, e1Model, e3Model, e4Model}) {
+                 ds3Model, m13Model, sonetModel, e1Model, e3Model, e4Model, e123Model}) {
             model->Analyser()->SetClock(unitClock);
         }
     }
@@ -398,7 +403,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(31, std::make_unique<TargetInfoModel>());
     target.AddModel(32, std::move(e1));
     target.AddModel(33, std::move(e3));
-    target.AddModel(34, std::make_unique<RecordFamilyModel>(E123Spec()));
+    target.AddModel(34, std::move(e123));
     auto pdhMux = std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35));
     RecordFamilyModel* pdhMuxModel = pdhMux.get();
     target.AddModel(35, std::move(pdhMux));
