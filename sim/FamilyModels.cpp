@@ -336,6 +336,30 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     e4Model->logged = logOf(analysers::kE4);
     // The E4 interface offers what the test on it allows.
     testcase->caseSet = [e4Model] { return e4Model->DeriveCapabilities(); };
+    // A test built or cleared takes nothing of the last test on its analysers: their history
+    // states go out (what a history reset puts out), unless the other test still uses them.
+    testcase->typeChanged = [=](int test, DWORD was, DWORD is) {
+        const family_models::Tests tests = family_models::TestsOf(*testcaseModel);
+        const unsigned used = (AnalysersOfTestType(was) | AnalysersOfTestType(is)) &
+                              ~AnalysersOfTestType(tests.types[test == 0 ? 1 : 0]);
+        if ((used & analysers::kDs1) != 0) {
+            ds1Model->ClearHistory();
+            ds1Model->PushAnalyserAgain();
+        }
+        if ((used & analysers::kDs3) != 0) {
+            ds3Model->ClearHistory();
+            m13Model->ClearHistory();
+        }
+        if ((used & analysers::kE1) != 0) {
+            e1Model->ClearHistory();
+        }
+        if ((used & analysers::kE3) != 0) {
+            e3Model->ClearHistory();
+        }
+        if ((used & analysers::kE4) != 0) {
+            e4Model->ClearHistory();
+        }
+    };
     // A test's analysers count from its start and stop counting at its stop (an analyser the
     // other test still runs on goes on).
     testcase->runChanged = [=](int test, bool started, DWORD seconds) {

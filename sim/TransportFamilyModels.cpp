@@ -769,6 +769,9 @@ std::vector<ModelOut> TestcaseModel::CaseChanged(const std::vector<BYTE>& before
             std::fill_n(stored.begin() + static_cast<std::ptrdiff_t>(kNameAt[test]), kNameWidth, 0);
             std::memcpy(stored.data() + kNameAt[test], test == 0 ? "Test 1" : "Test 2", 6);
         }
+        if (was != is && typeChanged) {
+            typeChanged(test, was, is);
+        }
     }
     m_clock.Apply(before.data(), Record(38).data(), nowMs(), targetSeconds());
     std::vector<ModelOut> pushed;

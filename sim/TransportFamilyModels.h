@@ -123,6 +123,8 @@ public:
     std::function<std::uint64_t()> nowMs;
     // Told when a set starts (true) or stops (false) test 0 or 1, with the target clock's reading.
     std::function<void(int test, bool started, DWORD seconds)> runChanged;
+    // Told when a test's type changed (a test built, replaced or cleared), before `runChanged`.
+    std::function<void(int test, DWORD was, DWORD is)> typeChanged;
     // Told when a set changed the test case (before `runChanged`); what it answers is pushed
     // after the set's reply.
     std::function<std::vector<ModelOut>()> caseSet;

@@ -5,6 +5,7 @@
 // E4 records carry what the E4 interface offers.
 
 #include "platform/base/Clock.h"
+#include "sim/AnalyserSeconds.h"
 #include "sim/FamilyModels.h"
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
@@ -357,6 +358,65 @@ TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTest
         // The test ends; the next signal's test starts from its own beginning.
         TEST_CASE_CONFIG none{};
         none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
+// A test that saw bit errors and AIS is cleared and a test of the same type built in its place:
+// the new test's analyser shows no history of the last one (its bit error and AIS history
+// states are out), as after a history reset.
+TEST_F(LoopedAnalysersEndToEndTest, ATestBuiltAfterAClearShowsNoHistoryOfTheClearedOne) {
+    struct History {
+        const Signal& signal;
+        const sim::AnalyserLayout& layout;
+        std::size_t aisHistoryAt;
+    };
+    const History cases[] = {
+        {kSignals[0], sim::Ds1AnalyserLayout(), 12 + 14},
+        {kSignals[1], sim::Ds3AnalyserLayout(), sim::Ds3AnalyserLayout().alarms[4].currentAt + 14},
+        {kSignals[2], sim::E1AnalyserLayout(), sim::E1AnalyserLayout().alarms[5].currentAt + 16},
+        {kSignals[3], sim::E3AnalyserLayout(), sim::E3AnalyserLayout().alarms[4].currentAt + 10},
+        {kSignals[4], sim::E4AnalyserLayout(), sim::E4AnalyserLayout().alarms[4].currentAt + 1},
+    };
+    for (const History& c : cases) {
+        const Signal& s = c.signal;
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(StartTest(s.testType), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 1;
+        generator[s.typeAt] = 0; // Bit Error
+        if (s.wideAmount) {
+            Put<DWORD>(generator, s.amountAt, 2);
+        } else {
+            generator[s.amountAt] = 2;
+        }
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 0;
+        generator[s.alarmOnAt] = 1;
+        generator[s.alarmAt] = s.aisCode;
+        Put<DWORD>(generator, s.changeAt, s.alarmBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(2000);
+        generator[s.alarmOnAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        const std::size_t bitHistoryAt = c.layout.errors[0].historyAt;
+        ASSERT_EQ(analyser.at(bitHistoryAt), 1) << "the bit errors' history";
+        ASSERT_EQ(analyser.at(c.aisHistoryAt), 1) << "AIS's history";
+
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+        TEST_CASE_CONFIG next{};
+        next.size = sizeof next;
+        next.test1Type = s.testType;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &next), 1);
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        EXPECT_EQ(analyser.at(bitHistoryAt), 0) << "the bit errors' history of the new test";
+        EXPECT_EQ(analyser.at(c.aisHistoryAt), 0) << "AIS's history of the new test";
         ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
     }
 }
