@@ -403,9 +403,14 @@ std::vector<ModelOut> SonetModel::Periodic() {
     std::vector<ModelOut> out = RecordFamilyModel::Periodic();
     // A TCM switched on or off changes what the generator and the receive overhead offer: the
     // unit tells both records (the results go with the period's push).
-    if (m_tcmOn != m_tcmTold) {
+    const bool told = m_tcmOn != m_tcmTold;
+    if (told) {
         m_tcmTold = m_tcmOn;
         out.push_back(Event(CSonetOpcode::kSetTcmInject, transport_family_models::kTcmInjectId));
+    }
+    // A new APId received is told too.
+    if (told || m_rxApidChanged) {
+        m_rxApidChanged = false;
         if (std::optional<ModelOut> push = PushOf(transport_family_models::kRxOverheadId)) {
             out.push_back(*push);
         }
@@ -452,9 +457,11 @@ void SonetModel::FollowTcm() {
         std::memcpy(&capability, received.data() + 297, sizeof capability);
         capability = on ? capability | tfm::kRxTcmApid : capability & ~tfm::kRxTcmApid;
         put(received, 297, capability);
-        if (on) {
+        if (on &&
+            !std::equal(transmit.begin() + 310, transmit.begin() + 325, received.begin() + 311)) {
             // The generator is cabled back: the APId received is the one sent.
             std::copy_n(transmit.begin() + 310, 15, received.begin() + 311);
+            m_rxApidChanged = true;
         }
     }
 }

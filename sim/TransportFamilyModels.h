@@ -80,7 +80,8 @@ private:
     // capabilities, the received APId's) for the activation in force.
     void FollowTcm();
     bool m_tcmOn = false;
-    bool m_tcmTold = false; // the activation the last pushes told
+    bool m_tcmTold = false;       // the activation the last pushes told
+    bool m_rxApidChanged = false; // the received APId changed since the last push
     bool m_captureRunning = false;
     std::uint64_t m_runStartFrame = 0; // the value being watched: since which frame, and which
     BYTE m_runValue[2] = {};

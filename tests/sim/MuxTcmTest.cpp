@@ -219,6 +219,28 @@ TEST_F(MuxTcmTest, TcmSwitchedOnGivesTheHighOrderPathsTcmRecordsTheirFunctions) 
     inject[9] = 6; // change code: the alarm
     Sonet(45, kInject, inject);
     expectOffers(true);
+    // The generator is cabled back: an APId sent is the APId received, and the unit tells it
+    // (after the period that told the activation).
+    target.WithModel<sim::RecordFamilyModel>(
+        14, [](sim::RecordFamilyModel& model) { static_cast<void>(model.Periodic()); });
+    constexpr BYTE kGetTxOverhead = 3;
+    constexpr BYTE kSetTxOverhead = 4;
+    constexpr WORD kTxOverhead = 5;
+    Bytes transmit = Sonet(kGetTxOverhead, kTxOverhead, {});
+    ASSERT_GE(transmit.size(), 326u);
+    std::copy_n("LAB7", 4, transmit.begin() + 310);
+    Sonet(kSetTxOverhead, kTxOverhead, transmit);
+    std::vector<sim::ModelOut> pushes;
+    target.WithModel<sim::RecordFamilyModel>(
+        14, [&](sim::RecordFamilyModel& model) { pushes = model.Periodic(); });
+    bool told = false;
+    for (const sim::ModelOut& push : pushes) {
+        if (push.payload.size() >= 9 + 326 && Be32(push.payload, 5) == kRxOverhead) {
+            told =
+                std::equal(push.payload.begin() + 9 + 311, push.payload.begin() + 9 + 315, "LAB7");
+        }
+    }
+    EXPECT_TRUE(told) << "the received APId pushed";
     mux[stm1.activeAt] = 0;
     ASSERT_EQ(Set(stm1, mux).first, 1);
     expectOffers(false);
