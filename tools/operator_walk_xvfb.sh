@@ -77,6 +77,8 @@
 #                DS1/E1 wizard's rate step, Return and Escape (the step stays), then its Finish;
 #                Tools > Comm. Lock, then Unlock's dialog, Return and Escape (it stays), then
 #                its Cancel; Panel Config., Return and Escape (it stays)
+#   script-burst live DS1 test: a recorded amount, Error Type and Send Error played twice: the
+#                Bit Error count must read 12
 #   greyed-ds1   live DS3-M13-DS1 test: a click on the greyed DS1/E1 box must open no step
 #   pdh-history  live DS1 test: a bit error lights Bit Error H; the test stopped, cleared and
 #                built again: the new test's Telecom page must show its own lamps
@@ -139,7 +141,8 @@ walks=("$@")
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
     record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm silent-stop
-    lossy-timer lossy-held slow-open report-file script-breaks greyed-ds1 pdh-history)
+    lossy-timer lossy-held slow-open report-file script-breaks greyed-ds1 pdh-history
+    script-burst)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -2304,6 +2307,37 @@ walk_pdh_history() {
   else
     say "pdh-history: FAIL: Bit Error H after the error $first (w0), on the new test $again (w3)"
   fi
+  stop_sui
+  stop_sim
+}
+
+# A live DS1 test started; Tools > Script: a recorded "amount 6, Error Type, then Send Error"
+# played twice: the analyzer's Bit Error count must read 12 (one burst of 6 per play).
+walk_script_burst() {
+  home=$(mktemp -d)
+  mkdir -p "$home/data/Scripts"
+  printf '%s\r\n' "connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror=6" \
+    "connection1.telecom.ds1.generator.errorgeneration.errortype=biterror" \
+    "connection1.telecom.ds1.generator.errorgeneration.senderror=on" >"$home/data/Scripts/burst.scp"
+  start_sim script-burst
+  start_sui script-burst -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 6 2            # Tools: its first tab is Script
+  click "$main" 568 293 2 # Load
+  local chooser
+  chooser=$(top)
+  click "$chooser" 47 104 1  # burst.scp
+  click "$chooser" 181 489 2 # Ok
+  click "$main" 611 354 1    # Play Tips off: Play plays at once
+  click "$main" 736 97 4     # Play
+  shot x0-first-play
+  click "$main" 736 97 4     # Play again
+  shot x1-second-play
+  page_tab 3 3 # Telecom: DS1 TX/RX, the analyzer's Bit Error count
+  shot x2-telecom-after-two-plays
+  say "script-burst: x2 shows the Bit Error count after two plays (one burst of 6 each: 12)"
   stop_sui
   stop_sim
 }
