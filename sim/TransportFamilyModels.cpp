@@ -421,7 +421,12 @@ std::vector<ModelOut> SonetModel::Periodic() {
 void SonetModel::FollowTcm() {
     namespace tfm = transport_family_models;
     const bool on = tcmActive && tcmActive();
+    const bool wasOn = m_tcmOn;
     m_tcmOn = on;
+    // Off, the records keep what they hold; only a TCM switched off takes its functions away.
+    if (!on && !wasOn) {
+        return;
+    }
     std::vector<BYTE>& inject = Record(tfm::kTcmInjectId);
     std::vector<BYTE>& stats = Record(tfm::kTcmStatsId);
     std::vector<BYTE>& received = Record(tfm::kRxOverheadId);

@@ -77,7 +77,7 @@ protected:
 private:
     void FollowOhCapture();
     // Writes the unit's own TCM fields (availability, offers, function masks, result
-    // capabilities, the received APId's) for the activation in force.
+    // capabilities, the received APId's) while TCM is on, and takes them away when it goes off.
     void FollowTcm();
     bool m_tcmOn = false;
     bool m_tcmTold = false;       // the activation the last pushes told

@@ -64,10 +64,11 @@ TEST_F(ConnectHandlersTest, AClickOnADisabledInterfaceStartsNoSetUp) {
     main.ShowWindow(SW_SHOW);
     p.ShowWindow(SW_SHOW);
     ASSERT_FALSE(p.SlotButton(diagram::kSlotDs1E1).IsEnabledLook());
+    const int column = p.GetCurrentColumn();
     ASSERT_TRUE(sui::test::ClickOnScreen(p, 1056));
     EXPECT_EQ(p.WizardRunning(), 0);
     EXPECT_TRUE(p.OpenChildIds().empty());
-    EXPECT_EQ(p.GetCurrentColumn(), diagram::kNoColumn);
+    EXPECT_EQ(p.GetCurrentColumn(), column) << "the click chose no column";
 
     ASSERT_TRUE(p.SlotButton(diagram::kSlotOptical).IsEnabledLook());
     ASSERT_TRUE(sui::test::ClickOnScreen(p, 1064));
