@@ -52,6 +52,11 @@ constexpr Error kE3Errors[] = {
 constexpr AnalyserLayout kE3{
     34368000.0, 254, kE3Alarms, kE3Errors, {4, 116, false, 122, 126, 230, 238, 246, 250}};
 
+// E123_ANALYSER_CONFIG (the E3 layer of an E1-in-E3 test): its received frequency; its alarm and
+// error rows are not counted here.
+constexpr AnalyserLayout kE123{
+    34368000.0, 207, {}, {}, {4, 128, false, 134, 138, 183, 191, 199, 203}};
+
 // E4_ANALYSER_CONFIG: alarm row i at 4 + 8i (current, history, 32-bit seconds), error row j at
 // 68 + 20j (current, history, seconds, count, rate); LOS, LOC, LOF, RAI, AIS, pattern loss; Bit
 // Error, CV, FAS, OOF. A 64-bit frequency with 32-bit offset extremes.
@@ -128,6 +133,9 @@ const AnalyserLayout& E1AnalyserLayout() {
 }
 const AnalyserLayout& E3AnalyserLayout() {
     return analyser_seconds::kE3;
+}
+const AnalyserLayout& E123AnalyserLayout() {
+    return analyser_seconds::kE123;
 }
 const AnalyserLayout& E4AnalyserLayout() {
     return analyser_seconds::kE4;

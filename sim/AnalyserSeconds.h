@@ -54,6 +54,7 @@ const AnalyserLayout& Ds1AnalyserLayout();
 const AnalyserLayout& Ds3AnalyserLayout();
 const AnalyserLayout& E1AnalyserLayout();
 const AnalyserLayout& E3AnalyserLayout();
+const AnalyserLayout& E123AnalyserLayout();
 const AnalyserLayout& E4AnalyserLayout();
 const AnalyserLayout& SonetAnalyserLayout();
 const AnalyserLayout& M13AnalyserLayout();

@@ -16,11 +16,13 @@
 #include "src/opcodes/CMuxOpcodes.h"
 #include "src/opcodes/records/MuxRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace sim {
 
@@ -137,6 +139,14 @@ PerformanceSources Ds3Performance() {
 PerformanceSources E1Performance() {
     return {{0, 1, 4, 5}, {9}, {0}, {2, 3}, {7}, {5}, 2048000.0 / 2048.0};
 }
+// An E3 block is a G.751 frame of 1536 bits, an E4 block one of 2928 bits; their frame alignment
+// words count in service. Neither signal carries a far-end error report, only RAI.
+PerformanceSources E3Performance() {
+    return {{0, 1, 2, 4}, {5}, {0}, {2}, {3}, {}, 34368000.0 / 1536.0};
+}
+PerformanceSources E4Performance() {
+    return {{0, 1, 2, 4}, {5}, {0}, {2}, {3}, {}, 139264000.0 / 2928.0};
+}
 // The DS3 layer of an M13 test carries no test pattern: its parity and framing checks count
 // out of service too.
 PerformanceSources M13Performance() {
@@ -216,7 +226,15 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     auto datacom = std::make_unique<DatacomModel>();
     DatacomModel* datacomModel = datacom.get();
     target.AddModel(7, std::move(datacom));
-    target.AddModel(9, std::make_unique<MuxModel>(9));
+    // The SONET and SDH multiplexes (OC-3, OC-12, OC-48, OC-192, STM-n) say whether tandem
+    // connection monitoring is on.
+    std::vector<std::unique_ptr<MuxModel>> muxes;
+    std::vector<MuxModel*> muxModels;
+    for (const DWORD opcode : {9u, 30u, 38u, 43u, 36u}) {
+        muxes.push_back(std::make_unique<MuxModel>(opcode));
+        muxModels.push_back(muxes.back().get());
+    }
+    target.AddModel(9, std::move(muxes[0]));
     // The DS3 layer of an M13 test: the M13 generator looped to its analyser.
     auto m13 = std::make_unique<LoopedFamilyModel>(M13MuxSpec(), M13Loop(), BYTE{8});
     m13->Analyser()->offsetPpm = offsetPpm;
@@ -279,6 +297,10 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     };
     auto sonet = std::make_unique<SonetModel>();
     SonetModel* sonetModel = sonet.get();
+    sonet->tcmActive = [muxModels] {
+        return std::any_of(muxModels.begin(), muxModels.end(),
+                           [](MuxModel* mux) { return mux->TcmActive(); });
+    };
     AnalyserSeconds& sonetAnalyser = sonet->TrackAnalyser(10, SonetAnalyserLayout(), 11);
     sonetAnalyser.offsetPpm = offsetPpm;
     sonetAnalyser.errorRates = [model = sonet.get()] {
@@ -297,6 +319,10 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     auto e3 = std::make_unique<LoopedFamilyModel>(E3Spec(), E3Loop(), BYTE{8});
     e3->Analyser()->offsetPpm = offsetPpm;
     LoopedFamilyModel* e3Model = e3.get();
+    // The E3 layer of an E1-in-E3 test measures the frequency it receives.
+    auto e123 = std::make_unique<RecordFamilyModel>(E123Spec());
+    e123->TrackAnalyser(77, E123AnalyserLayout(), 8).offsetPpm = offsetPpm;
+    RecordFamilyModel* e123Model = e123.get();
     auto e4 = std::make_unique<E4Model>();
     e4->Analyser()->offsetPpm = offsetPpm;
     e4->testTypes = [cases = testcaseModel] { return family_models::TestsOf(*cases).types; };
@@ -310,6 +336,30 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     e4Model->logged = logOf(analysers::kE4);
     // The E4 interface offers what the test on it allows.
     testcase->caseSet = [e4Model] { return e4Model->DeriveCapabilities(); };
+    // A test built or cleared takes nothing of the last test on its analysers: their history
+    // states go out (what a history reset puts out), unless the other test still uses them.
+    testcase->typeChanged = [=](int test, DWORD was, DWORD is) {
+        const family_models::Tests tests = family_models::TestsOf(*testcaseModel);
+        const unsigned used = (AnalysersOfTestType(was) | AnalysersOfTestType(is)) &
+                              ~AnalysersOfTestType(tests.types[test == 0 ? 1 : 0]);
+        if ((used & analysers::kDs1) != 0) {
+            ds1Model->ClearHistory();
+            ds1Model->PushAnalyserAgain();
+        }
+        if ((used & analysers::kDs3) != 0) {
+            ds3Model->ClearHistory();
+            m13Model->ClearHistory();
+        }
+        if ((used & analysers::kE1) != 0) {
+            e1Model->ClearHistory();
+        }
+        if ((used & analysers::kE3) != 0) {
+            e3Model->ClearHistory();
+        }
+        if ((used & analysers::kE4) != 0) {
+            e4Model->ClearHistory();
+        }
+    };
     // A test's analysers count from its start and stop counting at its stop (an analyser the
     // other test still runs on goes on).
     testcase->runChanged = [=](int test, bool started, DWORD seconds) {
@@ -346,6 +396,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         }
         if ((used & analysers::kE3) != 0) {
             each(e3Model, [e3Model] { e3Model->RestartAnalyser(); });
+            each(e123Model, [e123Model] { e123Model->Analyser()->Start(e123Model->Record(77)); });
         }
         if ((used & analysers::kE4) != 0) {
             each(e4Model, [e4Model] { e4Model->RestartAnalyser(); });
@@ -360,7 +411,7 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         testcase->nowMs = unitClock;
         ds1Model->analyserSeconds.SetClock(unitClock);
         for (RecordFamilyModel* model : std::initializer_list<RecordFamilyModel*>{
-                 ds3Model, m13Model, sonetModel, e1Model, e3Model, e4Model}) {
+                 ds3Model, m13Model, sonetModel, e1Model, e3Model, e4Model, e123Model}) {
             model->Analyser()->SetClock(unitClock);
         }
     }
@@ -372,20 +423,20 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(19, std::make_unique<DigitizerModel>());
     target.AddModel(21, std::move(logger));
     target.AddModel(25, std::make_unique<RecordFamilyModel>(Ds0Spec()));
-    target.AddModel(30, std::make_unique<MuxModel>(30));
+    target.AddModel(30, std::move(muxes[1]));
     target.AddModel(31, std::make_unique<TargetInfoModel>());
     target.AddModel(32, std::move(e1));
     target.AddModel(33, std::move(e3));
-    target.AddModel(34, std::make_unique<RecordFamilyModel>(E123Spec()));
+    target.AddModel(34, std::move(e123));
     auto pdhMux = std::make_unique<RecordFamilyModel>(ConfigMuxSpec(35));
     RecordFamilyModel* pdhMuxModel = pdhMux.get();
     target.AddModel(35, std::move(pdhMux));
-    target.AddModel(36, std::make_unique<MuxModel>(36));
+    target.AddModel(36, std::move(muxes[4]));
     target.AddModel(37, std::make_unique<RecordFamilyModel>(StmConnectorSpec()));
-    target.AddModel(38, std::make_unique<MuxModel>(38));
+    target.AddModel(38, std::move(muxes[2]));
     target.AddModel(39, std::make_unique<NetManageInfoModel>());
     target.AddModel(42, std::make_unique<RecordFamilyModel>(E0Spec()));
-    target.AddModel(43, std::make_unique<MuxModel>(43));
+    target.AddModel(43, std::move(muxes[3]));
     target.AddModel(47, std::make_unique<FmsModel>());
     target.AddModel(48, std::make_unique<SysLogModel>());
     target.AddModel(49, std::make_unique<MaintenanceModel>());
@@ -401,8 +452,8 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
     target.AddModel(56, std::make_unique<TargetSettingsModel>());
     auto epms = std::make_unique<EpmsModel>();
     epms->testCase = [cases = testcaseModel] { return cases->Read<TEST_CASE_CONFIG>(38); };
-    // The PM figures of a test's DS1, E1 and DS3 signals are those of the analysers that
-    // receive them: an M13 test's DS3 is its multiplex's DS3 layer.
+    // The PM figures of a test's DS1, E1, DS3, E3 and E4 signals are those of the analysers
+    // that receive them: an M13 test's DS3 is its multiplex's DS3 layer.
     const auto ds1Monitor =
         family_models::Monitor(ds1Model->analyserSeconds, family_models::Ds1Performance());
     const auto ds3Monitor =
@@ -411,6 +462,10 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         family_models::Monitor(*m13Model->Analyser(), family_models::M13Performance());
     const auto e1Monitor =
         family_models::Monitor(*e1Model->Analyser(), family_models::E1Performance());
+    const auto e3Monitor =
+        family_models::Monitor(*e3Model->Analyser(), family_models::E3Performance());
+    const auto e4Monitor =
+        family_models::Monitor(*e4Model->Analyser(), family_models::E4Performance());
     epms->figuresOf = [=](DWORD test, std::uint64_t signal, DWORD standard,
                           std::vector<BYTE>& record) {
         if (test > 1) {
@@ -421,6 +476,8 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         constexpr std::uint64_t kDs1 = 0x1;
         constexpr std::uint64_t kE1 = 0x2;
         constexpr std::uint64_t kDs3 = 0x4;
+        constexpr std::uint64_t kE3 = 0x8;
+        constexpr std::uint64_t kE4 = 0x10;
         constexpr DWORD kM13 = 3;
         // The M13 test with E1 tributaries runs on the same multiplex's DS3 layer.
         constexpr DWORD kM13E1 = 73;
@@ -433,6 +490,12 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         if (signal == kDs3 && (used & analysers::kDs3) != 0) {
             const bool multiplexed = type == kM13 || type == kM13E1;
             return (multiplexed ? m13Monitor : ds3Monitor)->Figures(standard, record);
+        }
+        if (signal == kE3 && (used & analysers::kE3) != 0) {
+            return e3Monitor->Figures(standard, record);
+        }
+        if (signal == kE4 && (used & analysers::kE4) != 0) {
+            return e4Monitor->Figures(standard, record);
         }
         return false;
     };

@@ -317,17 +317,21 @@ void LoopedFamilyModel::RestartAnalyser() {
     Analyser()->Start(Record(m_loop.analyserId));
 }
 
+void LoopedFamilyModel::ClearHistory() {
+    std::vector<BYTE>& analyser = Record(m_loop.analyserId);
+    for (const GeneratorLoopSpec::History& bytes : m_loop.history) {
+        if (analyser.size() >= bytes.at + bytes.count) {
+            std::fill_n(analyser.begin() + static_cast<std::ptrdiff_t>(bytes.at), bytes.count,
+                        BYTE{0});
+        }
+    }
+}
+
 std::vector<ModelOut> LoopedFamilyModel::Handle(const OpcodeMessage& request) {
     std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
     if (lastCommand == m_loop.historyReset && replyStatus == opstatus::kSuccess &&
         !m_loop.history.empty()) {
-        std::vector<BYTE>& analyser = Record(m_loop.analyserId);
-        for (const GeneratorLoopSpec::History& bytes : m_loop.history) {
-            if (analyser.size() >= bytes.at + bytes.count) {
-                std::fill_n(analyser.begin() + static_cast<std::ptrdiff_t>(bytes.at), bytes.count,
-                            BYTE{0});
-            }
-        }
+        ClearHistory();
         if (std::optional<ModelOut> push = PushOf(m_loop.analyserId)) {
             out.push_back(*push);
         }

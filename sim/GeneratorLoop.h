@@ -107,6 +107,8 @@ public:
 
     // Starts the analyser's counts again, as a test's start does.
     void RestartAnalyser();
+    // Puts out every history state of the analyser, as the history reset does.
+    void ClearHistory();
     const GeneratorLoopSpec& Loop() const { return m_loop; }
 
     LoopEventSink logged;

@@ -265,6 +265,18 @@ void MuxModel::SetStored(WORD structId, BYTE index) {
     }
 }
 
+bool MuxModel::TcmActive() {
+    for (const tfm::MuxTcm& m : tfm::kMuxTcm) {
+        if (DescFor(m.structId) != nullptr) {
+            const std::vector<BYTE>& record = Record(m.structId);
+            if (m.activeAt < record.size() && record[m.activeAt] == 1) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 SonetModel::SonetModel() : RecordFamilyModel(SonetSpec()) {}
 
 namespace transport_family_models {
@@ -280,6 +292,20 @@ constexpr BYTE kSetOhEngine = 27;
 constexpr BYTE kRemoveOhCapture = 28; // restores the capture part of the engine
 constexpr BYTE kClearOhCapture = 29;  // restores the generator part
 constexpr WORD kAnalyserId = 10;      // SONET_ANALYSER_CONFIG
+constexpr WORD kRxOverheadId = 6;     // SONET_OVERHEAD_STRUCT, receive
+constexpr WORD kTcmStatsId = 213;     // SONET_SDH_TCM_STATS, the high-order path
+constexpr WORD kTcmInjectId = 214;    // SONET_SDH_TCM_INJECT, the high-order path
+// With TCM on: the four alarms (TC-RDI, ODI, TC-IAIS, TC-LTC), the five error types (TC-IEC,
+// TC-BIP, TC-REI, OEI, TC-VIOL) for bursts and rates, and every generator function (alarms,
+// manual error type and send, amount, generation type, on/off and rate); rates from 1x10E-9 to
+// 1x10E-3; the receive overhead's received TCM APId.
+constexpr DWORD kTcmAlarms = 0x1E;
+constexpr DWORD kTcmErrorTypes = 0x3E;
+constexpr std::size_t kTcmLastErrorType = 5;
+constexpr DWORD kTcmFunctions = 0x2 | 0x10 | 0x20 | 0x80 | 0x100 | 0x200;
+constexpr DWORD kTcmLowestRate = 0x01000009;
+constexpr DWORD kTcmHighestRate = 0x01000003;
+constexpr DWORD kRxTcmApid = 1u << 14;
 constexpr DWORD kManualCode = 0x03000000;
 constexpr std::size_t kChangeAt = 4;
 constexpr std::size_t kManualTypeAt = 33;
@@ -370,7 +396,76 @@ void SonetModel::LogErrorsAtRate(std::size_t row, DWORD errors) {
 
 std::vector<ModelOut> SonetModel::Periodic() {
     FollowOhCapture();
-    return RecordFamilyModel::Periodic();
+    FollowTcm();
+    std::vector<ModelOut> out = RecordFamilyModel::Periodic();
+    // A TCM switched on or off changes what the generator and the receive overhead offer: the
+    // unit tells both records (the results go with the period's push).
+    const bool told = m_tcmOn != m_tcmTold;
+    if (told) {
+        m_tcmTold = m_tcmOn;
+        out.push_back(Event(CSonetOpcode::kSetTcmInject, transport_family_models::kTcmInjectId));
+    }
+    // A new APId received is told too.
+    if (told || m_rxApidChanged) {
+        m_rxApidChanged = false;
+        if (std::optional<ModelOut> push = PushOf(transport_family_models::kRxOverheadId)) {
+            out.push_back(*push);
+        }
+    }
+    return out;
+}
+
+void SonetModel::FollowTcm() {
+    namespace tfm = transport_family_models;
+    const bool on = tcmActive && tcmActive();
+    const bool wasOn = m_tcmOn;
+    m_tcmOn = on;
+    // Off, the records keep what they hold; only a TCM switched off takes its functions away.
+    if (!on && !wasOn) {
+        return;
+    }
+    std::vector<BYTE>& inject = Record(tfm::kTcmInjectId);
+    std::vector<BYTE>& stats = Record(tfm::kTcmStatsId);
+    std::vector<BYTE>& received = Record(tfm::kRxOverheadId);
+    const std::vector<BYTE>& transmit = Record(tfm::kTxOverheadId);
+    const auto put = [](std::vector<BYTE>& record, std::size_t at, DWORD value) {
+        std::memcpy(record.data() + at, &value, sizeof value);
+    };
+    if (inject.size() >= 139) {
+        put(inject, 14, on ? tfm::kTcmAlarms : 0);
+        put(inject, 43, on ? tfm::kTcmErrorTypes : 0);
+        put(inject, 127, on ? tfm::kTcmErrorTypes : 0);
+        put(inject, 131, on ? tfm::kTcmFunctions : 0);
+        put(inject, 135, on ? tfm::kTcmFunctions : 0);
+        for (std::size_t t = 1; t <= tfm::kTcmLastErrorType; ++t) {
+            put(inject, 79 + 4 * t, on ? tfm::kTcmLowestRate : 0);
+            put(inject, 103 + 4 * t, on ? tfm::kTcmHighestRate : 0);
+        }
+    }
+    if (stats.size() >= 175) {
+        // Alarms 1 to 4 (TC-RDI, ODI, TC-IAIS, TC-LTC): current, history and seconds.
+        for (std::size_t k = 1; k <= 4; ++k) {
+            stats[7 + 8 * k + 6] = stats[7 + 8 * k + 7] = on ? 0x07 : 0;
+        }
+        // Errors 1 to 5 (TC-IEC, TC-BIP, TC-REI, OEI, TC-VIOL): current, history, seconds,
+        // count and rate; TC-VIOL has no indicators.
+        for (std::size_t k = 1; k <= tfm::kTcmLastErrorType; ++k) {
+            const BYTE elements = k == tfm::kTcmLastErrorType ? 0x1C : 0x1F;
+            stats[55 + 20 * k + 18] = stats[55 + 20 * k + 19] = on ? elements : 0;
+        }
+    }
+    if (received.size() >= 326 && transmit.size() >= 326) {
+        DWORD capability = 0;
+        std::memcpy(&capability, received.data() + 297, sizeof capability);
+        capability = on ? capability | tfm::kRxTcmApid : capability & ~tfm::kRxTcmApid;
+        put(received, 297, capability);
+        if (on &&
+            !std::equal(transmit.begin() + 310, transmit.begin() + 325, received.begin() + 311)) {
+            // The generator is cabled back: the APId received is the one sent.
+            std::copy_n(transmit.begin() + 310, 15, received.begin() + 311);
+            m_rxApidChanged = true;
+        }
+    }
 }
 
 void SonetModel::FollowOhCapture() {
@@ -442,6 +537,7 @@ void SonetModel::FollowOhCapture() {
 std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     namespace tfm = transport_family_models;
     FollowOhCapture();
+    FollowTcm();
     std::vector<ModelOut> out = RecordFamilyModel::Handle(request);
     // A set that starts the capture starts its run now.
     FollowOhCapture();
@@ -598,11 +694,14 @@ bool SonetModel::Special(const OpcodeMessage& request, BYTE command, std::vector
     const WORD first = stats ? 213 : 214;
     const WORD structId = static_cast<WORD>(first + (selector == 1 ? 2 : 0));
     const bool waits = request.header.hostWaiting == 1;
+    FollowTcm();
     if (command == CSonetOpcode::kSetTcmInject) {
         out.push_back(Reply(request, replyStatus));
         // A refused set is not made, so nothing is pushed either.
         if (replyStatus == opstatus::kSuccess) {
             Store(structId, 0, lastBody);
+            // What the unit offers is its own, whatever the host sent back in it.
+            FollowTcm();
             out.push_back(Event(CSonetOpcode::kSetTcmInject, structId));
         }
     } else if (waits) {
@@ -678,6 +777,9 @@ std::vector<ModelOut> TestcaseModel::CaseChanged(const std::vector<BYTE>& before
         if (was != 0 && is == 0) {
             std::fill_n(stored.begin() + static_cast<std::ptrdiff_t>(kNameAt[test]), kNameWidth, 0);
             std::memcpy(stored.data() + kNameAt[test], test == 0 ? "Test 1" : "Test 2", 6);
+        }
+        if (was != is && typeChanged) {
+            typeChanged(test, was, is);
         }
     }
     m_clock.Apply(before.data(), Record(38).data(), nowMs(), targetSeconds());

@@ -39,6 +39,8 @@ const RecordFamilySpec& ConfigMuxSpec(DWORD opcode);
 class MuxModel : public RecordFamilyModel {
 public:
     explicit MuxModel(DWORD opcode);
+    // Whether one of its records has tandem connection monitoring switched on.
+    bool TcmActive();
 
 protected:
     void SetStored(WORD structId, BYTE index) override;
@@ -57,6 +59,9 @@ public:
 
     // Told what the analyser received, as the unit's logger records it.
     LoopEventSink logged;
+    // Whether a multiplex record has tandem connection monitoring switched on: the high-order
+    // path's TCM records then report the functions the unit has (unset: never).
+    std::function<bool()> tcmActive;
     // The errors of an analyser row (SonetAnalyserLayout) that arrived at the injection's rate
     // in one second, told as its manual errors are.
     void LogErrorsAtRate(std::size_t row, DWORD errors);
@@ -71,6 +76,12 @@ protected:
 
 private:
     void FollowOhCapture();
+    // Writes the unit's own TCM fields (availability, offers, function masks, result
+    // capabilities, the received APId's) while TCM is on, and takes them away when it goes off.
+    void FollowTcm();
+    bool m_tcmOn = false;
+    bool m_tcmTold = false;       // the activation the last pushes told
+    bool m_rxApidChanged = false; // the received APId changed since the last push
     bool m_captureRunning = false;
     std::uint64_t m_runStartFrame = 0; // the value being watched: since which frame, and which
     BYTE m_runValue[2] = {};
@@ -113,6 +124,8 @@ public:
     std::function<std::uint64_t()> nowMs;
     // Told when a set starts (true) or stops (false) test 0 or 1, with the target clock's reading.
     std::function<void(int test, bool started, DWORD seconds)> runChanged;
+    // Told when a test's type changed (a test built, replaced or cleared), before `runChanged`.
+    std::function<void(int test, DWORD was, DWORD is)> typeChanged;
     // Told when a set changed the test case (before `runChanged`); what it answers is pushed
     // after the set's reply.
     std::function<std::vector<ModelOut>()> caseSet;

@@ -77,6 +77,11 @@
 #                DS1/E1 wizard's rate step, Return and Escape (the step stays), then its Finish;
 #                Tools > Comm. Lock, then Unlock's dialog, Return and Escape (it stays), then
 #                its Cancel; Panel Config., Return and Escape (it stays)
+#   script-burst live DS1 test: a recorded amount, Error Type and Send Error played twice: the
+#                Bit Error count must read 12
+#   greyed-ds1   live DS3-M13-DS1 test: a click on the greyed DS1/E1 box must open no step
+#   pdh-history  live DS1 test: a bit error lights Bit Error H; the test stopped, cleared and
+#                built again: the new test's Telecom page must show its own lamps
 #   clear-runs   live, three runs of the program on one data folder and unit: run A builds an
 #                OC-3 Test 1 and a DS1 Test 2, clears Test 1 and shuts down; run B clears Test 2
 #                and shuts down; run C starts: both tests must read "unused"
@@ -136,7 +141,8 @@ walks=("$@")
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
     record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm silent-stop
-    lossy-timer lossy-held slow-open report-file script-breaks)
+    lossy-timer lossy-held slow-open report-file script-breaks greyed-ds1 pdh-history
+    script-burst)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -2238,6 +2244,100 @@ walk_report_file() {
     sleep 0.1
   done
   shot r3-after-print
+  stop_sui
+  stop_sim
+}
+
+# The DS3/E3 interface made a DS3-M13-DS1 test with the wizard's first choices (DS2 #1, DS1 #1).
+m13_test() {
+  click "$main" 203 180 2  # the DS3/E3 interface: its rate step (DS3)
+  click "$(top)" 261 176 2 # Next: the DS3 interface step
+  click "$(top)" 264 205 2 # Next: the analyzer/multiplex step
+  click "$(top)" 280 57 1  # its list: M13 (DS1 in DS3) is the third entry
+  xdotool key Down Down Return
+  sleep 1
+  click "$(top)" 261 176 2 # Next: the M13 multiplex step
+  click "$(top)" 302 482 4 # Finish
+}
+
+walk_greyed_ds1() {
+  start_sim greyed-ds1
+  start_sui greyed-ds1 -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  m13_test
+  shot v0-m13-test
+  say "greyed-ds1: after Finish Test 1 is $(status_of v0-m13-test 1)"
+  click "$main" 203 94 2 # the greyed DS1/E1 interface
+  shot v1-greyed-ds1-clicked
+  if [ -z "$(top)" ]; then
+    say "greyed-ds1: pass: a click on the greyed DS1/E1 box opens no set-up step (v1)"
+  else
+    say "greyed-ds1: FAIL: a step opened on the greyed DS1/E1 box (v1)"
+  fi
+  stop_sui
+  stop_sim
+}
+
+# A live DS1 test: a bit error sent, the analyzer's Bit Error H lit; the test stopped, cleared and
+# a DS1 test built and started again: its Telecom page's lamps (w3) are the new test's own.
+walk_pdh_history() {
+  start_sim pdh-history
+  start_sui pdh-history -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 3 3 # Telecom: DS1 TX/RX, the generator above the analyzer
+  click "$main" 618 139 3 # Send Error (one bit error)
+  shot w0-one-error-sent
+  page_tab 1 2
+  start_test1 # Stop
+  clear_test 1
+  shot w1-stopped-and-cleared
+  ds1_test
+  start_test1
+  shot w2-new-test
+  page_tab 3 3
+  shot w3-new-test-telecom
+  # The analyzer's Bit Error H lamp: yellow while lit.
+  local first again
+  first=$(pixel w0-one-error-sent 775 571)
+  again=$(pixel w3-new-test-telecom 775 571)
+  if [ "$first" = FFFF00 ] && [ "$again" != FFFF00 ]; then
+    say "pdh-history: pass: Bit Error H lit after the error (w0), dark on the new test (w3)"
+  else
+    say "pdh-history: FAIL: Bit Error H after the error $first (w0), on the new test $again (w3)"
+  fi
+  stop_sui
+  stop_sim
+}
+
+# A live DS1 test started; Tools > Script: a recorded "amount 6, Error Type, then Send Error"
+# played twice: the analyzer's Bit Error count must read 12 (one burst of 6 per play).
+walk_script_burst() {
+  home=$(mktemp -d)
+  mkdir -p "$home/data/Scripts"
+  printf '%s\r\n' "connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror=6" \
+    "connection1.telecom.ds1.generator.errorgeneration.errortype=biterror" \
+    "connection1.telecom.ds1.generator.errorgeneration.senderror=on" >"$home/data/Scripts/burst.scp"
+  start_sim script-burst
+  start_sui script-burst -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  start_test1
+  page_tab 6 2            # Tools: its first tab is Script
+  click "$main" 568 293 2 # Load
+  local chooser
+  chooser=$(top)
+  click "$chooser" 47 104 1  # burst.scp
+  click "$chooser" 181 489 2 # Ok
+  click "$main" 611 354 1    # Play Tips off: Play plays at once
+  click "$main" 736 97 4     # Play
+  shot x0-first-play
+  click "$main" 736 97 4     # Play again
+  shot x1-second-play
+  page_tab 3 3 # Telecom: DS1 TX/RX, the analyzer's Bit Error count
+  shot x2-telecom-after-two-plays
+  say "script-burst: x2 shows the Bit Error count after two plays (one burst of 6 each: 12)"
   stop_sui
   stop_sim
 }

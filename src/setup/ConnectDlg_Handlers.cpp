@@ -120,6 +120,12 @@ void CConnectDlg::StartColumn(int column) {
     if (SlotButton(kSlots[column]).GetDown()) {
         return;
     }
+    // The button rules' enabled state is what the operator can click: a click on a disabled
+    // interface starts no set-up. A path being drawn again (busy) sets its column whatever the
+    // state.
+    if (m_nBusy == 0 && !SlotButton(kSlots[column]).IsEnabledLook()) {
+        return;
+    }
     if (column == kColumnElectrical && (m_choices.electrical == 0 || m_choices.electrical == 1)) {
         return;
     }
@@ -191,6 +197,10 @@ void CConnectDlg::StartEthernet(int port) {
     // click while an earlier start waits for its ports.
     if (SlotButton(slot).GetDown() || m_nEthernetWaitStep != 0 ||
         m_host.EthernetCapability()[static_cast<std::size_t>(port)] == 0) {
+        return;
+    }
+    // As an interface column: a disabled port starts no set-up.
+    if (m_nBusy == 0 && !SlotButton(slot).IsEnabledLook()) {
         return;
     }
     m_savedSlotFlags = m_slotFlags;

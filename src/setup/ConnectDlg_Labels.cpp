@@ -105,7 +105,8 @@ void CConnectDlg::RefreshPathLabels(const diagram::TestPathSlots& path, TestType
         const auto r = blockRecord(8, mux);
         std::string text;
         if (mux == 1) {
-            text = FormatE13ChannelLabel(r[8], hierarchical, sdh);
+            // The tributary under test is the word at byte 9 (0 to 15: its low byte).
+            text = FormatE13ChannelLabel(r[9], hierarchical, sdh);
         } else {
             text = m_choices.pdhMux == 0
                        ? FormatM13ChannelLabel(r[23], r[24], r[26], hierarchical, sdh)

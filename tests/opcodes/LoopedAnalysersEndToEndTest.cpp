@@ -5,6 +5,7 @@
 // E4 records carry what the E4 interface offers.
 
 #include "platform/base/Clock.h"
+#include "sim/AnalyserSeconds.h"
 #include "sim/FamilyModels.h"
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
@@ -361,6 +362,65 @@ TEST_F(LoopedAnalysersEndToEndTest, InjectedErrorsAndAlarmsAreCountedFromTheTest
     }
 }
 
+// A test that saw bit errors and AIS is cleared and a test of the same type built in its place:
+// the new test's analyser shows no history of the last one (its bit error and AIS history
+// states are out), as after a history reset.
+TEST_F(LoopedAnalysersEndToEndTest, ATestBuiltAfterAClearShowsNoHistoryOfTheClearedOne) {
+    struct History {
+        const Signal& signal;
+        const sim::AnalyserLayout& layout;
+        std::size_t aisHistoryAt;
+    };
+    const History cases[] = {
+        {kSignals[0], sim::Ds1AnalyserLayout(), 12 + 14},
+        {kSignals[1], sim::Ds3AnalyserLayout(), sim::Ds3AnalyserLayout().alarms[4].currentAt + 14},
+        {kSignals[2], sim::E1AnalyserLayout(), sim::E1AnalyserLayout().alarms[5].currentAt + 16},
+        {kSignals[3], sim::E3AnalyserLayout(), sim::E3AnalyserLayout().alarms[4].currentAt + 10},
+        {kSignals[4], sim::E4AnalyserLayout(), sim::E4AnalyserLayout().alarms[4].currentAt + 1},
+    };
+    for (const History& c : cases) {
+        const Signal& s = c.signal;
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(StartTest(s.testType), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 1;
+        generator[s.typeAt] = 0; // Bit Error
+        if (s.wideAmount) {
+            Put<DWORD>(generator, s.amountAt, 2);
+        } else {
+            generator[s.amountAt] = 2;
+        }
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 0;
+        generator[s.alarmOnAt] = 1;
+        generator[s.alarmAt] = s.aisCode;
+        Put<DWORD>(generator, s.changeAt, s.alarmBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(2000);
+        generator[s.alarmOnAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        const std::size_t bitHistoryAt = c.layout.errors[0].historyAt;
+        ASSERT_EQ(analyser.at(bitHistoryAt), 1) << "the bit errors' history";
+        ASSERT_EQ(analyser.at(c.aisHistoryAt), 1) << "AIS's history";
+
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+        TEST_CASE_CONFIG next{};
+        next.size = sizeof next;
+        next.test1Type = s.testType;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &next), 1);
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        EXPECT_EQ(analyser.at(bitHistoryAt), 0) << "the bit errors' history of the new test";
+        EXPECT_EQ(analyser.at(c.aisHistoryAt), 0) << "AIS's history of the new test";
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
 // A test with 2 bit errors and AIS for 3 s stops 75 s after its start, and 2 more errors are
 // sent; a minute later its analyser's counts, seconds and rate, and the DS1 test's PM figures,
 // are those of the stop: a stopped test measures nothing.
@@ -503,6 +563,79 @@ TEST_F(LoopedAnalysersEndToEndTest, AnE1TestsPmFiguresCountItsErrorsAndAlarmsUnd
         EXPECT_EQ(At<DWORD>(record, 53), e.ses) << "SES";
         EXPECT_EQ(At<DWORD>(record, 57), 20u - e.es) << "EFS";
         EXPECT_EQ(At<DWORD>(record, 61), 0u) << "UAS";
+    }
+}
+
+// An E3 test and an E4 test, each alone: 6 bit errors in one second and AIS for 3 s give the
+// signal's PM figures under each of its standards, counted as an E1 signal's are (the bit
+// errors out of service only, the AIS seconds severely errored under every standard).
+TEST_F(LoopedAnalysersEndToEndTest, AnE3AndAnE4TestsPmFiguresCountTheirErrorsAndAlarms) {
+    ASSERT_EQ(RegisterEPMSOpcodeAPI(nullptr, &IgnoreEvent), 1);
+    struct Case {
+        const Signal& signal;
+        std::uint64_t pmSignal; // its bit of the PM signal types
+    };
+    const Case cases[] = {{kSignals[3], 0x8}, {kSignals[4], 0x10}};
+    for (const Case& c : cases) {
+        const Signal& s = c.signal;
+        SCOPED_TRACE(s.name);
+        TEST_CASE_CONFIG one{};
+        one.size = sizeof one;
+        one.test1Type = s.testType;
+        one.test1Running = 1;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &one), 1);
+        std::vector<BYTE> generator;
+        ASSERT_EQ(s.getGenerator(Session(), generator), 1);
+        generator[s.manualAt] = 1;
+        generator[s.typeAt] = 0; // Bit Error
+        Put<DWORD>(generator, s.amountAt, 6);
+        Put<DWORD>(generator, s.changeAt, s.manualBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.manualAt] = 0;
+        generator[s.alarmOnAt] = 1;
+        generator[s.alarmAt] = s.aisCode;
+        Put<DWORD>(generator, s.changeAt, s.alarmBits);
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(3000);
+        generator[s.alarmOnAt] = 0;
+        ASSERT_EQ(s.sendGenerator(Session(), generator), 1);
+        Pass(14000);
+        std::vector<BYTE> analyser;
+        ASSERT_EQ(s.getAnalyser(Session(), analyser), 1);
+        ASSERT_EQ(At<DWORD>(analyser, s.bitCountAt), 6u);
+        ASSERT_EQ(At<DWORD>(analyser, s.aisSecondsAt), 3u);
+
+        struct Expected {
+            const char* standard;
+            DWORD code;
+            double errors;
+            DWORD es;
+            DWORD ses;
+        };
+        const Expected expected[] = {
+            {"G.821", 0x1, 6.0, 4, 3},
+            {"G.826 ISM", 0x2, 0.0, 3, 3},
+            {"M.2100 ISM", 0x80, 0.0, 3, 3},
+        };
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(e.standard);
+            PM_DATA key{};
+            key.key = 0; // Test 1
+            std::memcpy(reinterpret_cast<BYTE*>(&key) + 10, &c.pmSignal, sizeof c.pmSignal);
+            key.standard = e.code;
+            ASSERT_EQ(TargetEPMSCmd3API(Session(), &key, 1), 1);
+            const auto* bytes = reinterpret_cast<const BYTE*>(&key);
+            const std::vector<BYTE> record(bytes, bytes + sizeof key);
+            EXPECT_EQ(At<double>(record, 41), e.errors) << "EC / EB";
+            EXPECT_EQ(At<DWORD>(record, 49), e.es) << "ES";
+            EXPECT_EQ(At<DWORD>(record, 53), e.ses) << "SES";
+            EXPECT_EQ(At<DWORD>(record, 57), 20u - e.es) << "EFS";
+            EXPECT_EQ(At<DWORD>(record, 61), 0u) << "UAS";
+        }
+        TEST_CASE_CONFIG none{};
+        none.size = sizeof none;
+        ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
     }
 }
 

@@ -1,6 +1,7 @@
-// A script's manual error lines against the target simulator over UDP: the amount line stores
-// the amount and the send-error line sends one burst, however often the script is played (the
-// record keeps its send-error trigger at 1 after the first burst), as the page's Send Error does.
+// A script's manual error lines against the target simulator over UDP: the amount and error
+// type lines store their fields and the send-error line sends one burst, however often the
+// script is played (the record keeps its send-error trigger at 1 after the first burst), as the
+// page's Send Error does.
 
 #include "sim/GeneratorLoop.h"
 #include "sim/LoggerModel.h"
@@ -29,6 +30,9 @@ struct Burst {
     DWORD testType;
     std::string amountLine;
     std::string sendLine;
+    std::string typeLine; // its value names a type logged as `typeEvent`, `typeEach` a unit
+    BYTE typeEvent;
+    DWORD typeEach;
     friend void PrintTo(const Burst& burst, std::ostream* out) { *out << burst.test; }
 };
 
@@ -58,11 +62,11 @@ protected:
     }
     // The bursts the unit's analysers received for Test 1, and their errors, as its logger has
     // them.
-    std::pair<int, DWORD> Logged() {
+    std::pair<int, DWORD> Logged(BYTE event = sim::logged_event::kBitError) {
         std::pair<int, DWORD> bursts{0, 0};
         target.WithModel<sim::LoggerModel>(kLoggerFamily, [&](sim::LoggerModel& model) {
             for (const LOGGER_ENTRY& entry : model.log[0]) {
-                if (entry.eventType != 0 && entry.field3 == sim::logged_event::kBitError) {
+                if (entry.eventType != 0 && entry.field3 == event) {
                     ++bursts.first;
                     bursts.second += entry.fields4[2];
                 }
@@ -93,14 +97,41 @@ TEST_P(ErrorBurstLinkTest, EachPlayOfTheAmountAndSendErrorLinesSendsOneBurst) {
     EXPECT_EQ(Logged(), std::make_pair(2, DWORD{10}));
 }
 
+// A recorded "Error Type, then Send Error" is one burst of the recorded type each time it is
+// played: the error type line names the same changed field as the send, so it must not leave
+// the trigger of the last send standing.
+TEST_P(ErrorBurstLinkTest, EachPlayOfTheErrorTypeAndSendErrorLinesSendsOneBurstOfThatType) {
+    const Burst& c = GetParam();
+    ASSERT_TRUE(StartTest(c.testType));
+    Play(c.amountLine + "=6\n");
+    const std::string script = c.typeLine + "\n" + c.sendLine + "=on\n";
+    Play(script);
+    EXPECT_EQ(Logged(c.typeEvent), std::make_pair(1, DWORD{6} * c.typeEach))
+        << sink.Shown().size() << " messages";
+    Play(script);
+    EXPECT_EQ(Logged(c.typeEvent), std::make_pair(2, DWORD{12} * c.typeEach));
+    // The type alone sends nothing.
+    Play(c.typeLine + "\n");
+    EXPECT_EQ(Logged(c.typeEvent), std::make_pair(2, DWORD{12} * c.typeEach));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Generators, ErrorBurstLinkTest,
     ::testing::Values(
         Burst{"E1", 70,
               "connection1.telecom.e1.generator.manualerrorgeneration.amountcounsecutiveerror",
-              "connection1.telecom.e1.generator.manualerrorgeneration.senderror"},
+              "connection1.telecom.e1.generator.manualerrorgeneration.senderror",
+              "connection1.telecom.e1.generator.manualerrorgeneration.errortype=cv",
+              sim::logged_event::kCodeError, 1},
         Burst{"DS1", 1, "connection1.telecom.ds1.generator.errorgeneration.amountcounsecutiveerror",
-              "connection1.telecom.ds1.generator.errorgeneration.senderror"}),
+              "connection1.telecom.ds1.generator.errorgeneration.senderror",
+              "connection1.telecom.ds1.generator.errorgeneration.errortype=crc-6",
+              sim::logged_event::kCrcError, 1},
+        Burst{"E3", 71,
+              "connection1.telecom.e3.generator.errorgeneration.manualamountcounsecutiveerror",
+              "connection1.telecom.e3.generator.errorgeneration.manualsenderror",
+              "connection1.telecom.e3.generator.errorgeneration.manualerrortype=cv",
+              sim::logged_event::kCodeError, 1}),
     [](const ::testing::TestParamInfo<Burst>& info) { return info.param.test; });
 
 } // namespace error_burst_link_test

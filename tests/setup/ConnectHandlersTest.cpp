@@ -6,6 +6,7 @@
 #include "platform/ui/UiServices.h"
 #include "src/setup/ChannelLabels.h"
 #include "src/setup/DiagramCaptions.h"
+#include "tests/support/ScreenClicks.h"
 
 #include "src/opcodes/records/ConnectorRecords.h"
 #include "src/opcodes/records/DatacomRecords.h"
@@ -52,6 +53,26 @@ TEST_F(ConnectHandlersTest, AClickOnAnInterfaceOfAPathDoesNothingAlsoMidWizard) 
     Click(1056);
     EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{265}));
     EXPECT_EQ(p.GetCurrentColumn(), diagram::kColumnDs3E3);
+}
+
+// Beside a DS3-M13-DS1 test the DS1/E1 interface is disabled (the PDH multiplex is in use): a
+// click on it starts no set-up, while the free electrical interface still starts one.
+TEST_F(ConnectHandlersTest, AClickOnADisabledInterfaceStartsNoSetUp) {
+    CConnectDlg& p = MakePage();
+    constexpr TestTypeCode kDs3M13Ds1 = 3;
+    PutTestCase(MakeTestCase(kDs3M13Ds1, 0));
+    main.ShowWindow(SW_SHOW);
+    p.ShowWindow(SW_SHOW);
+    ASSERT_FALSE(p.SlotButton(diagram::kSlotDs1E1).IsEnabledLook());
+    const int column = p.GetCurrentColumn();
+    ASSERT_TRUE(sui::test::ClickOnScreen(p, 1056));
+    EXPECT_EQ(p.WizardRunning(), 0);
+    EXPECT_TRUE(p.OpenChildIds().empty());
+    EXPECT_EQ(p.GetCurrentColumn(), column) << "the click chose no column";
+
+    ASSERT_TRUE(p.SlotButton(diagram::kSlotOptical).IsEnabledLook());
+    ASSERT_TRUE(sui::test::ClickOnScreen(p, 1064));
+    EXPECT_EQ(p.OpenChildIds(), (std::vector<int>{265}));
 }
 
 TEST_F(ConnectHandlersTest, TheElectricalInterfaceCarryingDs3OrE3OpensNoStep) {

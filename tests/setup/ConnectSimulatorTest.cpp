@@ -62,6 +62,9 @@ protected:
     void SetUp() override {
         ui::test::EnsureApp();
         dispatcher = CUDSDispatcher::GetInstance();
+        // The record defaults the program sets at its start (every resource free): the
+        // Connection page's button rules read them.
+        uds.InitRecordDefaults();
         sim::RegisterFamilyModels(target);
         ASSERT_EQ(simulator.Start(0), 0);
         connection = sui::test::LoopbackConnection(simulator.Port());

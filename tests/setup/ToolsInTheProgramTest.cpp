@@ -6,6 +6,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/PageClasses.h"
 #include "src/data/ReportWriterHook.h"
+#include "src/opcodes/records/IntlPdhRecords.h"
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/reports/SaveReportToFile.h"
 #include "src/setup/ConnectDlg.h"
@@ -136,6 +137,58 @@ TEST_F(ToolsInTheProgramTest, GroupNumbersTheStatusLineAndTheDiagramLabelByGroup
             const std::string status = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
             EXPECT_TRUE(status.ends_with(c.statusEnd)) << status;
             // The diagram takes the option when the Connection page shows again.
+            ASSERT_TRUE(
+                sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[connectSlot]));
+            Tick(100);
+            EXPECT_EQ(connect->Label(1129).GetCaption(), c.muxLabel);
+            EXPECT_TRUE(connect->Label(1129).IsWindowVisible());
+        }
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// An E1-in-E3 test on tributary #10 (E2 #3, E1 #2): the diagram's multiplex label names the
+// tributary the multiplex record holds, as the status line does, under either numbering.
+TEST_F(ToolsInTheProgramTest, TheE13DiagramLabelNamesTheTributaryOfTheRecord) {
+    struct Case {
+        const char* choice;
+        int item; // in the timeslot combo
+        const char* statusEnd;
+        const char* muxLabel;
+    };
+    const Case cases[] = {
+        {"Group", 1, "] E3-E13 E2 #3 - E1 #2 PRBS 2E23-1", "E2 #3 - E1 #2"},
+        {"Sequential", 0, "] E3-E13 E1 #10 PRBS 2E23-1", "Timeslot #10"},
+    };
+    Run("", [&](CTravik200Dlg& window) {
+        auto* connect = dynamic_cast<CConnectDlg*>(window.Page(CTravik200Dlg::kConnection));
+        auto* tools = dynamic_cast<CTabTools*>(window.Page(CTravik200Dlg::kTools));
+        ASSERT_NE(connect, nullptr);
+        ASSERT_NE(tools, nullptr);
+        const int connectSlot = SlotOf(window, CConnectDlg::IDD);
+        const int toolsSlot = SlotOf(window, CTabTools::IDD);
+        ASSERT_GE(connectSlot, 0);
+        ASSERT_GE(toolsSlot, 0);
+        constexpr DWORD kE13Test = 72;
+        window.DataLayer()->SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(
+            *connect_page_test_support::MakeTestCase(kE13Test, 0).data()));
+        E13MUX_CONNECTOR_CONFIG mux{};
+        window.DataLayer()->GetE123MuxConfig(mux, 0);
+        auto* bytes = reinterpret_cast<BYTE*>(&mux);
+        const DWORD tributary = 9;
+        std::memcpy(bytes + 9, &tributary, 4);
+        window.DataLayer()->SetE123MuxConfig(mux);
+        Tick(200);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.choice);
+            ASSERT_TRUE(sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[toolsSlot]));
+            ASSERT_TRUE(sui::test::ClickOnScreen(*tools, CTabTools::IDC_CLICK_AREAS[2]));
+            auto* settings = dynamic_cast<CTabUserSettings*>(tools->TabById(CTabUserSettings::IDD));
+            ASSERT_NE(settings, nullptr);
+            ASSERT_TRUE(ui::test::SelectByUser(*settings, CTabUserSettings::IDC_TIMESLOT, c.item));
+            const std::string status = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+            EXPECT_TRUE(status.ends_with(c.statusEnd)) << status;
             ASSERT_TRUE(
                 sui::test::ClickOnScreen(window, CTravik200Dlg::IDC_SELECTORS[connectSlot]));
             Tick(100);

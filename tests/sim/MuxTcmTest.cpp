@@ -1,6 +1,7 @@
 // The unit's SONET and SDH multiplex records and tandem connection monitoring: the records tell
 // in which modes it can be switched on, a set switches it on and is pushed back, and the
-// availability stays the unit's own whatever the host sends in it.
+// availability stays the unit's own whatever the host sends in it. Once it is on, the TCM
+// generator and results records of the high-order path report the functions the unit has.
 
 #include "sim/FamilyModels.h"
 #include "sim/OpcodeHeaders.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -124,9 +127,124 @@ protected:
         return s;
     }
 
+    // A waited request of the SONET family (long head) for `structId` with `body` (wire order):
+    // the record its reply carries.
+    Bytes Sonet(BYTE command, WORD structId, const Bytes& body) {
+        constexpr DWORD kSonet = 14;
+        sim::OpcodeMessage request;
+        request.header.length = kOpcodeHeaderLength;
+        request.header.opc_n = kSonet;
+        request.header.index = 3;
+        request.header.hostWaiting = 1;
+        sim::AppendBe32(request.payload, 9);
+        request.payload.push_back(command);
+        sim::AppendBe32(request.payload, structId);
+        request.payload.insert(request.payload.end(), body.begin(), body.end());
+        std::vector<sim::ModelOut> out;
+        target.WithModel<sim::RecordFamilyModel>(
+            kSonet, [&](sim::RecordFamilyModel& model) { out = model.Handle(request); });
+        if (out.empty() || out[0].payload.size() < 9) {
+            return {};
+        }
+        return Bytes(out[0].payload.begin() + 9, out[0].payload.end());
+    }
+    static DWORD Be32(const Bytes& record, std::size_t at) {
+        return static_cast<DWORD>(record.at(at)) << 24 |
+               static_cast<DWORD>(record.at(at + 1)) << 16 |
+               static_cast<DWORD>(record.at(at + 2)) << 8 | record.at(at + 3);
+    }
+
     sim::TargetSimulator simulator;
     sim::OpcodeTarget target{simulator};
 };
+
+// STM-1 AU-4 in mode AU-4 (C-4) with TCM switched on: the high-order path's TCM generator offers
+// its four alarms and five error types with every function, the results record every element
+// of those alarms and errors (TC-VIOL without indicators), and the receive overhead its TCM
+// APId; switched off again, none of it.
+TEST_F(MuxTcmTest, TcmSwitchedOnGivesTheHighOrderPathsTcmRecordsTheirFunctions) {
+    constexpr WORD kStats = 213;
+    constexpr WORD kInject = 214;
+    constexpr WORD kRxOverhead = 6;
+    constexpr BYTE kGetStats = 42;
+    constexpr BYTE kGetInject = 44;
+    constexpr BYTE kGet = 0;
+    const Layout& stm1 = kLayouts[4];
+    ASSERT_STREQ(stm1.what, "STM-1 AU-4");
+    const auto read = [&] {
+        return std::array<Bytes, 3>{Sonet(kGetInject, kInject, Bytes(139, 0)),
+                                    Sonet(kGetStats, kStats, Bytes(175, 0)),
+                                    Sonet(kGet, kRxOverhead, {})};
+    };
+    const auto expectOffers = [&](bool on) {
+        SCOPED_TRACE(on ? "on" : "off");
+        const auto [inject, stats, overhead] = read();
+        ASSERT_EQ(inject.size(), 139u);
+        ASSERT_EQ(stats.size(), 175u);
+        ASSERT_GE(overhead.size(), 301u);
+        const DWORD functions = on ? 0x3B2 : 0; // bits 1, 4, 5, 7, 8, 9
+        EXPECT_EQ(Be32(inject, 14), on ? 0x1Eu : 0u) << "alarm availability";
+        EXPECT_EQ(Be32(inject, 43), on ? 0x3Eu : 0u) << "manual error types offered";
+        EXPECT_EQ(Be32(inject, 127), on ? 0x3Eu : 0u) << "generation error types offered";
+        EXPECT_EQ(Be32(inject, 131), functions) << "capability mask";
+        EXPECT_EQ(Be32(inject, 135), functions) << "enable mask";
+        for (std::size_t t = 1; t <= 5; ++t) {
+            EXPECT_EQ(Be32(inject, 79 + 4 * t) != 0, on) << "lowest rate of type " << t;
+            EXPECT_EQ(Be32(inject, 103 + 4 * t) != 0, on) << "highest rate of type " << t;
+        }
+        for (std::size_t k = 1; k <= 4; ++k) {
+            EXPECT_EQ(stats[7 + 8 * k + 6], on ? 7 : 0) << "alarm " << k << " capability";
+            EXPECT_EQ(stats[7 + 8 * k + 7], on ? 7 : 0) << "alarm " << k << " enable";
+        }
+        for (std::size_t k = 1; k <= 5; ++k) {
+            const BYTE elements = on ? (k == 5 ? 0x1C : 0x1F) : 0;
+            EXPECT_EQ(stats[55 + 20 * k + 18], elements) << "error " << k << " capability";
+            EXPECT_EQ(stats[55 + 20 * k + 19], elements) << "error " << k << " enable";
+        }
+        EXPECT_EQ((Be32(overhead, 297) & 0x4000) != 0, on) << "received TCM APId";
+    };
+    expectOffers(false);
+    Bytes mux = Get(stm1);
+    ASSERT_GT(mux.size(), stm1.activeAt);
+    mux[stm1.modeAt] = 2; // AU-4 (C-4)
+    mux[stm1.activeAt] = 1;
+    SetChangeCode(stm1, mux, stm1.tcmChange);
+    ASSERT_EQ(Set(stm1, mux).first, 1);
+    expectOffers(true);
+    // A set of the generator cannot take the unit's offers away.
+    Bytes inject = Sonet(kGetInject, kInject, Bytes(139, 0));
+    ASSERT_EQ(inject.size(), 139u);
+    std::fill(inject.begin() + 127, inject.begin() + 139, BYTE{0});
+    std::fill(inject.begin() + 14, inject.begin() + 18, BYTE{0});
+    inject[9] = 6; // change code: the alarm
+    Sonet(45, kInject, inject);
+    expectOffers(true);
+    // The generator is cabled back: an APId sent is the APId received, and the unit tells it
+    // (after the period that told the activation).
+    target.WithModel<sim::RecordFamilyModel>(
+        14, [](sim::RecordFamilyModel& model) { static_cast<void>(model.Periodic()); });
+    constexpr BYTE kGetTxOverhead = 3;
+    constexpr BYTE kSetTxOverhead = 4;
+    constexpr WORD kTxOverhead = 5;
+    Bytes transmit = Sonet(kGetTxOverhead, kTxOverhead, {});
+    ASSERT_GE(transmit.size(), 326u);
+    std::copy_n("LAB7", 4, transmit.begin() + 310);
+    Sonet(kSetTxOverhead, kTxOverhead, transmit);
+    std::vector<sim::ModelOut> pushes;
+    target.WithModel<sim::RecordFamilyModel>(
+        14, [&](sim::RecordFamilyModel& model) { pushes = model.Periodic(); });
+    bool told = false;
+    for (const sim::ModelOut& push : pushes) {
+        if (push.payload.size() >= 9 + 326 && Be32(push.payload, 5) == kRxOverhead) {
+            told =
+                std::equal(push.payload.begin() + 9 + 311, push.payload.begin() + 9 + 315, "LAB7");
+        }
+    }
+    EXPECT_TRUE(told) << "the received APId pushed";
+    mux[stm1.activeAt] = 0;
+    ASSERT_EQ(Set(stm1, mux).first, 1);
+    expectOffers(false);
+}
 
 TEST_F(MuxTcmTest, EachRecordOffersTcmInTheModesOfItsRateAndMapping) {
     for (const Layout& l : kLayouts) {

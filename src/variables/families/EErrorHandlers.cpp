@@ -42,9 +42,12 @@ struct Layout {
     std::uint16_t rateOn, rateType, rates, alarmOn, alarmType, changeAt;
     std::array<std::uint32_t, kItems> change;
     std::span<const TypeWord> words;
-    // E1-in-E3: the manual type and count clear the send trigger, its levels may be named by
-    // their rates ("34m", "8m").
+    // E1-in-E3: its levels may be named by their rates ("34m", "8m").
     bool multiplex;
+    // The manual type or count line puts the send trigger down when its changed-field code
+    // shares a bit with the send's: the unit would take the line for another send while the
+    // trigger of the last one stands.
+    constexpr bool ClearsTrigger(Item item) const { return (change[item] & change[kSend]) != 0; }
 };
 
 constexpr std::uint32_t kRateWords = 5;
@@ -99,7 +102,7 @@ bool ApplyItem(const Layout& l, Item item, BYTE* record, CFunctionCaller& contex
         const std::uint16_t at[] = {l.manualType, 0, l.rateType, 0,
                                     l.alarmType,  0, l.rateOn,   l.alarmOn};
         record[at[item]] = static_cast<BYTE>(code);
-        if (item == kManualType && l.multiplex) {
+        if (item == kManualType && l.ClearsTrigger(kManualType)) {
             record[l.trigger] = 0;
         }
         break;
@@ -110,7 +113,7 @@ bool ApplyItem(const Layout& l, Item item, BYTE* record, CFunctionCaller& contex
             return false;
         }
         Put(record, l.count, l.countWidth, static_cast<std::uint32_t>(count));
-        if (l.multiplex) {
+        if (l.ClearsTrigger(kCount)) {
             record[l.trigger] = 0;
         }
         break;
@@ -261,9 +264,12 @@ void EErrorRows(std::vector<ListedRow>& rows) {
         const auto at = [](std::uint16_t offset, int width) {
             return "@" + std::to_string(offset) + "/" + std::to_string(width);
         };
+        const auto clears = [&](e::Item item) {
+            return l.ClearsTrigger(item) ? " trigger" + at(l.trigger, 1) + " := 0" : std::string();
+        };
         const std::string items[] = {
-            "list-code" + at(l.manualType, 1),
-            "count-0-50" + at(l.count, l.countWidth),
+            "list-code" + at(l.manualType, 1) + clears(e::kManualType),
+            "count-0-50" + at(l.count, l.countWidth) + clears(e::kCount),
             "list-code" + at(l.rateType, 1),
             "type-word" + at(l.rateType, 1) + " or rate-of-type" + at(l.rates, 20),
             "list-code" + at(l.alarmType, 1),

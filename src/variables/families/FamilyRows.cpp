@@ -117,6 +117,8 @@ const char* ShapeName(Shape shape) {
         return "list-code-quiet";
     case Shape::ListCodeMonitor:
         return "list-code-monitor";
+    case Shape::ListCodeTriggerOff:
+        return "list-code-trigger-off";
     case Shape::UserPatternChoice:
         return "user-pattern-choice";
     case Shape::PatternWordAny:
@@ -211,7 +213,7 @@ bool NeedsListCode(Shape shape) {
     }
     return shape == Shape::ListCode || shape == Shape::ListOnIsOne || shape == Shape::ListLessOne ||
            shape == Shape::BitsCode || shape == Shape::ListCodeQuiet ||
-           shape == Shape::ListCodeMonitor;
+           shape == Shape::ListCodeMonitor || shape == Shape::ListCodeTriggerOff;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& table,
@@ -262,6 +264,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Touches(const HandlerTable& tab
         break;
     case Shape::TriggerTypeZero:
     case Shape::FeacLoopback:
+    case Shape::ListCodeTriggerOff:
         ranges.emplace_back(row.offset, row.shape == Shape::FeacLoopback ? 2 : row.width);
         if (row.aux != 0) {
             ranges.emplace_back(row.aux, 1);
@@ -296,6 +299,7 @@ bool LooksUpValue(const HandlerTable& table, const Row& row) {
     case Shape::MaskBit:
     case Shape::ListCodeQuiet:
     case Shape::ListCodeMonitor:
+    case Shape::ListCodeTriggerOff:
         return true;
     default:
         return false;
@@ -419,6 +423,15 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
             return Applied::Refused;
         }
         d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
+    case Shape::ListCodeTriggerOff:
+        // The error type names the same changed field as the send: with the trigger of the
+        // last send left standing, the unit would take the type's line for another send.
+        if (code < 0 || !d::Fits(row.aux, 1, size)) {
+            return Applied::Refused;
+        }
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        record[row.aux] = 0;
         break;
     case Shape::DecimalByte:
         field[0] = static_cast<std::uint8_t>(handler_frame::DecimalValue(value));

@@ -44,30 +44,31 @@ enum class Shape : std::uint8_t {
     FillWords,              // `width` bytes of `arg` (all-off or all-on masks)
     Constant,               // `width` bytes (1, 2, 4 or 8): `arg`, whatever the value
     MacroWrap,              // `width` bytes: the macro or list value, less `arg` once when above it
-    Tributary7,        // group (u8 at `offset`) and member (u8 after it) of a timeslot, the seven
-                       // groups counting fastest; `aux` 1: a value above `arg` - 1 less `arg`
-                       // once, 0: only 0 to `arg` - 1
-    PairHigh,          // u32 at `offset` := its old value mod `arg` + `arg` x v, v below `arg`
-    PairLow,           // u32 at `offset` := `arg` x (its old value div `arg`) + v, v below `arg`
-    M13Tributary,      // u32 at `offset` := v, with the detail code and group and member bytes
-                       // (`aux` members a group); `width` 1: v above `arg` - 1 less `arg` once,
-                       // 0: only 0 to `arg` - 1
-    M13Group,          // group byte := v (0 to 6), u32 at `offset` recomputed, detail code 2
-    M13Member,         // member byte := v (0 to `aux` - 1), u32 at `offset` recomputed, detail 4
-    MaskBit,           // bit `arg` of the `width`-byte field: set for "off", clear for "on";
-                       // another value refused
-    MaskBitLenient,    // the same; another value writes no bit
-    MaskByte,          // u8 := the list code ("on" 0, "off" 1); another value writes nothing
-    Refuse,            // every value refused: the line would change nothing
-    SendRecord,        // the record as read, nothing written
-    CommandThenSend,   // the data-layer command `arg`, then the record as read
-    Restore,           // the restore accessor `arg`; no record sent
-    Command,           // the data-layer command `arg`; no record
-    DecimalByte,       // u8: the low 8 bits of the value read as a decimal number (any value)
-    ListCodeQuiet,     // the list code, `width` bytes, and no echo of the applied line
-    ListCodeMonitor,   // the list code, `width` bytes; the value "mon" is first taken as "monitor"
-    UserPatternChoice, // the `width`-byte index at `offset` := the number 1 to 10 less one, and
-                       // the u8 trigger at `aux` := 0; another number refused
+    Tributary7,         // group (u8 at `offset`) and member (u8 after it) of a timeslot, the seven
+                        // groups counting fastest; `aux` 1: a value above `arg` - 1 less `arg`
+                        // once, 0: only 0 to `arg` - 1
+    PairHigh,           // u32 at `offset` := its old value mod `arg` + `arg` x v, v below `arg`
+    PairLow,            // u32 at `offset` := `arg` x (its old value div `arg`) + v, v below `arg`
+    M13Tributary,       // u32 at `offset` := v, with the detail code and group and member bytes
+                        // (`aux` members a group); `width` 1: v above `arg` - 1 less `arg` once,
+                        // 0: only 0 to `arg` - 1
+    M13Group,           // group byte := v (0 to 6), u32 at `offset` recomputed, detail code 2
+    M13Member,          // member byte := v (0 to `aux` - 1), u32 at `offset` recomputed, detail 4
+    MaskBit,            // bit `arg` of the `width`-byte field: set for "off", clear for "on";
+                        // another value refused
+    MaskBitLenient,     // the same; another value writes no bit
+    MaskByte,           // u8 := the list code ("on" 0, "off" 1); another value writes nothing
+    Refuse,             // every value refused: the line would change nothing
+    SendRecord,         // the record as read, nothing written
+    CommandThenSend,    // the data-layer command `arg`, then the record as read
+    Restore,            // the restore accessor `arg`; no record sent
+    Command,            // the data-layer command `arg`; no record
+    DecimalByte,        // u8: the low 8 bits of the value read as a decimal number (any value)
+    ListCodeQuiet,      // the list code, `width` bytes, and no echo of the applied line
+    ListCodeMonitor,    // the list code, `width` bytes; the value "mon" is first taken as "monitor"
+    ListCodeTriggerOff, // the list code, `width` bytes, and the u8 send trigger at `aux` := 0
+    UserPatternChoice,  // the `width`-byte index at `offset` := the number 1 to 10 less one, and
+                        // the u8 trigger at `aux` := 0; another number refused
     // The T-carrier generators, FEAC, DS0 and power screens (their frame: PdhFrame.h).
     PatternWordAny,   // as UserPatternWord, but every result of the conversion is written
     DecimalUpTo,      // `width` bytes: the value as a decimal number, 0 to `arg`

@@ -70,6 +70,7 @@ bool DecodesItself(Shape shape) {
 bool NeedsCode(Shape shape) {
     switch (shape) {
     case Shape::ListCode:
+    case Shape::ListCodeTriggerOff:
     case Shape::RateSwitch:
     case Shape::FeacLoopback:
     case Shape::ScaledVolume:
@@ -444,6 +445,8 @@ std::string PdhCaseText(const Row& row) {
         return " up to " + std::to_string(row.arg);
     case Shape::TriggerTypeZero:
         return " type@" + std::to_string(row.aux);
+    case Shape::ListCodeTriggerOff:
+        return " trigger@" + std::to_string(row.aux);
     case Shape::TypedRate:
         return " x" + std::to_string(row.arg) + " type@" + std::to_string(row.aux);
     case Shape::RateSwitch:

@@ -148,13 +148,19 @@ constexpr auto kFeacRows = [] {
 }();
 
 // --- Error generation: error type, number of errors, continuous bit-error and BPV rates, alarm,
-// and the burst; the DS0 generator's burst (343) always inserts error type 0.
+// and the burst; the DS0 generator's burst (343) always inserts error type 0. The DS1 error type
+// shares its changed-field code with the send, so choosing it puts the send trigger down.
 constexpr Row kDs1ErrorGeneration[] = {
-    {430, Shape::ListCode, 55, 1, 128},    {431, Shape::DecimalUpTo, 56, 1, 256, 50},
-    {436, Shape::ListCode, 57, 1, 512},    {432, Shape::ListCode, 58, 4, 1024},
-    {437, Shape::ListCode, 62, 1, 2048},   {433, Shape::ListCode, 63, 4, 4096},
-    {434, Shape::ListCode, 68, 1, 16384},  {438, Shape::ListCode, 67, 1, 8192},
-    {435, Shape::SendTrigger, 54, 1, 128}, {343, Shape::TriggerTypeZero, 54, 1, 384, 0, 55},
+    {430, Shape::ListCodeTriggerOff, 55, 1, 128, 0, 54},
+    {431, Shape::DecimalUpTo, 56, 1, 256, 50},
+    {436, Shape::ListCode, 57, 1, 512},
+    {432, Shape::ListCode, 58, 4, 1024},
+    {437, Shape::ListCode, 62, 1, 2048},
+    {433, Shape::ListCode, 63, 4, 4096},
+    {434, Shape::ListCode, 68, 1, 16384},
+    {438, Shape::ListCode, 67, 1, 8192},
+    {435, Shape::SendTrigger, 54, 1, 128},
+    {343, Shape::TriggerTypeZero, 54, 1, 384, 0, 55},
 };
 constexpr Row kDs3ErrorGeneration[] = {
     {787, Shape::ListCode, 58, 4, 64},     {788, Shape::DecimalUpTo, 62, 4, 128, 50},
