@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TvkControls.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -230,31 +232,57 @@ TEST_F(DialogTest, ToggleFlipsBeforeTheClickHandlerRuns) {
     EXPECT_EQ(plain.GetValue(), 1);
 }
 
-TEST_F(DialogTest, DisabledLookStillClicksButADisabledWindowDoesNot) {
+// A button drawn greyed ignores the click the operator makes on it, with the mouse as the window
+// system delivers it: no toggle, no Click, no double click, and nothing under it gets the click.
+// Its window stays enabled. A label drawn dimmed is as dead. Given back its look, each clicks.
+TEST_F(DialogTest, AGreyedLookTakesNoClickAndNeitherDoesADisabledWindow) {
     LogDialog dialog;
     dialog.Create();
-    int clicks = 0;
-    dialog.MapClick(kPlain, [&] { ++clicks; });
-    auto& button = dialog.Control<CTvkBttn>(kPlain);
-
-    button.Enable(false);
-    EXPECT_FALSE(button.IsEnabledLook());
-    EXPECT_TRUE(button.IsWindowEnabled());
-    EXPECT_TRUE(ui::test::Click(dialog, kPlain));
-    EXPECT_EQ(clicks, 1);
-
-    button.Enable(true);
-    EXPECT_FALSE(button.EnableWindow(FALSE)) << "was enabled before";
-    EXPECT_TRUE(button.IsEnabledLook());
-    EXPECT_FALSE(ui::test::Click(dialog, kPlain));
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(button.EnableWindow(TRUE)) << "was disabled before";
-
-    // The label's dimmed look is its own too.
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    std::vector<std::string> seen;
+    dialog.MapClick(kPlain, [&] { seen.push_back("plain"); });
+    dialog.MapDblClick(kPlain, [&] { seen.push_back("plain double"); });
+    dialog.MapCommand(kPlain, BN_DBLCLK, [&] { seen.push_back("plain command5"); });
+    dialog.MapClick(kToggle, [&] { seen.push_back("toggle"); });
+    dialog.MapClick(kLabel, [&] { seen.push_back("label"); });
+    dialog.MapCommand(kLabel, BN_DBLCLK, [&] { seen.push_back("label command5"); });
+    auto& plain = dialog.Control<CTvkBttn>(kPlain);
+    auto& toggle = dialog.Control<CTvkBttn>(kToggle);
     auto& label = dialog.Control<CTvkStatic>(kLabel);
+
+    plain.Enable(false);
+    toggle.Enable(false);
     label.Enable(false);
-    EXPECT_FALSE(label.IsEnabledLook());
+    EXPECT_FALSE(plain.IsEnabledLook());
+    EXPECT_TRUE(plain.IsWindowEnabled());
     EXPECT_TRUE(label.IsWindowEnabled());
+    for (const int id : {kPlain, kToggle, kLabel}) {
+        EXPECT_TRUE(sui::test::ClickOnScreen(dialog, id));
+        EXPECT_TRUE(sui::test::DoubleClickOnScreen(dialog, id));
+        EXPECT_FALSE(ui::test::Click(dialog, id)) << "the seam's click is refused too";
+    }
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    EXPECT_EQ(toggle.GetValue(), 0) << "a greyed toggle keeps its state";
+    EXPECT_FALSE(plain.GetDown());
+
+    plain.Enable(true);
+    toggle.Enable(true);
+    label.Enable(true);
+    for (const int id : {kPlain, kToggle, kLabel}) {
+        EXPECT_TRUE(sui::test::ClickOnScreen(dialog, id));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"plain", "toggle", "label"}));
+    EXPECT_EQ(toggle.GetValue(), 1);
+
+    // A window disabled takes nothing, whatever its look.
+    seen.clear();
+    EXPECT_FALSE(plain.EnableWindow(FALSE)) << "was enabled before";
+    EXPECT_TRUE(plain.IsEnabledLook());
+    EXPECT_FALSE(ui::test::Click(dialog, kPlain));
+    EXPECT_TRUE(sui::test::ClickOnScreen(dialog, kPlain));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(plain.EnableWindow(TRUE)) << "was disabled before";
 }
 
 TEST_F(DialogTest, DoubleClickSendsTheEventAndCommandFiveForButtonAndLabel) {
