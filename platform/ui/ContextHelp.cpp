@@ -30,13 +30,12 @@ void TellNoHelp() {
 // a click before any window or control does.
 class Mode final : public QObject {
 public:
-    explicit Mode(QWidget* window) : m_window(window) {
-        QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    explicit Mode(QWidget* window) : m_window(window), m_cursor(PutOnCursor(CursorShape::Help)) {
         qApp->installEventFilter(this);
     }
     ~Mode() override {
         qApp->removeEventFilter(this);
-        QGuiApplication::restoreOverrideCursor();
+        TakeOffCursor(m_cursor);
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -86,6 +85,9 @@ private:
     void End();
 
     QPointer<QWidget> m_window;
+    // Only this cursor goes with the mode: a wait's cursor put on or taken off meanwhile is the
+    // wait's own.
+    CursorToken m_cursor;
 };
 
 Mode* g_mode = nullptr;
