@@ -700,6 +700,65 @@ TEST_F(DialogTest, TheDefaultHelpViewerSaysWhenThereIsNoHelp) {
     ui::SetMessageBoxAnswerer(nullptr);
 }
 
+// The operator asks for help by the help mode and picks a control; there is no help on this host,
+// so a box says so. Its OK, clicked with the mouse, closes it, and so does Escape, as for the same
+// box that F1 opens: the ended mode takes none of the box's input.
+TEST_F(DialogTest, TheNoHelpBoxThatAHelpModePickOpensClosesOnItsOkAndOnEscape) {
+    ui::SetHelpViewer(nullptr);
+    ui::SetHelpFolder("");
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "OK");
+        LogDialog dialog;
+        dialog.Create();
+        dialog.SetHelpTable(kHelp, 7000, 8000);
+        dialog.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents(20);
+        ui::BeginContextHelpMode(dialog);
+        ASSERT_TRUE(ui::InContextHelpMode());
+        QWindow* window = dialog.Widget()->windowHandle();
+        QWidget* plain = dialog.GetDlgItem(kPlain)->Widget();
+        const QPoint pick = plain->mapTo(dialog.Widget(), plain->rect().center());
+        bool shown = false;
+        bool closedByOperator = false;
+        bool guard = false;
+        // Once the box runs: the pick's button let go, the operator's answer, then a guard that
+        // ends a box still open.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            answer.stop();
+            shown = true;
+            EXPECT_EQ(box->text().toStdString(), "Help is not available on this host.");
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, pick);
+            if (byEscape) {
+                QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            } else {
+                QAbstractButton* ok = box->buttons().front();
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  ok->mapTo(box, ok->rect().center()));
+            }
+            closedByOperator = !box->isVisible();
+            if (!closedByOperator) {
+                QTimer::singleShot(200, [&] {
+                    guard = true;
+                    ui::EndOpenMessageBoxes();
+                });
+            }
+        });
+        answer.start(10);
+        // The help comes once the pick is pressed.
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pick);
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return shown; }, 5000)) << "no box";
+        ui::test::PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+        EXPECT_FALSE(ui::InContextHelpMode());
+        EXPECT_TRUE(closedByOperator) << "the box stayed open";
+        EXPECT_FALSE(guard);
+    }
+}
+
 TEST_F(DialogTest, FocusChangesNameTheOtherWindow) {
     LogDialog dialog;
     dialog.Create();
