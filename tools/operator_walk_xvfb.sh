@@ -116,6 +116,11 @@
 #                Report, Return, Ok and the file chooser's Ok a few times (SUI_PRINTS): the time
 #                until the chooser goes and the report file is there; then Shutdown and its
 #                question
+#   held-input   live DS1 test: Test 2's greyed START tapped, and tapped again while the window
+#                waits (the simulator held): it must stay unlit and unsent; "?", a pick and the
+#                "no help" box's OK by mouse: the box must close; "AB" typed into Tools > Comm.'s
+#                Contact Name, the simulator held, DHCP, a tap on the LAN port's greyed DHCP and
+#                "7" typed: the field must not read "AB7"
 #   slow-open    the opening on slow and lossy networks (3 % loss each way; every datagram to the
 #                host 2.5 s late; both): the program's visible windows every half second from its
 #                start until the main window shows, the longest time with none
@@ -136,7 +141,7 @@ walks=("$@")
     mac-keypad script script-last-line tools-tabs live-ethernet two-programs window-size usa-time
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
     record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm silent-stop
-    lossy-timer lossy-held slow-open report-file script-breaks)
+    lossy-timer lossy-held slow-open report-file script-breaks held-input)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
