@@ -121,6 +121,11 @@
 #                Report, Return, Ok and the file chooser's Ok a few times (SUI_PRINTS): the time
 #                until the chooser goes and the report file is there; then Shutdown and its
 #                question
+#   held-input   live DS1 test: Test 2's greyed START tapped, and tapped again while the window
+#                waits (the simulator held): it must stay unlit and unsent; "?", a pick and the
+#                "no help" box's OK by mouse: the box must close; "AB" typed into Tools > Comm.'s
+#                Contact Name, the simulator held, DHCP, a tap on the LAN port's greyed DHCP and
+#                "7" typed: the field must not read "AB7"
 #   slow-open    the opening on slow and lossy networks (3 % loss each way; every datagram to the
 #                host 2.5 s late; both): the program's visible windows every half second from its
 #                start until the main window shows, the longest time with none
@@ -142,7 +147,7 @@ walks=("$@")
     unlock panel-names logger-relink scan-restart script-save-as live-unlock print-kinds two-tests power-up e4
     record-text page-name box-keys clear-runs m13-slot sonet-history smart-live live-pm silent-stop
     lossy-timer lossy-held slow-open report-file script-breaks greyed-ds1 pdh-history
-    script-burst)
+    script-burst held-input)
 exe=${SUI_EXE:-build/debug/sui}
 sim=${SUI_SIM:-build/debug/sim/sui-target-sim}
 display=${SUI_DISPLAY:-:94}
@@ -2338,6 +2343,72 @@ walk_script_burst() {
   page_tab 3 3 # Telecom: DS1 TX/RX, the analyzer's Bit Error count
   shot x2-telecom-after-two-plays
   say "script-burst: x2 shows the Bit Error count after two plays (one burst of 6 each: 12)"
+  stop_sui
+  stop_sim
+}
+
+walk_held_input() {
+  # Live against the simulator. A greyed START (Test 2, unused) tapped with no wait and during a
+  # wait (the simulator held): the unit must get no test-case write for it. The help mode: "?",
+  # a pick on the Test Setup page, then the "no help" box's OK by mouse. Keys typed after a tap on
+  # the greyed START during a wait must not reach the field that had the focus.
+  start_sim held-input
+  start_sui held-input -IP 127.0.0.1 -UDPPORT "$port"
+  wait_main
+  ds1_test
+  shot h0-ds1-test
+  local before after
+  before=$(grep -c "TEST_CASE\|Testcase\|test case" "$out/sim-held-input.log" || true)
+  click "$main" "${SUI_START2_X:-726}" "${SUI_START2_Y:-440}" 2 # Test 2's greyed START
+  shot h1-greyed-start2-tapped
+  kill -STOP "$simpid"
+  page_tab 3 0.3 # the Telecom page reads the unit: the window waits
+  click "$main" "${SUI_START2_X:-726}" "${SUI_START2_Y:-440}" 0.3
+  shot h2-during-wait
+  sleep 3
+  kill -CONT "$simpid"
+  sleep 4
+  page_tab 1 2
+  shot h3-after-wait
+  say "held-input: Test 2's START after a tap with no wait and one held by a wait:" \
+    "h1-greyed-start2-tapped.png, h3-after-wait.png"
+  # The help mode and its box.
+  click "$main" "${SUI_HELP_X:-697}" "${SUI_HELP_Y:-580}" 1 # "?"
+  shot h4-help-mode
+  click "$main" 203 94 2 # a pick: the DS1/E1 interface
+  local box
+  box=$(top)
+  shot h5-help-box
+  if [ -z "$box" ]; then
+    say "held-input: no box after the pick"
+  else
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$box" | grep -o 'Geometry: [0-9x]*')
+    say "held-input: the pick's box ${geometry}, $(others) other window(s)"
+    click "$box" "${SUI_OK_X:-200}" "${SUI_OK_Y:-56}" 1
+    shot h6-after-ok
+    say "held-input: after a click on its OK, $(others) other window(s)"
+  fi
+  # Keys after a dropped tap: "AB" typed into Contact Name; DHCP with the simulator held (the
+  # window waits); meanwhile a tap on the LAN port's greyed DHCP and "7" typed.
+  page_tab 6 2
+  sub_tab 2 2             # Comm.
+  click "$main" 263 114 1 # Contact Name
+  xdotool key ctrl+a
+  xdotool type --delay 100 "AB"
+  sleep 1
+  shot h7-contact-typed
+  kill -STOP "$simpid"
+  click "$main" 712 113 0.5 # the management port's DHCP (a maker button: the focus stays): the window waits
+  click "$main" 712 240 0.2 # the greyed DHCP of the LAN port
+  xdotool type --delay 100 "7"
+  sleep 0.5
+  shot h8-during-wait
+  sleep 2
+  kill -CONT "$simpid"
+  sleep 4
+  shot h9-after-wait
+  say "held-input: Contact Name before (h7-contact-typed.png) and after the wait (h9-after-wait.png)"
   stop_sui
   stop_sim
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -30,16 +31,27 @@ void TellNoHelp() {
 // a click before any window or control does.
 class Mode final : public QObject {
 public:
-    explicit Mode(QWidget* window) : m_window(window) {
-        QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    explicit Mode(QWidget* window) : m_window(window), m_cursor(PutOnCursor(CursorShape::Help)) {
         qApp->installEventFilter(this);
     }
-    ~Mode() override {
+    ~Mode() override { Stop(); }
+
+    // The mode ends at once, not when its object goes: the help it asks for may open a box
+    // whose own loop runs before the object is deleted, and a mode still watching would take
+    // that box's clicks and Escape for its own.
+    void Stop() {
+        if (m_stopped) {
+            return;
+        }
+        m_stopped = true;
         qApp->removeEventFilter(this);
-        QGuiApplication::restoreOverrideCursor();
+        TakeOffCursor(m_cursor);
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (m_stopped) {
+            return false;
+        }
         switch (e->type()) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
@@ -62,6 +74,7 @@ public:
                 Pick(widget, mouse->globalPosition().toPoint());
             }
             m_swallowRelease = true;
+            m_pressedIn = widget->window();
             End();
             return true;
         }
@@ -71,6 +84,7 @@ public:
     }
 
     bool m_swallowRelease = false;
+    QPointer<QWidget> m_pressedIn;
 
 private:
     // The help is posted: it may show a box, which runs after the click is done with.
@@ -86,26 +100,57 @@ private:
     void End();
 
     QPointer<QWidget> m_window;
+    // Only this cursor goes with the mode: a wait's cursor put on or taken off meanwhile is the
+    // wait's own.
+    CursorToken m_cursor;
+    bool m_stopped = false;
 };
 
 Mode* g_mode = nullptr;
 
-// The release of the click that ended the mode is no click either.
+// The release of the click that ended the mode is no click either. Only that release, in the
+// window that had the press: the toolkit drops it when a box the help opened blocks that window
+// by then, and a later click (the box's OK) must not lose its own release in its stead.
 class ReleaseSwallow final : public QObject {
 public:
-    ReleaseSwallow() { qApp->installEventFilter(this); }
+    explicit ReleaseSwallow(QWidget* pressedIn) : m_pressedIn(pressedIn) {
+        qApp->installEventFilter(this);
+    }
     ~ReleaseSwallow() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonRelease || m_done) {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (m_done) {
+            return false;
+        }
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            Done(); // a new click: the old one's release went elsewhere or was dropped
+            return false;
+        }
+        if (e->type() != QEvent::MouseButtonRelease || !InPressedWindow(watched)) {
             return false;
         }
         // The first to see it is the window the window system gave it to: it goes no further.
-        m_done = true;
-        deleteLater();
+        Done();
         return true;
     }
 
 private:
+    bool InPressedWindow(QObject* watched) const {
+        if (!m_pressedIn) {
+            return false;
+        }
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            return window == m_pressedIn->windowHandle();
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->window() == m_pressedIn.data();
+    }
+    void Done() {
+        m_done = true;
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_pressedIn;
     bool m_done = false;
 };
 
@@ -114,8 +159,9 @@ void Mode::End() {
         return;
     }
     g_mode = nullptr;
+    Stop();
     if (m_swallowRelease) {
-        new ReleaseSwallow();
+        new ReleaseSwallow(m_pressedIn);
     }
     deleteLater();
 }

@@ -155,6 +155,12 @@ int VirtualKeyOf(int qtKey);
 // otherwise or for another kind of control (the maker's buttons take no keys).
 bool PressPushButtonWidget(QWidget* control);
 
+// A maker's button or label drawn greyed (dimmed): it takes no click though its window is enabled.
+bool DrawnGreyed(const QWidget* control);
+// Whether a click on `control` would be taken as the control now shows itself: it is shown, its
+// window enabled, and it is not drawn greyed.
+bool TakesClickAsShown(const QWidget* control);
+
 class TvkButtonWidget : public QWidget {
 public:
     explicit TvkButtonWidget(QWidget* parent);

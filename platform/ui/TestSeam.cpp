@@ -43,9 +43,10 @@ QWidget* WidgetOf(CDialog& dialog, int controlId) {
     return control ? control->Widget() : nullptr;
 }
 
-// A window that takes mouse input: shown (by its own style) and enabled.
+// A window that takes mouse input: shown (by its own style), enabled, and not a maker's control
+// drawn greyed.
 bool TakesInput(QWidget* widget) {
-    return widget && !widget->isHidden() && widget->isEnabled();
+    return widget && !widget->isHidden() && widget->isEnabled() && !DrawnGreyed(widget);
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type) {

@@ -32,7 +32,7 @@ CDialog* ActiveModal();
 std::string TakeModalLog();
 
 // The user's actions, by control id; false when the control does not exist or cannot take it
-// (hidden or disabled windows take no mouse input).
+// (hidden or disabled windows, and the maker's controls drawn greyed, take no mouse input).
 bool Click(CDialog& dialog, int controlId);
 bool DoubleClick(CDialog& dialog, int controlId);
 bool SelectByUser(CDialog& dialog, int controlId, int index); // combo, list box, list view

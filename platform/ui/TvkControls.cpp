@@ -97,7 +97,9 @@ bool PressPushButtonWidget(QWidget* control) {
 }
 
 void TvkButtonWidget::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) {
+    // A greyed button ignores the click: it neither goes down nor toggles nor reports it, and the
+    // click goes no further (what lies under the button does not get it either).
+    if (e->button() != Qt::LeftButton || !enabledLook) {
         return;
     }
     m_pressed = true;
@@ -114,14 +116,15 @@ void TvkButtonWidget::mouseReleaseEvent(QMouseEvent* e) {
         m_skipRelease = false;
         return;
     }
-    if (!rect().contains(e->position().toPoint())) {
+    // Greyed while it was held down: no click either.
+    if (!enabledLook || !rect().contains(e->position().toPoint())) {
         return;
     }
     Press();
 }
 
 void TvkButtonWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) {
+    if (e->button() != Qt::LeftButton || !enabledLook) {
         return;
     }
     m_pressed = true;
@@ -132,6 +135,21 @@ void TvkButtonWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     if (alive) {
         NotifyCommand(this, BN_DBLCLK);
     }
+}
+
+bool DrawnGreyed(const QWidget* control) {
+    if (const auto* button = dynamic_cast<const TvkButtonWidget*>(control)) {
+        return !button->enabledLook;
+    }
+    if (const auto* label = dynamic_cast<const TvkLabelWidget*>(control)) {
+        return !label->enabledLook;
+    }
+    return false;
+}
+
+bool TakesClickAsShown(const QWidget* control) {
+    return control != nullptr && control->isVisible() && control->isEnabled() &&
+           !DrawnGreyed(control);
 }
 
 TvkLabelWidget::TvkLabelWidget(QWidget* parent) : QWidget(parent) {
@@ -154,11 +172,15 @@ void TvkLabelWidget::mouseReleaseEvent(QMouseEvent* e) {
         m_skipRelease = false;
         return;
     }
+    // A dimmed label is as dead as a greyed button of the same maker.
+    if (!enabledLook) {
+        return;
+    }
     NotifyEvent(this, DISPID_CLICK);
 }
 
 void TvkLabelWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) {
+    if (e->button() != Qt::LeftButton || !enabledLook) {
         return;
     }
     m_skipRelease = true;

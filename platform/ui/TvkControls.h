@@ -2,8 +2,10 @@
 // The maker's button and label controls, by their member names.
 //
 // Button: a click flips the value of a toggle button before the Click event reaches the dialog;
-// the enabled look (method 18) is independent of the window's enabled state, so a button drawn
-// disabled still reports clicks; a double click sends DblClick and a command with code 5. A
+// the enabled look (method 18) is independent of the window's enabled state, and a button drawn
+// disabled ignores clicks (no toggle, no Click, no DblClick) while its window stays enabled (it
+// keeps its place in the tab order and its help); a double click sends DblClick and a command
+// with code 5. A label drawn dimmed ignores clicks the same way. A
 // non-zero path tag marks the button in use and down; ReleaseFromPath clears both; a click
 // changes neither.
 
@@ -25,7 +27,7 @@ public:
     void SetToggle(bool toggle); // flips the value on each click
     bool IsToggle() const;
 
-    void Enable(bool enabledLook); // method 18: the control's own look only
+    void Enable(bool enabledLook); // method 18: the control's own look; greyed takes no click
     bool IsEnabledLook() const;
 
     bool GetInUse() const;          // method 12
@@ -58,7 +60,7 @@ public:
 
     void SetCaption(const std::string& caption);
     std::string GetCaption() const;
-    void Enable(bool enabledLook); // method 10: false draws dimmed text
+    void Enable(bool enabledLook); // method 10: false draws dimmed text and takes no click
     bool IsEnabledLook() const;
     void SetTextColor(COLORREF colour);
     COLORREF GetTextColor() const;

@@ -9,9 +9,12 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <algorithm>
 #include <clocale>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -51,7 +54,35 @@ WorkReceiver* Receiver() {
     return receiver;
 }
 
-int g_waitDepth = 0;
+// The cursors put on, oldest first; the toolkit is given only the newest, as one entry of its own.
+std::vector<std::pair<CursorToken, Qt::CursorShape>> g_cursors;
+CursorToken g_lastToken = 0;
+bool g_cursorApplied = false;
+
+void ApplyCursor() {
+    if (qApp == nullptr) {
+        g_cursorApplied = false;
+        return;
+    }
+    if (g_cursors.empty()) {
+        if (g_cursorApplied) {
+            g_cursorApplied = false;
+            QGuiApplication::restoreOverrideCursor();
+        }
+        return;
+    }
+    const Qt::CursorShape shape = g_cursors.back().second;
+    if (!g_cursorApplied) {
+        g_cursorApplied = true;
+        QGuiApplication::setOverrideCursor(shape);
+    } else if (const QCursor* shown = QGuiApplication::overrideCursor();
+               shown == nullptr || shown->shape() != shape) {
+        QGuiApplication::changeOverrideCursor(shape);
+    }
+}
+
+// The wait cursors of BeginWaitCursor, newest last.
+std::vector<CursorToken> g_waitCursors;
 std::optional<POINT> g_cursorOverride;
 ControlObserver g_observer;
 
@@ -66,31 +97,46 @@ bool IsGuiThread() {
     return qApp && QThread::currentThread() == qApp->thread();
 }
 
-void BeginWaitCursor() {
-    ++ui_services::g_waitDepth;
-    if (qApp) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+CursorToken PutOnCursor(CursorShape shape) {
+    const CursorToken token = ++ui_services::g_lastToken;
+    ui_services::g_cursors.emplace_back(token, shape == CursorShape::Help ? Qt::WhatsThisCursor
+                                                                          : Qt::WaitCursor);
+    ui_services::ApplyCursor();
+    return token;
+}
+
+void TakeOffCursor(CursorToken token) {
+    auto& cursors = ui_services::g_cursors;
+    const auto it = std::find_if(cursors.begin(), cursors.end(),
+                                 [token](const auto& cursor) { return cursor.first == token; });
+    if (token == 0 || it == cursors.end()) {
+        return;
     }
+    cursors.erase(it);
+    ui_services::ApplyCursor();
+}
+
+void BeginWaitCursor() {
+    ui_services::g_waitCursors.push_back(PutOnCursor(CursorShape::Wait));
 }
 
 void EndWaitCursor() {
-    if (ui_services::g_waitDepth == 0) {
+    if (ui_services::g_waitCursors.empty()) {
         return;
     }
-    --ui_services::g_waitDepth;
-    if (qApp) {
-        QApplication::restoreOverrideCursor();
-    }
+    const CursorToken token = ui_services::g_waitCursors.back();
+    ui_services::g_waitCursors.pop_back();
+    TakeOffCursor(token);
 }
 
 void EndAppWaitCursor() {
-    while (ui_services::g_waitDepth > 0) {
+    while (!ui_services::g_waitCursors.empty()) {
         EndWaitCursor();
     }
 }
 
 int WaitCursorDepth() {
-    return ui_services::g_waitDepth;
+    return static_cast<int>(ui_services::g_waitCursors.size());
 }
 
 POINT GetCursorPos() {

@@ -25,6 +25,14 @@ bool InstallQtTranslations();
 void PostToGui(std::function<void()> work);
 bool IsGuiThread();
 
+// The cursor shown over the program's windows instead of their own. Several owners put one on
+// (a wait, the help mode): each takes off only the one it put on, whatever the others did
+// meanwhile, and the newest still on shows.
+enum class CursorShape { Wait, Help };
+using CursorToken = unsigned;
+CursorToken PutOnCursor(CursorShape shape);
+void TakeOffCursor(CursorToken token); // a token already taken off (or 0) does nothing
+
 // Wait cursor: balanced; EndWaitCursor with none shown does nothing.
 void BeginWaitCursor();
 void EndWaitCursor();

@@ -1,6 +1,8 @@
 #include "platform/ui/WaitPump.h"
 
 #include "platform/base/InteractiveThread.h"
+#include "platform/ui/Internal.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -28,15 +32,58 @@ namespace wait_pump {
 const QEvent::Type kRelease = static_cast<QEvent::Type>(QEvent::User + 103);
 constexpr const char* kKeepsTimers = "suiTimersRunDuringWaits";
 
+// Where a pointer event was, read when it came. The toolkit's pointer events share their point
+// with the device's running state, which the next event of the device overwrites: a held event
+// would otherwise be delivered at the place of the last one that came after it.
+struct Place {
+    QPointF local;
+    QPointF scene;
+    QPointF global;
+};
+
 // A held event for its receiver, or held work. A mouse event keeps the control that lay under the
-// pointer when it came: what the operator saw there while the window was drawn during the wait.
+// pointer when it came: what the operator saw there while the window was drawn during the wait,
+// and whether that control, as it was drawn, could take a click (shown, enabled, not greyed).
 struct Held {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
     std::function<void()> work;
     QPointer<QWidget> target;
     bool aimed = false;
+    bool couldTake = false;
+    bool placed = false;
+    Place place;
 };
+
+bool IsPointer(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+           type == QEvent::Wheel;
+}
+
+Place PlaceOf(const QEvent* e) {
+    const auto* pointer = static_cast<const QSinglePointEvent*>(e);
+    return {pointer->position(), pointer->scenePosition(), pointer->globalPosition()};
+}
+
+// The held pointer event made anew at its own place, just before it is delivered.
+std::unique_ptr<QEvent> AtItsPlace(const QEvent* e, const Place& at) {
+    if (e->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<const QWheelEvent*>(e);
+        auto made = std::make_unique<QWheelEvent>(
+            at.local, at.global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+            wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+            wheel->pointingDevice());
+        made->setTimestamp(wheel->timestamp());
+        return made;
+    }
+    const auto* mouse = static_cast<const QMouseEvent*>(e);
+    auto made = std::make_unique<QMouseEvent>(mouse->type(), at.local, at.scene, at.global,
+                                              mouse->button(), mouse->buttons(), mouse->modifiers(),
+                                              mouse->pointingDevice());
+    made->setTimestamp(mouse->timestamp());
+    return made;
+}
 
 bool IsMouse(QEvent::Type type) {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
@@ -57,16 +104,15 @@ QWidget* WidgetOfWindow(QObject* receiver) {
     return nullptr;
 }
 
-// The control that lies under a mouse event's point of its window now. A point outside the
-// window (a click beside an open drop-down list or menu, which has the pointer) is the window's
-// own: it closes that list while the list is still open.
-QWidget* ControlUnder(QObject* receiver, const QEvent* e) {
+// The control that lies under a point of a window now. A point outside the window (a click
+// beside an open drop-down list or menu, which has the pointer) is the window's own: it closes
+// that list while the list is still open.
+QWidget* ControlUnder(QObject* receiver, QPointF local) {
     QWidget* top = WidgetOfWindow(receiver);
     if (top == nullptr || !top->isVisible()) {
         return nullptr;
     }
-    const QPoint at = static_cast<const QMouseEvent*>(e)->position().toPoint();
-    QWidget* child = top->childAt(at);
+    QWidget* child = top->childAt(local.toPoint());
     return child != nullptr ? child : top;
 }
 
@@ -129,9 +175,8 @@ public:
         m_holding = true;
         // One cursor from the first wait on until everything held has run: the waits of one
         // request follow each other (slices, the send lane, the reply) and the cursor stays.
-        if (!m_cursorShown) {
-            m_cursorShown = true;
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (m_cursor == 0) {
+            m_cursor = PutOnCursor(CursorShape::Wait);
         }
     }
 
@@ -181,13 +226,18 @@ public:
             }
         }
         Held held{receiver, std::unique_ptr<QEvent>(e->clone()), {}, {}, false};
+        if (IsPointer(e->type())) {
+            held.placed = true;
+            held.place = PlaceOf(e);
+        }
         // Only a press or a double click looks for its control (a walk over the program's
         // windows); the moves that come by the hundred while the pointer moves during a wait do
         // not.
         if (IsMouse(e->type()) && receiver->inherits("QWidgetWindow")) {
             held.aimed = true;
             if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-                held.target = ControlUnder(receiver, e);
+                held.target = ControlUnder(receiver, held.place.local);
+                held.couldTake = TakesClickAsShown(held.target);
             }
         }
         m_held.push_back(std::move(held));
@@ -209,10 +259,11 @@ public:
             // reaches the window as any other does, and the next click held there is judged alone.
             // Kept, it would drop that click's release and leave its button down.
             m_droppedClickOf = nullptr;
-            if (m_cursorShown) {
-                m_cursorShown = false;
-                QGuiApplication::restoreOverrideCursor();
-            }
+            // Keys typed from now on go where the operator sees the focus.
+            m_typingDropped = false;
+            // Only the wait's own cursor: one that what the wait held put on (the help mode a held
+            // click started) stays.
+            TakeOffCursor(std::exchange(m_cursor, 0));
             return true;
         }
         Held next = std::move(m_held.front());
@@ -222,6 +273,13 @@ public:
         PostRelease();
         if (next.work) {
             next.work();
+        } else if (m_typingDropped && Types(next)) {
+            // Typed after a click that was dropped: meant for where that click would have put the
+            // focus, which is gone or could not take it, not for the field the operator left.
+            // Nowhere, then; the keypad's keys too.
+            if (IsMouse(next.event->type())) {
+                m_droppedClickOf = next.receiver.data(); // and the rest of the keypad's tap
+            }
         } else if (next.receiver && IsInput(next.event->type()) && BlockedByModal(next.receiver)) {
             // A box opened after the wait (by what the wait was for) would swallow the click
             // made meanwhile: it is delivered once the box has gone.
@@ -231,6 +289,9 @@ public:
             // (a page drawn while its records were read, then built anew): the click goes nowhere,
             // and neither does the rest of it.
         } else if (next.receiver) {
+            if (next.placed) {
+                next.event = AtItsPlace(next.event.get(), next.place);
+            }
             m_releasing = next.event.get();
             QCoreApplication::sendEvent(next.receiver, next.event.get());
             m_releasing = nullptr;
@@ -244,6 +305,10 @@ private:
         if (type == QEvent::Timer) {
             return IsProgramTimer(receiver);
         }
+        // Text that an input method commits goes to the focused field itself, not to its window.
+        if (type == QEvent::InputMethod) {
+            return true;
+        }
         if (type >= QEvent::User && type <= QEvent::MaxUser) {
             return true;
         }
@@ -256,8 +321,10 @@ private:
     }
 
     // Whether a held mouse event still reaches the control that lay under the pointer when it
-    // came. A press or double click whose control is gone or replaced is dropped, and so is what
-    // follows of that click in its window, up to its release.
+    // came, as the operator saw it. A press or double click is dropped when that control could
+    // not take it then (disabled, or drawn greyed: it would have ignored the click, and a control
+    // the wait's work brought to life must not act on it now), or when it is gone, replaced or
+    // can no longer take it; so is what follows of that click in its window, up to its release.
     bool StillAimed(const Held& held) {
         if (!held.aimed) {
             return true;
@@ -275,15 +342,39 @@ private:
         if (!starts) {
             return true;
         }
-        QWidget* now = ControlUnder(window, held.event.get());
-        if (held.target && now == held.target.data()) {
+        QWidget* now = ControlUnder(window, held.place.local);
+        if (held.couldTake && held.target && now == held.target.data() && TakesClickAsShown(now)) {
             if (m_droppedClickOf == window) {
                 m_droppedClickOf = nullptr;
             }
+            // A click that is delivered puts the focus where the operator aimed: what is typed
+            // after it goes there.
+            m_typingDropped = false;
             return true;
         }
         m_droppedClickOf = window;
+        m_typingDropped = true;
         return false;
+    }
+
+    // What types into the focused field: keys, a shortcut they make, an input method's text, and a
+    // tap on a key of the on-screen keypad.
+    static bool Types(const Held& held) {
+        if (!held.event) {
+            return false;
+        }
+        switch (held.event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return KB_IsKeyboard(WidgetOfWindow(held.receiver.data())) != FALSE;
+        default:
+            return false;
+        }
     }
 
     // The window's input parked while a modal box blocked it goes first, in the order it came.
@@ -310,12 +401,15 @@ private:
     std::deque<Held> m_held;
     std::deque<Held> m_parked;
     bool m_holding = false;
-    bool m_cursorShown = false;
+    CursorToken m_cursor = 0;
     bool m_releasePosted = false;
     int m_waits = 0;
     QEvent* m_releasing = nullptr;
     // The window whose held click is being dropped, until that click's release.
     QPointer<QObject> m_droppedClickOf;
+    // A held click was dropped: what is typed after it, until a held click is delivered or the
+    // held input is over, goes nowhere.
+    bool m_typingDropped = false;
 };
 
 Holder* g_holder = nullptr;

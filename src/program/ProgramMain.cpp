@@ -23,7 +23,6 @@
 #include "src/system/SystemPages.h"
 
 #include <QApplication>
-#include <QCursor>
 
 #include <algorithm>
 #include <memory>
@@ -37,10 +36,14 @@ namespace program_main {
 // The window's thread is the caller and its event loop stands still meanwhile: the cursor is set
 // (and sent to the display) before the wait starts.
 void ShowWaitCursor(bool waiting) {
+    // Balanced by the caller: the outermost long wait of the window's thread puts it on and takes
+    // off only this one.
+    static ui::CursorToken shown = 0;
     if (waiting) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        ui::TakeOffCursor(shown);
+        shown = ui::PutOnCursor(ui::CursorShape::Wait);
     } else {
-        QGuiApplication::restoreOverrideCursor();
+        ui::TakeOffCursor(std::exchange(shown, 0));
     }
 }
 } // namespace program_main

@@ -65,7 +65,11 @@ TEST_F(ConnectPageInMainWindowTest, InTheDemoTheTestCaseKeepsWhatThePageWrote) {
         ASSERT_NE(page, nullptr);
         window.DataLayer()->SetTestCaseConfig(reinterpret_cast<const TEST_CASE_CONFIG&>(
             *connect_page_test_support::MakeTestCase(1, 0).data()));
+        // The page takes the test up as from the unit's test-case item: START comes alive (a
+        // greyed START ignores the tap).
+        page->OnTargetEvent(38, nullptr);
         Tick(200);
+        ASSERT_TRUE(page->Control<CTvkBttn>(CConnectDlg::IDC_START1).IsEnabledLook());
         EXPECT_TRUE(sui::test::NothingCovers(*page));
         const std::string startTime = page->GetDlgItemText(CConnectDlg::IDC_START_TIME1);
         const std::string timer = page->GetDlgItemText(CConnectDlg::IDC_TIMER1);

@@ -11,6 +11,7 @@
 #include "src/setup/SetupStepFactory.h"
 #include "src/text/TextTable.h"
 #include "tests/setup/ConnectPageTestSupport.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <array>
 #include <cstring>
@@ -232,7 +233,15 @@ TEST_F(BitsConfigDialogTest, DefaultLookAndOfflineRestore) {
     record[24] = 0;
     Store(record);
     D& d = Open();
+    // Greyed while the unit offers no default: the tap is ignored and the record kept.
     EXPECT_FALSE(d.Control<CTvkBttn>(D::IDC_DEFAULT).IsEnabledLook());
+    EXPECT_TRUE(sui::test::ClickOnScreen(d, D::IDC_DEFAULT));
+    EXPECT_EQ(Cached(), record);
+    EXPECT_EQ(items.CountOf(52), 0u);
+    record[24] = 1;
+    Store(record);
+    d.RefreshFromTarget();
+    ASSERT_TRUE(d.Control<CTvkBttn>(D::IDC_DEFAULT).IsEnabledLook());
     ASSERT_TRUE(ui::test::Click(d, D::IDC_DEFAULT));
     EXPECT_EQ(Cached(), Bits{});
     EXPECT_EQ(items.CountOf(52), 1u);

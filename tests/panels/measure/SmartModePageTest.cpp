@@ -772,10 +772,13 @@ TEST_F(SmartModePageTest, PrintHandsTheWordingToTheWriterAndShowsTheReportDialog
     MakePage();
     Status(1, 0, 8, 0, 0, 0, 0x3F);
     ASSERT_NE(made, nullptr);
+    // "Sequential" is greyed while no path is shown and ignores the tap.
+    ASSERT_FALSE(Button(IDC_SEQUENTIAL).IsEnabledLook());
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, IDC_SEQUENTIAL));
+    EXPECT_EQ(Button(IDC_SEQUENTIAL).GetValue(), 0);
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, IDC_PRINT));
     EXPECT_EQ(made->wording, 2); // the scan mode's, the rate being unknown
-    EXPECT_EQ(made->sequential, 1);
+    EXPECT_EQ(made->sequential, 0);
     CPrintReportSmasDlg* report = page->ReportDialog();
     ASSERT_NE(report, nullptr);
     EXPECT_TRUE(report->IsWindowVisible());
@@ -785,6 +788,15 @@ TEST_F(SmartModePageTest, PrintHandsTheWordingToTheWriterAndShowsTheReportDialog
     EXPECT_FALSE(report->IsWindowVisible());
     EXPECT_TRUE(page->IsWindowEnabled());
     EXPECT_EQ(host.pagesEnabled.back(), TRUE);
+    // With a path shown it takes the tap, and the next print numbers the paths in sequence.
+    Interface(8, 9);
+    DeliverHop(Hop(0, 1, 4));
+    ASSERT_TRUE(Button(IDC_SEQUENTIAL).IsEnabledLook());
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, IDC_SEQUENTIAL));
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page, IDC_PRINT));
+    EXPECT_EQ(made->sequential, 1);
+    ASSERT_NE(page->ReportDialog(), nullptr);
+    ASSERT_TRUE(sui::test::ClickOnScreen(*page->ReportDialog(), CPrintReportSmasDlg::IDC_CANCEL));
     made = nullptr;
 }
 

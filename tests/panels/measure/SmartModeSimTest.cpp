@@ -257,6 +257,15 @@ TEST_F(SmartModeSimTest, TestStartHasTheUnitSetUpTheScannedSignalAsAFreeTest) {
                                               model.pathSelection.pathSelectors[1] = 3;
                                               model.pathSelection.pathSelectors[2] = 2;
                                           });
+    // While Test 1 runs the unit offers only the interface: "Start" is greyed and ignores a tap.
+    // A scan that ends offers a test from the scan again.
+    ASSERT_FALSE(ButtonReady(smart_mode::IDC_START));
+    ASSERT_TRUE(target.SendFrom<sim::SmartModeModel>(
+        CSmartModeOpcode::kOpcode, [](sim::SmartModeModel& model) {
+            return std::vector<sim::ModelOut>{
+                model.Status(1, 0, 100, 0, sim::SmartModeModel::kAllActions)};
+        }));
+    ASSERT_TRUE(DrainUntil([&] { return ButtonReady(smart_mode::IDC_START); }));
     ASSERT_TRUE(sui::test::ClickOnScreen(*page, smart_mode::IDC_START));
     ASSERT_TRUE(DrainUntil([&] { return testCase().test2Type == 21; }));
     EXPECT_EQ(testCase().test2Running, 1);

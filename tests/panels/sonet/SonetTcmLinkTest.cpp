@@ -147,9 +147,12 @@ TEST_F(SonetTcmLinkTest, APushedResultRecordIsDrawnAndTheResetsReachTheTarget) {
     panel.OnTargetEvent(213, nullptr);
     EXPECT_EQ(panel.Control<CTvkStatic>(tcm_rx::ErrorRow(3) + tcm_rx::kRowCount).GetCaption(),
               "4242");
-    // The resets go out whatever the activation (they are disabled, not refused, without it).
-    panel.GetDlgItem(tcm_rx::IDC_RESET)->EnableWindow(TRUE);
-    panel.GetDlgItem(tcm_rx::IDC_HISTORY_RESET)->EnableWindow(TRUE);
+    // The resets go out whatever the activation (they are disabled and greyed, not refused,
+    // without it): brought to life here as the activation would.
+    for (const int id : {tcm_rx::IDC_RESET, tcm_rx::IDC_HISTORY_RESET}) {
+        panel.GetDlgItem(id)->EnableWindow(TRUE);
+        panel.Control<CTvkBttn>(id).Enable(true);
+    }
     ASSERT_TRUE(ui::test::Click(panel, tcm_rx::IDC_RESET));
     ASSERT_TRUE(Eventually([&] { return LastCommand().first == 11; }));
     ASSERT_TRUE(ui::test::Click(panel, tcm_rx::IDC_HISTORY_RESET));

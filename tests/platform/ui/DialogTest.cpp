@@ -7,6 +7,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "tests/platform/ui/UiTest.h"
+#include "tests/support/ScreenClicks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -235,31 +237,57 @@ TEST_F(DialogTest, ToggleFlipsBeforeTheClickHandlerRuns) {
     EXPECT_EQ(plain.GetValue(), 1);
 }
 
-TEST_F(DialogTest, DisabledLookStillClicksButADisabledWindowDoesNot) {
+// A button drawn greyed ignores the click the operator makes on it, with the mouse as the window
+// system delivers it: no toggle, no Click, no double click, and nothing under it gets the click.
+// Its window stays enabled. A label drawn dimmed is as dead. Given back its look, each clicks.
+TEST_F(DialogTest, AGreyedLookTakesNoClickAndNeitherDoesADisabledWindow) {
     LogDialog dialog;
     dialog.Create();
-    int clicks = 0;
-    dialog.MapClick(kPlain, [&] { ++clicks; });
-    auto& button = dialog.Control<CTvkBttn>(kPlain);
-
-    button.Enable(false);
-    EXPECT_FALSE(button.IsEnabledLook());
-    EXPECT_TRUE(button.IsWindowEnabled());
-    EXPECT_TRUE(ui::test::Click(dialog, kPlain));
-    EXPECT_EQ(clicks, 1);
-
-    button.Enable(true);
-    EXPECT_FALSE(button.EnableWindow(FALSE)) << "was enabled before";
-    EXPECT_TRUE(button.IsEnabledLook());
-    EXPECT_FALSE(ui::test::Click(dialog, kPlain));
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(button.EnableWindow(TRUE)) << "was disabled before";
-
-    // The label's dimmed look is its own too.
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    std::vector<std::string> seen;
+    dialog.MapClick(kPlain, [&] { seen.push_back("plain"); });
+    dialog.MapDblClick(kPlain, [&] { seen.push_back("plain double"); });
+    dialog.MapCommand(kPlain, BN_DBLCLK, [&] { seen.push_back("plain command5"); });
+    dialog.MapClick(kToggle, [&] { seen.push_back("toggle"); });
+    dialog.MapClick(kLabel, [&] { seen.push_back("label"); });
+    dialog.MapCommand(kLabel, BN_DBLCLK, [&] { seen.push_back("label command5"); });
+    auto& plain = dialog.Control<CTvkBttn>(kPlain);
+    auto& toggle = dialog.Control<CTvkBttn>(kToggle);
     auto& label = dialog.Control<CTvkStatic>(kLabel);
+
+    plain.Enable(false);
+    toggle.Enable(false);
     label.Enable(false);
-    EXPECT_FALSE(label.IsEnabledLook());
+    EXPECT_FALSE(plain.IsEnabledLook());
+    EXPECT_TRUE(plain.IsWindowEnabled());
     EXPECT_TRUE(label.IsWindowEnabled());
+    for (const int id : {kPlain, kToggle, kLabel}) {
+        EXPECT_TRUE(sui::test::ClickOnScreen(dialog, id));
+        EXPECT_TRUE(sui::test::DoubleClickOnScreen(dialog, id));
+        EXPECT_FALSE(ui::test::Click(dialog, id)) << "the seam's click is refused too";
+    }
+    EXPECT_TRUE(seen.empty()) << seen.front();
+    EXPECT_EQ(toggle.GetValue(), 0) << "a greyed toggle keeps its state";
+    EXPECT_FALSE(plain.GetDown());
+
+    plain.Enable(true);
+    toggle.Enable(true);
+    label.Enable(true);
+    for (const int id : {kPlain, kToggle, kLabel}) {
+        EXPECT_TRUE(sui::test::ClickOnScreen(dialog, id));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"plain", "toggle", "label"}));
+    EXPECT_EQ(toggle.GetValue(), 1);
+
+    // A window disabled takes nothing, whatever its look.
+    seen.clear();
+    EXPECT_FALSE(plain.EnableWindow(FALSE)) << "was enabled before";
+    EXPECT_TRUE(plain.IsEnabledLook());
+    EXPECT_FALSE(ui::test::Click(dialog, kPlain));
+    EXPECT_TRUE(sui::test::ClickOnScreen(dialog, kPlain));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(plain.EnableWindow(TRUE)) << "was disabled before";
 }
 
 TEST_F(DialogTest, DoubleClickSendsTheEventAndCommandFiveForButtonAndLabel) {
@@ -675,6 +703,65 @@ TEST_F(DialogTest, TheDefaultHelpViewerSaysWhenThereIsNoHelp) {
     ui::SetHelpViewer(nullptr);
     ui::SetHelpFolder("");
     ui::SetMessageBoxAnswerer(nullptr);
+}
+
+// The operator asks for help by the help mode and picks a control; there is no help on this host,
+// so a box says so. Its OK, clicked with the mouse, closes it, and so does Escape, as for the same
+// box that F1 opens: the ended mode takes none of the box's input.
+TEST_F(DialogTest, TheNoHelpBoxThatAHelpModePickOpensClosesOnItsOkAndOnEscape) {
+    ui::SetHelpViewer(nullptr);
+    ui::SetHelpFolder("");
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "OK");
+        LogDialog dialog;
+        dialog.Create();
+        dialog.SetHelpTable(kHelp, 7000, 8000);
+        dialog.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents(20);
+        ui::BeginContextHelpMode(dialog);
+        ASSERT_TRUE(ui::InContextHelpMode());
+        QWindow* window = dialog.Widget()->windowHandle();
+        QWidget* plain = dialog.GetDlgItem(kPlain)->Widget();
+        const QPoint pick = plain->mapTo(dialog.Widget(), plain->rect().center());
+        bool shown = false;
+        bool closedByOperator = false;
+        bool guard = false;
+        // Once the box runs: the pick's button let go, the operator's answer, then a guard that
+        // ends a box still open.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            answer.stop();
+            shown = true;
+            EXPECT_EQ(box->text().toStdString(), "Help is not available on this host.");
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, pick);
+            if (byEscape) {
+                QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            } else {
+                QAbstractButton* ok = box->buttons().front();
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  ok->mapTo(box, ok->rect().center()));
+            }
+            closedByOperator = !box->isVisible();
+            if (!closedByOperator) {
+                QTimer::singleShot(200, [&] {
+                    guard = true;
+                    ui::EndOpenMessageBoxes();
+                });
+            }
+        });
+        answer.start(10);
+        // The help comes once the pick is pressed.
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, pick);
+        ASSERT_TRUE(ui::test::PumpUntil([&] { return shown; }, 5000)) << "no box";
+        ui::test::PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+        EXPECT_FALSE(ui::InContextHelpMode());
+        EXPECT_TRUE(closedByOperator) << "the box stayed open";
+        EXPECT_FALSE(guard);
+    }
 }
 
 TEST_F(DialogTest, FocusChangesNameTheOtherWindow) {

@@ -7,7 +7,10 @@
 #include "platform/base/Clock.h"
 #include "platform/base/InteractiveThread.h"
 #include "platform/base/Sync.h"
+#include "platform/ui/ContextHelp.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "tests/platform/ui/UiTest.h"
 
@@ -16,6 +19,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -621,6 +625,266 @@ TEST_F(WaitPumpTest, AHeldTapBesideAnOpenListClosesIt) {
     ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
     ui::test::PumpEvents(20);
     EXPECT_FALSE(list.isVisible());
+}
+
+// Two of the maker's buttons that note their clicks, as a page's Start/Stop and Default.
+class TwoButtonsDialog : public CDialog {
+public:
+    explicit TwoButtonsDialog(std::vector<std::string>& log) : CDialog(kTemplate), m_log(log) {
+        MapClick(kStart, [this] { m_log.push_back("start"); });
+        MapClick(kDefault, [this] { m_log.push_back("default"); });
+    }
+    ~TwoButtonsDialog() override { DestroyWindow(); }
+    static constexpr int kStart = 40;
+    static constexpr int kDefault = 41;
+    static constexpr ui::ControlTemplate kButtons[] = {{kStart, ui::Ctl::TvkButton, "Start"},
+                                                       {kDefault, ui::Ctl::TvkButton, "Default"}};
+    static constexpr ui::DialogTemplate kTemplate{4716, 200,      80, kButtons, ui::DlgKind::Popup,
+                                                  0,    "Buttons"};
+
+    QPoint At(int id) {
+        QWidget* button = GetDlgItem(id)->Widget();
+        return button->mapTo(Widget(), button->rect().center());
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// A tap held by a wait goes to the button as the operator saw it: one that could not take it then
+// (its window disabled, or drawn greyed) takes it neither when the wait's work brings it to life
+// nor after; one that the wait's work disables or greys takes it no more. A button that was and
+// stays alive takes it once.
+TEST_F(WaitPumpTest, AHeldTapGoesToTheButtonOnlyWhenItCouldTakeItAsSeenAndStillCan) {
+    enum class Was { Alive, Disabled, Greyed };
+    struct Case {
+        Was was;
+        Was after;
+        bool clicked;
+    };
+    const Case cases[] = {
+        {Was::Disabled, Was::Alive, false}, {Was::Greyed, Was::Alive, false},
+        {Was::Greyed, Was::Greyed, false},  {Was::Alive, Was::Disabled, false},
+        {Was::Alive, Was::Greyed, false},   {Was::Alive, Was::Alive, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.was) * 10 + static_cast<int>(c.after));
+        std::vector<std::string> log;
+        TwoButtonsDialog dialog(log);
+        ASSERT_TRUE(dialog.Create());
+        auto& start = dialog.Control<CTvkBttn>(TwoButtonsDialog::kStart);
+        const auto look = [&](Was as) {
+            start.EnableWindow(as == Was::Disabled ? FALSE : TRUE);
+            start.Enable(as != Was::Greyed);
+        };
+        look(c.was);
+        dialog.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents(20);
+        QWindow* window = dialog.Widget()->windowHandle();
+        const QPoint at = dialog.At(TwoButtonsDialog::kStart);
+        g_steps.clear();
+        platform::Event done(true, false);
+        g_onPump = [&](int pump) {
+            if (pump == 1) {
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+            } else if (pump == 2) {
+                look(c.after); // what the wait was for: the unit's answer brings the page up
+                done.Set();
+            }
+        };
+        EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+        g_onPump = nullptr;
+        ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+        ui::test::PumpEvents(20);
+        EXPECT_EQ(log, c.clicked ? std::vector<std::string>{"start"} : std::vector<std::string>{});
+        EXPECT_FALSE(start.GetDown());
+        if (c.after == Was::Alive) {
+            // The next tap, made on the button as it is now, is its own.
+            log.clear();
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+            EXPECT_EQ(log, std::vector<std::string>{"start"});
+        }
+    }
+}
+
+// Two taps on two buttons held by one wait: each goes to its own button, once and in order. The
+// first tap's release is delivered where it was made, not where the second tap was.
+TEST_F(WaitPumpTest, TwoTapsHeldByOneWaitClickTheirOwnButtonsInOrder) {
+    std::vector<std::string> log;
+    TwoButtonsDialog dialog(log);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    QWindow* window = dialog.Widget()->windowHandle();
+    const QPoint first = dialog.At(TwoButtonsDialog::kDefault);
+    const QPoint second = dialog.At(TwoButtonsDialog::kStart);
+    platform::Event done(true, false);
+    g_onPump = [&](int pump) {
+        if (pump == 1) {
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first);
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, second);
+            done.Set();
+        }
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_TRUE(log.empty());
+    ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"default", "start"}));
+}
+
+// Field A has the focus; during a wait the operator clicks field B and types "7", on the keyboard
+// or on the on-screen keypad. What the wait was for then builds the page anew: another field at
+// B's place, or B hidden, or B, disabled when clicked, brought to life. The click is dropped, and
+// what was typed after it was meant for B: it goes nowhere, never into A, which the operator left.
+// With B kept as it was, the click and the key reach it. Keys typed once the held input is over go
+// where the focus is.
+TEST_F(WaitPumpTest, KeysTypedAfterADroppedClickGoNowhereNotIntoTheFieldTheOperatorLeft) {
+    enum class Change { Replaced, Hidden, WasDisabled, Kept };
+    for (const bool keypad : {false, true}) {
+        for (const Change change :
+             {Change::Replaced, Change::Hidden, Change::WasDisabled, Change::Kept}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(change)) + (keypad ? " keypad" : " keys"));
+            QWidget top;
+            top.resize(300, 200);
+            auto* a = new QLineEdit(&top);
+            a->setGeometry(20, 20, 120, 30);
+            auto* b = new QLineEdit(&top);
+            b->setGeometry(20, 100, 120, 30);
+            b->setEnabled(change != Change::WasDisabled);
+            top.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+            top.activateWindow();
+            a->setFocus();
+            ui::test::PumpEvents(20);
+            ASSERT_EQ(QApplication::focusWidget(), a);
+            QWidget* pad = nullptr;
+            if (keypad) {
+                ASSERT_EQ(KB_CreateKeyboard(8, 400, 20, 1, 0, 1), 1);
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() && KB_IsKeyboard(w)) {
+                        pad = w;
+                    }
+                }
+                ASSERT_NE(pad, nullptr);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(pad));
+            }
+            QPoint seven;
+            if (pad != nullptr) {
+                for (auto* key : pad->findChildren<QPushButton*>()) {
+                    if (key->text() == "7") {
+                        seven = key->mapTo(pad, key->rect().center());
+                    }
+                }
+            }
+            QLineEdit* drawnAfter = nullptr;
+            g_steps.clear();
+            platform::Event done(true, false);
+            g_onPump = [&](int pump) {
+                if (pump == 1) {
+                    QTest::mouseClick(top.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                      QPoint(80, 115));
+                    if (pad != nullptr) {
+                        QTest::mouseClick(pad->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                          seven);
+                    } else {
+                        QTest::keyClick(top.windowHandle(), Qt::Key_7);
+                    }
+                } else if (pump == 2) {
+                    if (change == Change::Replaced) {
+                        delete b;
+                        b = nullptr;
+                        drawnAfter = new QLineEdit(&top);
+                        drawnAfter->setGeometry(20, 100, 120, 30);
+                        drawnAfter->show();
+                    } else if (change == Change::Hidden) {
+                        b->hide();
+                    } else if (change == Change::WasDisabled) {
+                        b->setEnabled(true);
+                    }
+                    done.Set();
+                }
+            };
+            EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+            g_onPump = nullptr;
+            ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+            ui::test::PumpEvents(20);
+            EXPECT_EQ(a->text().toStdString(), "") << "typed into the field the operator left";
+            if (drawnAfter != nullptr) {
+                EXPECT_EQ(drawnAfter->text().toStdString(), "");
+            }
+            if (change == Change::Kept) {
+                EXPECT_EQ(b->text().toStdString(), "7");
+            } else if (b != nullptr) {
+                EXPECT_EQ(b->text().toStdString(), "");
+            }
+            // Typed now, a key goes where the focus is.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_8);
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(focus)->text().endsWith("8"));
+            if (keypad) {
+                EXPECT_EQ(KB_DestroyKeyboard(8), 1);
+                ui::test::PumpEvents(20);
+            }
+        }
+    }
+}
+
+// The operator taps "?" during a wait: once the held tap has run, the help mode runs under the
+// help cursor (the wait cursor taken off is only the wait's own), and the mode's end takes off
+// only its own. A wait begun and ended inside the help mode gives the help cursor back.
+TEST_F(WaitPumpTest, HelpModeStartedByAHeldTapShowsTheHelpCursor) {
+    std::vector<std::string> log;
+    ClickDialog dialog(log);
+    ASSERT_TRUE(dialog.Create());
+    dialog.MapClick(ClickDialog::kButton, [&] { ui::BeginContextHelpMode(dialog); });
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    const QCursor* before = QGuiApplication::overrideCursor();
+    const auto shape = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor != nullptr ? static_cast<int>(cursor->shape()) : -1;
+    };
+    QWidget* button = dialog.GetDlgItem(ClickDialog::kButton)->Widget();
+    QWidget* top = dialog.Widget();
+    const QPoint at = button->mapTo(top, button->rect().center());
+    platform::Event done(true, false);
+    g_onPump = [&](int) {
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        done.Set();
+    };
+    EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    ui::test::PumpEvents(20);
+    ASSERT_TRUE(ui::InContextHelpMode());
+    EXPECT_EQ(shape(), static_cast<int>(Qt::WhatsThisCursor));
+
+    // A wait inside the mode shows its cursor and gives the help cursor back.
+    platform::Event again(true, false);
+    int during = -1;
+    g_onPump = [&](int) {
+        during = shape();
+        again.Set();
+    };
+    EXPECT_EQ(again.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+    g_onPump = nullptr;
+    EXPECT_EQ(during, static_cast<int>(Qt::WaitCursor));
+    ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(shape(), static_cast<int>(Qt::WhatsThisCursor));
+
+    // The program's own wait cursor, put on in the mode and taken off after it, is its own too.
+    ui::BeginWaitCursor();
+    EXPECT_EQ(shape(), static_cast<int>(Qt::WaitCursor));
+    QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
+    ui::test::PumpEvents(20);
+    EXPECT_FALSE(ui::InContextHelpMode());
+    EXPECT_EQ(shape(), static_cast<int>(Qt::WaitCursor)) << "the mode took off the wait cursor";
+    ui::EndWaitCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), before);
 }
 
 } // namespace wait_pump_test
