@@ -467,6 +467,8 @@ void CzvtE1Analyser::RefreshSettings(const E1_GENERATOR_CONFIG& record) {
             return static_cast<BYTE>(code < 0 ? 255 : code);
         };
         m_config.framing = selected(IDC_FRAMING);
+        // An E1 carried in another signal has no line coding: its combo shows no selection, and
+        // taking that would send 0xFF. The record's own line coding goes back instead.
         if (m_bLineTest) {
             m_config.lineCoding = selected(IDC_LINE_CODING);
         }

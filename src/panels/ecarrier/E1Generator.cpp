@@ -336,7 +336,10 @@ void CzvtE1Generator::RefreshFromRecord() {
 void CzvtE1Generator::RefreshFromRecord(const E1_GENERATOR_CONFIG& record) {
     using namespace e1_generator;
     ReadTestAndWording();
-    if (!CanRefresh()) {
+    // A record is drawn on a shown page with a test, locked or not: a change made elsewhere
+    // during a round-trip-delay measurement is shown at once. The lock keeps the controls
+    // disabled (the enables below are ANDed with it).
+    if (!IsShown() || !HasTest()) {
         return;
     }
     const BYTE oldFraming = m_config.framing;
@@ -392,7 +395,7 @@ void CzvtE1Generator::RefreshFromRecord(const E1_GENERATOR_CONFIG& record) {
     }
     auto& fractional = Control<CTvkBttn>(IDC_FRACTIONAL);
     fractional.SetValue(m_config.fractional2M != 0 ? 1 : 0);
-    EnableControl(IDC_FRACTIONAL, m_config.framing != 0);
+    EnableControl(IDC_FRACTIONAL, m_config.framing != 0 && IsPanelEnabled());
     correction |= Control<CCustomComboBox>(IDC_ALARM).SelectByItemData(m_config.alarm) != 1;
     Control<CTvkBttn>(IDC_ALARM_ON).SetValue(m_config.alarmOn != 0 ? 1 : 0);
     UpdateControlStates();

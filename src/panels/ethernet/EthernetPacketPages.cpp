@@ -138,10 +138,6 @@ CEthernetSubPageBase::CEthernetSubPageBase(const ui::DialogTemplate& dialogTempl
     });
 }
 
-void CEthernetSubPageBase::PlaceInHalf(BYTE code) {
-    SetHalf(code == 3 ? 1 : code == 4 ? 2 : code);
-}
-
 void CEthernetSubPageBase::UpdateCaptions() {
     if (m_nLastLanguage != g_nLanguage) {
         m_nLastLanguage = static_cast<BYTE>(g_nLanguage);

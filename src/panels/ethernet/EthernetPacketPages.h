@@ -26,8 +26,6 @@ public:
     CEthernetSubPageBase(const ui::DialogTemplate& dialogTemplate, CWnd& tab,
                          CUpdateDataStruct* data, int port, int panelButton = IDC_PANEL_CONFIG);
     int Port() const { return m_port; }
-    // 1 or 3 upper, 2 or 4 lower.
-    void PlaceInHalf(BYTE code);
 
 protected:
     void OnOK() override {}

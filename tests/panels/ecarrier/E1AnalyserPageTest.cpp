@@ -224,6 +224,25 @@ TEST_F(E1AnalyserPageTest, AnUnknownFramingSendsNothingAndAnUnknownPatternIsRepa
     EXPECT_EQ(log.sets[0].testPattern, 0);
 }
 
+// A carried E1 offers no line coding: the repair sends the record's line coding, never the
+// empty combo's 0xFF.
+TEST_F(E1AnalyserPageTest, ACarriedE1RepairsThePatternAndKeepsTheRecordsLineCoding) {
+    SetTestCase(0, kCarriedE1, 1);
+    Store([](E1_GENERATOR_CONFIG& g) {
+        g.framing = 1;
+        g.testPattern = 0;
+        g.lineCoding = 1;
+    });
+    auto page = Make();
+    EXPECT_EQ(page->Control<CCustomComboBox>(IDC_LINE_CODING).GetCurSel(), -1);
+    Store([](E1_GENERATOR_CONFIG& g) { g.testPattern = 40; });
+    page->OnTargetEvent(72, nullptr);
+    ASSERT_EQ(log.sets.size(), 1u);
+    EXPECT_EQ(log.sets[0].changeWord, 0x7u);
+    EXPECT_EQ(log.sets[0].lineCoding, 1);
+    EXPECT_EQ(log.sets[0].testPattern, 0);
+}
+
 TEST_F(E1AnalyserPageTest, AStoppedTestDimsTheCurrentLedsAndKeepsTheHistory) {
     SetTestCase(0, kLineTest, 0);
     Store([](E1_GENERATOR_CONFIG& g) { g.framing = 1; });

@@ -501,11 +501,19 @@ TEST_F(E1GeneratorPageTest, TheRoundTripDelayLocksEveryControl) {
     log.sets.clear();
     EXPECT_FALSE(ClickAtPlace(*page, IDC_SEND_ERROR));
     EXPECT_FALSE(ClickAtPlace(*page, IDC_ALARM_ON));
-    // A record that comes now is not drawn.
-    Store([](E1_GENERATOR_CONFIG& g) { g.framing = 2; });
+    // A record that comes now is drawn, and the controls stay locked.
+    Store([](E1_GENERATOR_CONFIG& g) {
+        g.framing = 2;
+        g.testPattern = 15;
+        g.fractional2M = 0;
+    });
     page->OnTargetEvent(CzvtE1Generator::kRecordItem, nullptr);
-    EXPECT_NE(Selected(*page, IDC_FRAMING), "PCM31");
+    EXPECT_EQ(Selected(*page, IDC_FRAMING), "PCM31");
     EXPECT_TRUE(log.sets.empty());
+    for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_WORD, IDC_HEX, IDC_BINARY, IDC_INVERT_TX,
+                   IDC_FRACTIONAL, IDC_SEND_ERROR}) {
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    }
     SetRoundTripDelay(0, 0);
     page->OnTargetEvent(202, nullptr);
     EXPECT_TRUE(Enabled(*page, IDC_SEND_ERROR));
