@@ -2,9 +2,11 @@
 
 #include "platform/base/Sync.h"
 
+#include <gio/gio.h>
 #include <libsecret/secret.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -170,6 +172,40 @@ SecretStatus LoadSecret(const std::string& application, const std::string& name,
             secret_password_free(found);
             return SecretStatus::kDone;
         });
+}
+
+SessionBus ProbeSessionBus(std::uint32_t waitMs) {
+    const SecretStatus status =
+        secret_service::Bounded(waitMs, nullptr, [](secret_service::Call& call) {
+            GError* error = nullptr;
+            gchar* address =
+                g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, call.cancellable, &error);
+            if (address == nullptr) {
+                return secret_service::Failed(error);
+            }
+            // Its own connection, not the process's shared one: nothing is left behind.
+            GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
+                address,
+                static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                nullptr, call.cancellable, &error);
+            g_free(address);
+            if (connection == nullptr) {
+                return secret_service::Failed(error);
+            }
+            g_dbus_connection_close_sync(connection, nullptr, nullptr);
+            g_object_unref(connection);
+            return SecretStatus::kDone;
+        });
+    if (status == SecretStatus::kDone) {
+        return SessionBus::kAnswers;
+    }
+    return status == SecretStatus::kTimedOut ? SessionBus::kSilent : SessionBus::kAbsent;
+}
+
+void ForgetSessionBus() {
+    // An address of no transport: the bus libraries refuse it at once.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 SecretStatus EraseSecret(const std::string& application, const std::string& name,

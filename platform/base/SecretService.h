@@ -41,4 +41,17 @@ SecretStatus LoadSecret(const std::string& application, const std::string& name,
 SecretStatus EraseSecret(const std::string& application, const std::string& name,
                          const std::string& folder, std::uint32_t waitMs = kSecretWaitMs);
 
+// The session bus as the program's start-up finds it: one connection and its greeting, waited for
+// at most `waitMs` of the program's clock.
+enum class SessionBus {
+    kAnswers,
+    kAbsent, // none named, or nobody serves it: its users fail at once
+    kSilent, // it takes the connection and does not answer: its users would wait for good
+};
+inline constexpr std::uint32_t kBusProbeMs = 3000;
+SessionBus ProbeSessionBus(std::uint32_t waitMs = kBusProbeMs);
+// Points this process's session bus at nothing, so that every later user (the toolkit's
+// accessibility bridge, the keyring) fails at once instead of waiting on a silent bus.
+void ForgetSessionBus();
+
 } // namespace platform

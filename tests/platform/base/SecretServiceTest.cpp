@@ -141,4 +141,38 @@ TEST(SecretService, ASilentBusIsGivenUpWhenTheBoundHasPassed) {
     EXPECT_EQ(secret, "");
 }
 
+// The start-up's look at the session bus: a bus nobody serves is absent at once, a silent one is
+// found silent once the bound has passed, and once set aside no call waits on it.
+TEST(SecretService, TheStartUpSetsASilentSessionBusAside) {
+    auto clock = std::make_shared<platform::ManualClock>(0);
+    platform::ScopedClock installed(clock);
+    {
+        ScopedBusAddress bus("unix:path=/nonexistent/sui-no-bus");
+        EXPECT_EQ(platform::ProbeSessionBus(), platform::SessionBus::kAbsent);
+    }
+    SilentBus silent;
+    ASSERT_TRUE(silent.Ready());
+    ScopedBusAddress bus(silent.Address());
+    const std::uint64_t start = clock->NowMs();
+    std::atomic<bool> done{false};
+    platform::SessionBus found = platform::SessionBus::kAnswers;
+    std::thread caller([&] {
+        found = platform::ProbeSessionBus();
+        done = true;
+    });
+    EXPECT_TRUE(sui::test::Eventually([&] { return clock->WaiterCount() > 0 || done; }));
+    for (int step = 0; step < 100 && !done; ++step) {
+        clock->WaitForWaiters(std::chrono::milliseconds(1000));
+        clock->Advance(500);
+    }
+    caller.join();
+    EXPECT_EQ(found, platform::SessionBus::kSilent);
+    EXPECT_GE(clock->NowMs() - start, platform::kBusProbeMs);
+    platform::ForgetSessionBus();
+    std::string secret = "left over";
+    EXPECT_EQ(platform::LoadSecret("SUI-test", "Password", {"alice", "/tmp/x"}, secret),
+              SecretStatus::kNoService);
+    EXPECT_EQ(platform::ProbeSessionBus(), platform::SessionBus::kAbsent);
+}
+
 } // namespace secret_service_test
