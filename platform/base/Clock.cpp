@@ -107,6 +107,11 @@ bool ManualClock::WaitersCaughtUp() {
                        [this](const Waiter& waiter) { return waiter.seenStep == m_step; });
 }
 
+std::size_t ManualClock::WaiterCount() {
+    std::lock_guard guard(m_lock);
+    return m_waiters.size();
+}
+
 void ManualClock::WaitForWaiters(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!WaitersCaughtUp() && std::chrono::steady_clock::now() < end) {

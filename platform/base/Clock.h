@@ -4,6 +4,7 @@
 // 12-second retry takes milliseconds of real time.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,9 @@ public:
     // time the last Advance or Set gave. Whoever moves the clock in steps calls it before each
     // step, so a waiter a busy machine keeps from running is not stepped past its deadline.
     void WaitForWaiters(std::chrono::milliseconds limit);
+    // Threads in a timed wait on this clock now: a test that must move the clock past a wait
+    // another thread is about to begin first sees it begun.
+    std::size_t WaiterCount();
 
 private:
     struct Waiter {

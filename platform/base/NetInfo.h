@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Ipv4Interface {
     bool loopback = false;
     bool hasMac = false;
     std::array<std::uint8_t, 6> mac{};
+    bool dhcp = false; // the address was leased by a DHCP client (LeasedByDhcp)
 };
 
 // The host's name; empty when the system does not give one.
@@ -27,6 +29,25 @@ std::string HostName();
 // Every IPv4 address of the host, one entry per address, in the system's order.
 // kErrorSuccess, or kErrorNotAvailable when the system cannot list its interfaces.
 DWORD GetIpv4Interfaces(std::vector<Ipv4Interface>& interfaces);
+
+// Whether an address of link `linkIndex` came from a DHCP client. systemd-networkd keeps a lease
+// file per link in `leasesFolder` (/run/systemd/netif/leases); every DHCP client (networkd,
+// NetworkManager, dhclient, dhcpcd) gives the address it leases the lease's lifetime, which the
+// kernel keeps as an address that is not permanent, where a static address is permanent.
+bool LeasedByDhcp(const std::string& leasesFolder, unsigned linkIndex, bool permanent);
+
+// Tests give the host's interfaces in place of the system's while one of these lives.
+class ScopedIpv4Interfaces {
+public:
+    explicit ScopedIpv4Interfaces(std::vector<Ipv4Interface> interfaces);
+    ~ScopedIpv4Interfaces();
+    ScopedIpv4Interfaces(const ScopedIpv4Interfaces&) = delete;
+    ScopedIpv4Interfaces& operator=(const ScopedIpv4Interfaces&) = delete;
+
+private:
+    std::vector<Ipv4Interface> m_previous;
+    bool m_hadPrevious = false;
+};
 
 // The host's LAN port as the program shows it: the first interface that is up and not the
 // loopback; false (and `out` all zeros) when there is none.

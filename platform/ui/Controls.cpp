@@ -22,6 +22,8 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionComboBox>
 #include <QTreeWidget>
 
@@ -147,7 +149,30 @@ QSize ComboDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
     return size;
 }
 
-StaticWidget::StaticWidget(QWidget* parent, bool notify) : QLabel(parent), m_notify(notify) {}
+StaticWidget::StaticWidget(QWidget* parent, bool notify, bool prefix)
+    : QLabel(parent), m_notify(notify), m_prefix(prefix) {}
+
+void StaticWidget::paintEvent(QPaintEvent* e) {
+    if (!m_prefix || !pixmap().isNull()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // The text keeps its doubled "&" (as it was set and is read back); only the drawing takes
+    // the pair as one, as a plain label's does with its prefix.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect area = contentsRect();
+    area.adjust(margin(), margin(), -margin(), -margin());
+    QStyleOption option;
+    option.initFrom(this);
+    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+    if (wordWrap()) {
+        flags |= Qt::TextWordWrap;
+    }
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
+}
 
 void StaticWidget::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
@@ -317,7 +342,8 @@ QWidget* MakeWidget(const ControlTemplate& c, QWidget* dialog) {
     }
     case Ctl::Static:
     case Ctl::Picture: {
-        auto* w = new StaticWidget(dialog, (c.style & style::kStaticNotify) != 0);
+        auto* w = new StaticWidget(dialog, (c.style & style::kStaticNotify) != 0,
+                                   (c.style & style::kStaticPrefix) != 0);
         w->setAlignment(c.kind == Ctl::Picture ? Qt::AlignCenter : AlignmentOf(c.style));
         w->setWordWrap(true);
         if (c.style & style::kSunken) {

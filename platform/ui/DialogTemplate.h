@@ -47,6 +47,8 @@ inline constexpr UINT kListOwnerData = 1u << 13; // list view whose owner suppli
 inline constexpr UINT kListNoHeader = 1u << 14;  // list view without its column header
 inline constexpr UINT kComboDropDown = 1u << 15; // combo box with an edit field (CBN_EDITCHANGE)
 inline constexpr UINT kDefPushButton = 1u << 16; // push button drawn as the dialog's default
+// Static text that draws "&&" as one "&" and a single "&" (a mnemonic mark) not at all.
+inline constexpr UINT kStaticPrefix = 1u << 17;
 } // namespace style
 
 // A rectangle in dialog units; an empty one means "lay out on the grid".

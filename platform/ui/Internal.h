@@ -243,16 +243,18 @@ private:
 
 class StaticWidget : public QLabel {
 public:
-    StaticWidget(QWidget* parent, bool notify);
+    StaticWidget(QWidget* parent, bool notify, bool prefix = false);
     // Whether the control tells its dialog of clicks (the notify style).
     bool Notifies() const { return m_notify; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_notify;
+    bool m_prefix; // "&&" drawn as "&" (the prefix style)
 };
 
 class OwnerDrawWidget : public QWidget {

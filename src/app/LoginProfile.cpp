@@ -1,5 +1,6 @@
 #include "src/app/LoginProfile.h"
 
+#include "platform/base/FolderLock.h"
 #include "platform/base/RegistryStore.h"
 #include "src/core/Trace.h"
 
@@ -50,8 +51,8 @@ void ReadLoginProfile(SecretStore& secrets, std::string& userName, std::string& 
     registry.GetString(key, kUserName, userName);
     registry.CloseKey(key);
     if (remember != 0) {
-        secrets.Load(kPassword, password);
-        secrets.Load(kEncryptionKey, encryptionKey);
+        secrets.Load(userName, kPassword, password);
+        secrets.Load(userName, kEncryptionKey, encryptionKey);
     }
 }
 
@@ -70,78 +71,92 @@ void WriteLoginProfile(SecretStore& secrets, const std::string& userName,
     registry.SetDword(key, kRemember, static_cast<DWORD>(remember));
     DropClearSecrets(key);
     registry.CloseKey(key);
+    // The folder keeps one user's secrets: another user's earlier ones go first.
+    secrets.Erase(kPassword);
+    secrets.Erase(kEncryptionKey);
     if (remember != 0) {
-        secrets.Store(kPassword, password);
-        secrets.Store(kEncryptionKey, encryptionKey);
-    } else {
-        secrets.Erase(kPassword);
-        secrets.Erase(kEncryptionKey);
+        secrets.Store(userName, kPassword, password);
+        secrets.Store(userName, kEncryptionKey, encryptionKey);
     }
 }
 
 DesktopSecretStore::DesktopSecretStore(std::function<void(const std::string& text)> tell)
     : DesktopSecretStore(
-          Service{[](const std::string& name, const std::string& secret) {
-                      return platform::StoreSecret(login_profile::kApplication, name,
-                                                   std::string("SUI login: ") + name, secret);
-                  },
-                  [](const std::string& name, std::string& secret) {
-                      return platform::LoadSecret(login_profile::kApplication, name, secret);
-                  },
-                  [](const std::string& name) {
-                      return platform::EraseSecret(login_profile::kApplication, name);
-                  }},
+          Service{
+              [](const platform::SecretOwner& owner, const std::string& name,
+                 const std::string& secret) {
+                  return platform::StoreSecret(login_profile::kApplication, name, owner,
+                                               std::string("SUI login: ") + name, secret);
+              },
+              [](const platform::SecretOwner& owner, const std::string& name, std::string& secret) {
+                  return platform::LoadSecret(login_profile::kApplication, name, owner, secret);
+              },
+              [](const std::string& folder, const std::string& name) {
+                  return platform::EraseSecret(login_profile::kApplication, name, folder);
+              }},
           std::move(tell)) {}
 
 DesktopSecretStore::DesktopSecretStore(Service service,
                                        std::function<void(const std::string& text)> tell)
     : m_service(std::move(service)), m_tell(std::move(tell)) {}
 
-void DesktopSecretStore::Unavailable() {
-    if (m_told) {
+void DesktopSecretStore::Take(platform::SecretStatus status) {
+    if (status == platform::SecretStatus::kNoService) {
+        TraceMsg("Login profile: no secret service, the password and the key are not kept");
+        m_lost = status;
+    } else if (status == platform::SecretStatus::kTimedOut) {
+        TraceMsg("Login profile: the secret service did not answer in time");
+        m_lost = status;
+    }
+}
+
+void DesktopSecretStore::TellOnce(const char* timedOutText) {
+    if (m_told || !Lost()) {
         return;
     }
     m_told = true;
-    TraceMsg("Login profile: no secret service, the password and the key are not kept");
     if (m_tell) {
-        m_tell(kNoServiceText);
+        m_tell(m_lost == platform::SecretStatus::kTimedOut ? timedOutText : kNoServiceText);
     }
 }
 
-bool DesktopSecretStore::Store(const std::string& name, const std::string& secret) {
-    // A service found missing is not asked again: each call to a bus that does not answer holds
-    // the window's thread for the bus's whole call time-out (25 s), and nothing could be kept.
-    if (m_told) {
-        return false;
+// A service found missing or silent is not asked again: each call would wait its whole bound,
+// and nothing could be kept.
+bool DesktopSecretStore::Store(const std::string& user, const std::string& name,
+                               const std::string& secret) {
+    if (!Lost()) {
+        const platform::SecretStatus status =
+            m_service.store({user, platform::LockedFolderPath()}, name, secret);
+        Take(status);
+        if (status == platform::SecretStatus::kDone) {
+            return true;
+        }
     }
-    const platform::SecretStatus status = m_service.store(name, secret);
-    if (status == platform::SecretStatus::kNoService) {
-        Unavailable();
-    }
-    return status == platform::SecretStatus::kDone;
+    TellOnce(kStoreTimedOutText);
+    return false;
 }
 
-bool DesktopSecretStore::Load(const std::string& name, std::string& secret) {
-    if (m_told) {
+bool DesktopSecretStore::Load(const std::string& user, const std::string& name,
+                              std::string& secret) {
+    secret.clear();
+    if (!Lost()) {
+        const platform::SecretStatus status =
+            m_service.load({user, platform::LockedFolderPath()}, name, secret);
+        Take(status);
+        if (status == platform::SecretStatus::kDone) {
+            return true;
+        }
         secret.clear();
-        return false;
     }
-    const platform::SecretStatus status = m_service.load(name, secret);
-    if (status != platform::SecretStatus::kDone) {
-        secret.clear();
-    }
-    if (status == platform::SecretStatus::kNoService) {
-        Unavailable();
-    }
-    return status == platform::SecretStatus::kDone;
+    TellOnce(kLoadTimedOutText);
+    return false;
 }
 
+// Nothing is told here: nothing was asked to be kept (a store that follows tells).
 void DesktopSecretStore::Erase(const std::string& name) {
-    // Nothing to tell: nothing was asked to be kept.
-    if (m_told) {
-        return;
+    if (!Lost()) {
+        Take(m_service.erase(platform::LockedFolderPath(), name));
     }
-    m_service.erase(name);
 }
 
 } // namespace app

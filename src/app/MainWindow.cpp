@@ -16,6 +16,7 @@
 #include "src/app/TelecomMainDlg.h"
 #include "src/app/ToolsPageHooks.h"
 #include "src/app/Travik200App.h"
+#include "src/controls/DialogHosts.h"
 #include "src/controls/UserIdentification.h"
 #include "src/core/Trace.h"
 #include "src/data/CUpdateDataStruct.h"
@@ -63,8 +64,19 @@ constexpr ControlTemplate kControls[] = {
     {1022, Ctl::TvkLabel, "", 0, true, {441, 5, 60, 12}},
     // The status lines, then the unit's caption and the buttons beside them, share the band
     // below the pages (the pages reach 562 pixels down; the window fits an 800 x 600 screen).
-    {CTravik200Dlg::IDC_TEST1, Ctl::Static, " Test 1:", 0, false, {2, 350, 346, 9}},
-    {CTravik200Dlg::IDC_TEST2, Ctl::Static, " Test 2:", 0, false, {2, 360, 346, 9}},
+    // The status lines double a test name's "&": their labels draw the pair as one.
+    {CTravik200Dlg::IDC_TEST1,
+     Ctl::Static,
+     " Test 1:",
+     ui::style::kStaticPrefix,
+     false,
+     {2, 350, 346, 9}},
+    {CTravik200Dlg::IDC_TEST2,
+     Ctl::Static,
+     " Test 2:",
+     ui::style::kStaticPrefix,
+     false,
+     {2, 360, 346, 9}},
     {CTravik200Dlg::IDC_CAPTION, Ctl::TvkLabel, "", 0, true, {350, 351, 78, 12}},
     {CTravik200Dlg::IDC_MINIMIZE, Ctl::TvkButton, "_", 0, false, {430, 350, 22, 15}},
     {CTravik200Dlg::IDC_HELP, Ctl::TvkButton, "?", 0, false, {454, 350, 22, 15}},
@@ -513,6 +525,13 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
         return 12;
     }
     cancelled = false;
+    if (app.GetLoginFormFlag() == 1) {
+        // The login section was offered: its "Remember Settings" keeps or forgets what was typed.
+        LoginProfile accepted = login.Accepted();
+        app.WriteLoginProfile(accepted);
+        main_window::Wipe(accepted.password);
+        main_window::Wipe(accepted.encryptionKey);
+    }
     std::string user = login.m_strUserName;
     std::string password = login.m_strPassword;
     // With the login section shown the typed identity is used; the default account stands in

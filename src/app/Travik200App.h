@@ -80,6 +80,7 @@ public:
     int GetLoginFormFlag() override { return m_bLogin; }
     std::string GetEncryptionKey() override { return m_strEncryptionKey; }
     void ReadLoginProfile(LoginProfile& profile) override;
+    void WriteLoginProfile(const LoginProfile& profile) override;
     void ReadLoginProfile(std::string& userName, std::string& password, std::string& key,
                           int& remember);
     void WriteLoginProfile(const std::string& userName, const std::string& password,

@@ -549,6 +549,10 @@ void CTravik200App::ReadLoginProfile(std::string& userName, std::string& passwor
     app::ReadLoginProfile(*m_secrets, userName, password, key, remember);
 }
 
+void CTravik200App::WriteLoginProfile(const LoginProfile& profile) {
+    WriteLoginProfile(profile.userName, profile.password, profile.encryptionKey, profile.remember);
+}
+
 void CTravik200App::WriteLoginProfile(const std::string& userName, const std::string& password,
                                       const std::string& key, int remember) {
     app::WriteLoginProfile(*m_secrets, userName, password, key, remember);

@@ -115,4 +115,7 @@ public:
     virtual int GetLoginFormFlag() = 0;
     virtual std::string GetEncryptionKey() = 0;
     virtual void ReadLoginProfile(LoginProfile& profile) = 0;
+    // The login the operator accepted: the owner of the dialog writes it, so that "Remember
+    // Settings" keeps it for the next start.
+    virtual void WriteLoginProfile(const LoginProfile& profile) = 0;
 };

@@ -181,6 +181,10 @@ BOOL CUserIdentification::OnInitDialog() {
     return TRUE;
 }
 
+LoginProfile CUserIdentification::Accepted() const {
+    return {m_strUserName, m_strPassword, m_strEncryptionKey, m_nRemember};
+}
+
 void CUserIdentification::OnOK() {
     SetFocus();
 }

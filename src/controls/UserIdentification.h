@@ -10,6 +10,7 @@
 
 class LoginHost;
 struct ConnectionSettings;
+struct LoginProfile;
 
 class CUserIdentification : public CDialog {
 public:
@@ -37,6 +38,8 @@ public:
     CUserIdentification(void* data, CWnd* parent, int mode, LoginHost& app);
 
     void* Data() const { return m_pData; }
+    // What the operator accepted, as the login profile keeps it (after IDOK).
+    LoginProfile Accepted() const;
 
     std::string m_strUserName;
     std::string m_strPassword;

@@ -569,11 +569,10 @@ BYTE CommandService::IsLockSourceValid() {
 }
 
 BYTE CommandService::MatchLockSource(const char* text) {
-
     BYTE record[cmd::kLockSize] = {};
     m_cache.Read(cmd::kLockSource, 0, record, sizeof record);
-    // Any flag but 0 is a lock, as the options tab shows it.
-    if (record[cmd::kLockByte] == 0) {
+    // Only a lock byte of 1 names a holder: with any other value nobody is held out.
+    if (record[cmd::kLockByte] != 1) {
         return 0;
     }
     const char* field = reinterpret_cast<const char*>(record + cmd::kHolderAt);

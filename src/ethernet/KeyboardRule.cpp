@@ -30,7 +30,11 @@ void ApplyKeyboardRule(EthernetHost& host, const KeyboardRule& rule, int control
         return;
     }
     const bool toField = other.sameDialog && isField(other.controlId);
-    if (displayed != 0 && (other.none || (other.sameThread && !toField))) {
+    // No window of ours taking the focus is the focus leaving the program: the operator comes
+    // back to the field and finds the keyboard where it was.
+    const bool closes =
+        !other.none && other.sameThread && !toField && (!rule.dialogOnly || other.sameDialog);
+    if (displayed != 0 && closes) {
         host.DestroyKeyboard(displayed);
     }
 }

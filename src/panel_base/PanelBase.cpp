@@ -97,7 +97,10 @@ void CzvtPanelBase::ReadTestAndWording() {
     m_nTestIndex = found.test;
     m_bSdh = found.sdh;
     m_interfaceKind = found.interfaceKind;
-    const bool sdhId = m_bSdh && HasTest() && m_params.windowHelpIdSdh != 0;
+    // The wording word outlives the test that set it: an SDH-worded page without a test is
+    // still an SDH page, and the macro recorder names its variables by this id.
+    const bool sdhId =
+        m_bSdh && (HasTest() || !m_params.sdhHelpIdNeedsTest) && m_params.windowHelpIdSdh != 0;
     SetWindowContextHelpId(sdhId ? m_params.windowHelpIdSdh : m_params.windowHelpId);
     InstallHelp();
 }

@@ -28,8 +28,10 @@ struct PanelParams {
     std::span<const DWORD> channels;    // struct ids the panel subscribes to
     std::span<const DWORD> recordItems; // items that refresh the panel from its record
     TestCaseRule rule = TestCaseRule::StartedFlagChange;
-    DWORD windowHelpId = 0;            // SONET wording (and no test)
-    DWORD windowHelpIdSdh = 0;         // SDH wording once the panel has a test; 0: the same
+    DWORD windowHelpId = 0;    // SONET wording
+    DWORD windowHelpIdSdh = 0; // SDH wording, with a test or without; 0: the same
+    // The SDH id waits for a test (a page that sets its help id only once it has one).
+    bool sdhHelpIdNeedsTest = false;
     std::span<const ui::HelpRow> help; // (control, SONET id, SDH id)
     DWORD helpDefault = 0;
     DWORD helpDefaultSdh = 0;

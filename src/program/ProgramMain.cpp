@@ -1,6 +1,7 @@
 #include "src/program/ProgramMain.h"
 
 #include "platform/base/InteractiveThread.h"
+#include "platform/base/SecretService.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiServices.h"
@@ -12,6 +13,7 @@
 #include "src/app/TabLogger.h"
 #include "src/app/Travik200App.h"
 #include "src/controls/DownloadDlg.h"
+#include "src/core/Trace.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
 #include "src/panels/ethernet/EthernetPages.h"
 #include "src/panels/measure/MeasurementPanels.h"
@@ -82,6 +84,14 @@ int RunProgram(int argc, char** argv, const ProgramOptions& options) {
     // users can read those in the process list; the application parses its own copy and wipes it.
     std::vector<std::string> arguments(argv + 1, argv + argc);
     app::BlankSecretArguments(argc - 1, argv + 1);
+    // A session bus that takes connections and never answers would stop the start before the
+    // window shows (the toolkit's accessibility bridge connects on the window's thread) and hold
+    // every keyring call: such a bus is set aside for this run, and the login goes on without
+    // the remembered values (the secret store says so once).
+    if (platform::ProbeSessionBus() == platform::SessionBus::kSilent) {
+        TraceMsg("start-up: the session bus does not answer; it is not used in this run");
+        platform::ForgetSessionBus();
+    }
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     ui::ApplyAppPalette(application);

@@ -361,8 +361,8 @@ void CTabOptions::ShowLanPort() {
     SetDlgItemText(IDC_LAN_MASK, dotted(mask));
     SetDlgItemText(IDC_LAN_MAC, platform::FormatMac(lan.mac));
     SetDlgItemText(IDC_HOST_NAME, platform::HostName());
-    // DHCP is not known here: the toggle stays up.
-    Control<CTvkBttn>(IDC_LAN_DHCP).SetValue(0);
+    // Down when the host's LAN address was leased by a DHCP client.
+    Control<CTvkBttn>(IDC_LAN_DHCP).SetValue(lan.dhcp ? 1 : 0);
 }
 
 // --- User information ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
+#include "src/controls/DialogHosts.h"
 #include "src/controls/LockSourceInfoDlg.h"
 #include "src/controls/UserIdentification.h"
 #include "src/core/Trace.h"
@@ -185,6 +186,7 @@ void CTabOptions::Unlock() {
         INT_PTR result = IDCANCEL;
         std::string user;
         std::string password;
+        LoginProfile accepted;
         {
             CUserIdentification dialog(m_pUDS, this, 1, m_host.Login());
             m_pModal = &dialog;
@@ -192,7 +194,11 @@ void CTabOptions::Unlock() {
             m_pModal = nullptr;
             user = dialog.m_strUserName;
             password = dialog.m_strPassword;
+            if (result == IDOK) {
+                accepted = dialog.Accepted();
+            }
             Wipe(dialog.m_strPassword);
+            Wipe(dialog.m_strEncryptionKey);
         }
         ui::CWaitCursor wait;
         if (result == IDCANCEL) {
@@ -210,6 +216,12 @@ void CTabOptions::Unlock() {
                 reinterpret_cast<const LOCK_SOURCE_INFO&>(m_lock), user.c_str(), password.c_str());
         }
         Wipe(password);
+        if (status != 14) {
+            // The unit took the identity: "Remember Settings" keeps or forgets it.
+            m_host.Login().WriteLoginProfile(accepted);
+        }
+        Wipe(accepted.password);
+        Wipe(accepted.encryptionKey);
         if (status == 14) {
             if (Message("\n\n Invalid UserName or Password", 16) == IDCANCEL) {
                 return;
@@ -236,6 +248,14 @@ void CTabOptions::ApplyLockState() {
         m_pUDS->GetLockSourceInfo(reinterpret_cast<LOCK_SOURCE_INFO&>(m_lock));
     }
     const bool locked = m_lock[kLockedAt] != 0;
+    if (!locked) {
+        // A unit freed elsewhere (another host's unlock, the unit's own reset) while this tab
+        // held the screen lock would leave every table control greyed with page and tab
+        // switching back on, and "Unlock" no longer offered: nothing could give them back. The
+        // free record ends the screen lock here as an unlock would, before the target-side
+        // buttons below take their free state.
+        RestoreTable();
+    }
     for (int id : kLockGroup) {
         GetDlgItem(id)->ShowWindow(locked ? SW_SHOW : SW_HIDE);
     }
@@ -248,7 +268,6 @@ void CTabOptions::ApplyLockState() {
     auto& title = Control<CTvkStatic>(IDC_LOCK_TITLE);
     if (!locked) {
         Control<CTvkBttn>(IDC_LOCK).SetCaption("Lock");
-        RestoreTable();
         m_host.SetPagesEnabled(TRUE);
         m_page.EnableTabSwitching(TRUE);
         return;

@@ -109,6 +109,7 @@ struct FakeLogin : LoginHost {
     int GetLoginFormFlag() override { return 0; }
     std::string GetEncryptionKey() override { return ""; }
     void ReadLoginProfile(LoginProfile&) override {}
+    void WriteLoginProfile(const LoginProfile&) override {}
     ConnectionSettings settings{};
 };
 

@@ -2,8 +2,11 @@
 // account, the login, the version check and the target clock.
 
 #include "platform/base/RegistryStore.h"
+#include "platform/base/SecretService.h"
 #include "platform/base/WallClock.h"
+#include "platform/ui/TvkControls.h"
 #include "src/app/AppSettings.h"
+#include "src/app/LoginProfile.h"
 #include "src/controls/UserIdentification.h"
 #include "src/link/RkConnection.h"
 #include "tests/app/MainWindowTestSupport.h"
@@ -14,7 +17,13 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace opening_test {
@@ -154,6 +163,100 @@ TEST_F(OpeningTest, TheLoginDialogsTypedIdentityOpensTheConnection) {
     });
     EXPECT_EQ(user, "typed");
     EXPECT_EQ(password, "pw");
+}
+
+// The desktop's secret service, held in memory across two starts of the program.
+struct KeptSecrets {
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> kept;
+    app::DesktopSecretStore::Service Service() {
+        return {[this](const platform::SecretOwner& owner, const std::string& name,
+                       const std::string& secret) {
+                    kept[{owner.folder, owner.user, name}] = secret;
+                    return platform::SecretStatus::kDone;
+                },
+                [this](const platform::SecretOwner& owner, const std::string& name,
+                       std::string& secret) {
+                    const auto it = kept.find({owner.folder, owner.user, name});
+                    if (it == kept.end()) {
+                        return platform::SecretStatus::kNotFound;
+                    }
+                    secret = it->second;
+                    return platform::SecretStatus::kDone;
+                },
+                [this](const std::string& folder, const std::string& name) {
+                    std::erase_if(kept, [&](const auto& item) {
+                        return std::get<0>(item.first) == folder && std::get<2>(item.first) == name;
+                    });
+                    return platform::SecretStatus::kDone;
+                }};
+    }
+};
+
+// Every file of the data folder holds none of `texts`.
+void ExpectInNoFile(const std::string& folder, const std::vector<std::string>& texts) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file),
+                                std::istreambuf_iterator<char>()};
+        for (const std::string& text : texts) {
+            EXPECT_EQ(bytes.find(text), std::string::npos) << entry.path() << " holds " << text;
+        }
+    }
+}
+
+// "Remember Settings" ticked at the start-up login keeps the identity: the next start with
+// -LOGIN fills the fields, the password and key kept only in the secret service. Unticked, the
+// next start fills nothing and the secrets are gone.
+TEST_F(OpeningTest, ARememberedLoginFillsTheNextStartsLogin) {
+    KeptSecrets secrets;
+    beforeRun = [&](CTravik200App& prepared) {
+        prepared.SetSecretStore(
+            std::make_unique<app::DesktopSecretStore>(secrets.Service(), nullptr));
+    };
+    const std::string password = "Pa55-w0rd!";
+    const std::string key = "00112233445566778899AABBCCDDEEFF";
+    using U = CUserIdentification;
+    const auto login = [&](bool tick, std::vector<std::string>& seen) {
+        ui::test::OnNextModal([&, tick](CDialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), U::IDD);
+            seen = {dialog.GetDlgItemText(U::IDC_USER), dialog.GetDlgItemText(U::IDC_PASSWORD),
+                    dialog.GetDlgItemText(U::IDC_KEY),
+                    std::to_string(dialog.Control<CTvkBttn>(U::IDC_REMEMBER).GetValue())};
+            dialog.SetDlgItemText(U::IDC_USER, "");
+            EXPECT_TRUE(ui::test::TypeText(dialog, U::IDC_USER, "operator7"));
+            dialog.SetDlgItemText(U::IDC_PASSWORD, "");
+            EXPECT_TRUE(ui::test::TypeText(dialog, U::IDC_PASSWORD, password));
+            dialog.SetDlgItemText(U::IDC_KEY, "");
+            EXPECT_TRUE(ui::test::TypeText(dialog, U::IDC_KEY, key));
+            if ((dialog.Control<CTvkBttn>(U::IDC_REMEMBER).GetValue() != 0) != tick) {
+                EXPECT_TRUE(ui::test::Click(dialog, U::IDC_REMEMBER));
+            }
+            EXPECT_TRUE(ui::test::Click(dialog, U::IDC_OK));
+        });
+    };
+    std::vector<std::string> seen;
+    login(true, seen);
+    Run("-IP 127.0.0.1 -LOGIN", [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "", "", "0"}));
+    EXPECT_EQ(secrets.kept.size(), 2u);
+    ExpectInNoFile(m_home.Path(), {password, key});
+
+    // The next start reads the profile: every field filled, the switch on.
+    login(false, seen);
+    Run("-IP 127.0.0.1 -LOGIN", [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(seen, (std::vector<std::string>{"operator7", password, key, "1"}));
+    // Unticked: the secrets left the service, and the start after fills nothing of them.
+    EXPECT_TRUE(secrets.kept.empty());
+    login(false, seen);
+    Run("-IP 127.0.0.1 -LOGIN", [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+    EXPECT_EQ(seen[1], "");
+    EXPECT_EQ(seen[3], "0");
+    ExpectInNoFile(m_home.Path(), {password, key});
 }
 
 TEST_F(OpeningTest, TheStartUpLoginShowsTheAddressAndOpensTheOneTyped) {

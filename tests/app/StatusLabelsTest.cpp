@@ -9,9 +9,12 @@
 #include "tests/app/MainWindowTestSupport.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace status_labels_test {
 
@@ -84,6 +87,40 @@ TEST_F(StatusLabelsTest, TheTestLinesAreWrittenInTheirOwnColour) {
             }
             EXPECT_GT(textPixels, 0);
         }
+        Finish(window, IDOK);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// A test named "A&B": the line's text holds the doubled "&", and the label draws it once, as a
+// label given the single "&" draws it.
+TEST_F(StatusLabelsTest, AnAmpersandInATestNameIsDrawnOnce) {
+    Run("", [&](CTravik200Dlg& window) {
+        auto& testCase = fake->Record(38);
+        std::memcpy(testCase.data() + 56, "A&B", 4);
+        window.DispatchDataItem(38, nullptr);
+        const std::string text = window.GetDlgItemText(CTravik200Dlg::IDC_TEST1);
+        ASSERT_EQ(text.substr(0, 10), "A&&B    :[");
+        auto* line = qobject_cast<QLabel*>(window.GetDlgItem(CTravik200Dlg::IDC_TEST1)->Widget());
+        ASSERT_NE(line, nullptr);
+        // A plain label in the same place, given the text with one "&".
+        QLabel expected(line->parentWidget());
+        expected.setFont(line->font());
+        expected.setPalette(line->palette());
+        expected.setAlignment(line->alignment());
+        expected.setWordWrap(false);
+        expected.setGeometry(line->geometry());
+        std::string shown = text;
+        shown.erase(1, 1);
+        expected.setText(QString::fromStdString(shown));
+        expected.show();
+        const auto picture = [](QWidget* widget) {
+            return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        EXPECT_EQ(picture(line), picture(&expected));
+        // The doubled form draws differently, so the comparison sees a doubled "&".
+        expected.setText(QString::fromStdString(text));
+        EXPECT_NE(picture(line), picture(&expected));
         Finish(window, IDOK);
     });
     EXPECT_TRUE(ran);

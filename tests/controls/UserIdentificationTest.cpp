@@ -22,6 +22,7 @@ public:
     int GetLoginFormFlag() override { return loginForm; }
     std::string GetEncryptionKey() override { return "settings-key"; }
     void ReadLoginProfile(LoginProfile& out) override { out = profile; }
+    void WriteLoginProfile(const LoginProfile& in) override { profile = in; }
     ConnectionSettings settings;
     LoginProfile profile;
     int loginForm = 0;

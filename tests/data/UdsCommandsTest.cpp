@@ -313,7 +313,8 @@ TEST_F(UdsCommandsTest, TheLockHolderIsMatchedInTheRecordsCodePage) {
         {"holder cut to 24 characters", 1, "abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwxyz",
          0},
         {"no user", 1, "alice", nullptr, 1},
-        {"flag 2 is a lock", 2, "alice", "bob", 1},
+        {"flag 2 holds nobody out", 2, "alice", "bob", 0},
+        {"flag 255 holds nobody out", 255, "alice", "bob", 0},
         {"flag 0 is free", 0, "alice", "bob", 0},
     };
     for (const Case& c : cases) {

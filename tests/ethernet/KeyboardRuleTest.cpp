@@ -72,7 +72,7 @@ TEST(KeyboardRuleTest, FieldsShowTheKeyboardAndTheFocusLeavingClosesIt) {
          Peer(false, false, true, false, 12),
          {},
          {2}},
-        {"to no window: closed", 2, 11, false, nobody, {}, {2}},
+        {"to no window (the focus left the program): kept", 2, 11, false, nobody, {}, {}},
         {"to another program: kept", 2, 11, false, Peer(false, false, false, false, -1), {}, {}},
         {"nothing shown: nothing closed", 0, 11, false, nobody, {}, {}},
     };
@@ -81,6 +81,32 @@ TEST(KeyboardRuleTest, FieldsShowTheKeyboardAndTheFocusLeavingClosesIt) {
         host.displayed = c.displayed;
         ethernet::ApplyKeyboardRule(host, {kFields, 2, 230, 75}, c.control, c.gained, c.other);
         EXPECT_EQ(host.created, c.created) << c.what;
+        EXPECT_EQ(host.destroyed, c.destroyed) << c.what;
+    }
+}
+
+// A rule bound to its dialog: only the dialog or one of its controls taking the focus closes the
+// keyboard; another window of the program keeps it.
+TEST(KeyboardRuleTest, ADialogBoundRuleClosesOnlyForItsOwnDialog) {
+    struct Case {
+        const char* what;
+        ui::FocusPeer other;
+        std::vector<int> destroyed;
+    };
+    const Case cases[] = {
+        {"to another control of the dialog: closed", Peer(false, false, true, true, 50), {2}},
+        {"to a window of another dialog: kept", Peer(false, false, true, false, 50), {}},
+        {"to a field id of another dialog: kept", Peer(false, false, true, false, 12), {}},
+        {"to another field: kept", Peer(false, false, true, true, 13), {}},
+        {"to the keyboard: kept", Peer(false, true, false, false, -1), {}},
+        {"to no window: kept", Peer(true, false, false, false, -1), {}},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        host.displayed = 2;
+        ethernet::KeyboardRule rule{kFields, 2, 100, 100};
+        rule.dialogOnly = true;
+        ethernet::ApplyKeyboardRule(host, rule, 11, false, c.other);
         EXPECT_EQ(host.destroyed, c.destroyed) << c.what;
     }
 }

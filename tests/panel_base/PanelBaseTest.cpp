@@ -44,8 +44,9 @@ public:
     const QFont* pageFont = nullptr;
 };
 
-panels::PanelParams MakeParams(panels::TestCaseRule rule) {
+panels::PanelParams MakeParams(panels::TestCaseRule rule, bool sdhHelpIdNeedsTest = false) {
     panels::PanelParams params;
+    params.sdhHelpIdNeedsTest = sdhHelpIdNeedsTest;
     params.pageId = 2;
     params.channels = kChannels;
     params.recordItems = kChannels;
@@ -62,8 +63,9 @@ panels::PanelParams MakeParams(panels::TestCaseRule rule) {
 // The smallest panel: one data control, counts of what the base asks of it.
 class FixturePanel : public panels::CzvtPanelBase {
 public:
-    FixturePanel(CWnd* host, CUpdateDataStruct* data, panels::TestCaseRule rule)
-        : CzvtPanelBase(kPanelTemplate, host, data, MakeParams(rule)) {
+    FixturePanel(CWnd* host, CUpdateDataStruct* data, panels::TestCaseRule rule,
+                 bool sdhHelpIdNeedsTest = false)
+        : CzvtPanelBase(kPanelTemplate, host, data, MakeParams(rule, sdhHelpIdNeedsTest)) {
         Create(host);
     }
     ~FixturePanel() override { DestroyWindow(); }
@@ -235,6 +237,24 @@ TEST_F(PanelBaseTest, APanelWithoutTestTakesNoTestCaseAndNoLock) {
     EXPECT_TRUE(panel.IsPanelEnabled());
     EXPECT_TRUE(panel.GetDlgItem(kButton)->IsWindowEnabled());
     EXPECT_EQ(panel.refreshes, 0);
+}
+
+// The wording word keeps SDH after the SDH test is cleared: the SDH window id follows the wording,
+// unless the panel sets it only with a test.
+TEST_F(PanelBaseTest, TheSdhWindowHelpIdFollowsTheWordingWithoutATest) {
+    SetTestCase(0, 0, 0, 92);
+    SetTestCase(-1, 0);
+    struct Case {
+        bool needsTest;
+        DWORD window;
+    };
+    for (const Case& c : {Case{false, 99993}, Case{true, 154}}) {
+        SCOPED_TRACE(c.needsTest);
+        FixturePanel panel(&host, &uds, panels::TestCaseRule::Always, c.needsTest);
+        EXPECT_FALSE(panel.HasTest());
+        EXPECT_TRUE(panel.IsSdh());
+        EXPECT_EQ(panel.GetWindowContextHelpId(), c.window);
+    }
 }
 
 TEST_F(PanelBaseTest, CaptionsOnlyWhenTheLanguageChanged) {

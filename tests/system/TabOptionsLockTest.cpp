@@ -146,12 +146,12 @@ TEST_F(LockTest, TheRecordDecidesTheState) {
         const char* caption;
         bool confined;
     };
-    // A flag other than 0 and 1 is a lock like 1.
+    // A flag other than 0 and 1 shows the lock, but names no holder: nobody is confined.
     const Case cases[] = {
         {"held by this user", 1, "alice", "*** UNIT LOCKED ***", "Unlock", false},
         {"held by another user", 1, "bob", "*** USER LOCKED ***", "Unlock", true},
         {"free", 0, "", nullptr, "Lock", false},
-        {"flag 2, held by another user", 2, "bob", "*** USER LOCKED ***", "Unlock", true},
+        {"flag 2, held by another user", 2, "bob", "*** UNIT LOCKED ***", "Unlock", false},
         {"flag 255, held by this user", 255, "alice", "*** UNIT LOCKED ***", "Unlock", false},
     };
     for (const Case& c : cases) {
@@ -258,6 +258,32 @@ TEST_F(LockTest, TheScreenLockDisablesTheTableUntilTheUnlock) {
     EXPECT_EQ(window.pageSwitching, 1);
 }
 
+// The unit freed elsewhere while this tab holds the screen lock: the free record gives every
+// table control and both "DHCP" toggles their recorded state back, as the unlock does; a control
+// greyed before the lock stays greyed.
+TEST_F(LockTest, AFreeRecordDuringTheScreenLockGivesTheTableBack) {
+    ASSERT_FALSE(options->GetDlgItem(T::IDC_LAN_ADDRESS)->IsWindowEnabled());
+    const bool mgmtDhcpLook = options->Control<CTvkBttn>(T::IDC_MGMT_DHCP).IsEnabledLook();
+    AnswerLockDialog(true);
+    ClickLock();
+    ASSERT_EQ(Banner(), "* UNIT AND SCREEN LOCKED *");
+    ASSERT_FALSE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
+    EXPECT_FALSE(options->Control<CTvkBttn>(T::IDC_LAN_DHCP).IsEnabledLook());
+    PushLock(false, "");
+    EXPECT_EQ(LockCaption(), "Lock");
+    for (int id : {T::IDC_CONTACT, T::IDC_MGMT_ADDRESS, T::IDC_SET_TIME}) {
+        EXPECT_TRUE(options->GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    EXPECT_FALSE(options->GetDlgItem(T::IDC_LAN_ADDRESS)->IsWindowEnabled());
+    EXPECT_EQ(options->Control<CTvkBttn>(T::IDC_MGMT_DHCP).IsEnabledLook(), mgmtDhcpLook);
+    EXPECT_EQ(page->TabSwitching(), 1);
+    EXPECT_EQ(window.pageSwitching, 1);
+    // A later lock records the table afresh.
+    AnswerLockDialog(true);
+    ClickLock();
+    EXPECT_FALSE(options->GetDlgItem(T::IDC_CONTACT)->IsWindowEnabled());
+}
+
 TEST_F(LockTest, RefusalsCountToALockoutOnThePlatformClock) {
     PushLock(true, "alice");
     link.lockAnswer = 0; // the unit refuses the credentials
@@ -281,11 +307,31 @@ TEST_F(LockTest, RefusalsCountToALockoutOnThePlatformClock) {
     EXPECT_EQ(Take(), std::vector<std::string>{});
     EXPECT_EQ(unusedAnswers, 0);
     clock->Advance(1);
+    // No refused identity was written to the login profile.
+    EXPECT_TRUE(window.login.written.empty());
     link.lockAnswer = 1;
     AnswerIdentification("alice", "right");
     ClickLock();
     EXPECT_EQ(Take(), (std::vector<std::string>{"identification"}));
     EXPECT_EQ(options->FailedUnlocks(), 0);
+}
+
+// The unlock the unit takes writes the login profile as the operator left the dialog:
+// "Remember Settings" ticked keeps the identity for the next login.
+TEST_F(LockTest, AnAcceptedUnlockWritesTheLoginProfile) {
+    PushLock(true, "alice");
+    link.lockAnswer = 1;
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CUserIdentification::IDC_USER, "alice");
+        dialog.SetDlgItemText(CUserIdentification::IDC_PASSWORD, "right");
+        EXPECT_TRUE(ui::test::Click(dialog, CUserIdentification::IDC_REMEMBER));
+        EXPECT_TRUE(ui::test::Click(dialog, CUserIdentification::IDC_OK));
+    });
+    ClickLock();
+    ASSERT_EQ(window.login.written.size(), 1u);
+    EXPECT_EQ(window.login.written[0].userName, "alice");
+    EXPECT_EQ(window.login.written[0].password, "right");
+    EXPECT_EQ(window.login.written[0].remember, 1);
 }
 
 // The five-minute wait runs from the lockout message, however long the refused tries took; after

@@ -329,26 +329,36 @@ TEST_F(TabOptionsTest, TheFirstProfileItemAfterUpdateKeepsTheEditsTheSecondRefre
     EXPECT_EQ(options.GetDlgItemText(T::IDC_CONTACT), "Bob");
 }
 
+// The LAN group shows the host's port, its "DHCP" toggle down when the address was leased.
 TEST_F(TabOptionsTest, TheLanGroupShowsThisHostAndChangesNothing) {
-    CTabOptions& options = Options();
-    platform::Ipv4Interface lan;
-    platform::FirstLanInterface(lan);
-    BYTE b[4];
-    std::memcpy(b, &lan.address, 4);
-    char dotted[24];
-    std::snprintf(dotted, sizeof dotted, "%03d . %03d . %03d . %03d", b[0], b[1], b[2], b[3]);
-    EXPECT_EQ(options.GetDlgItemText(T::IDC_LAN_ADDRESS), dotted);
-    EXPECT_EQ(options.GetDlgItemText(T::IDC_HOST_NAME), platform::HostName());
-    EXPECT_EQ(options.GetDlgItemText(T::IDC_LAN_MAC), platform::FormatMac(lan.mac));
-    for (int id : {T::IDC_HOST_NAME, T::IDC_LAN_ADDRESS, T::IDC_LAN_MASK, T::IDC_LAN_DHCP,
-                   T::IDC_LAN_UPDATE}) {
-        EXPECT_FALSE(options.GetDlgItem(id)->IsWindowEnabled()) << id;
+    for (const bool dhcp : {false, true}) {
+        SCOPED_TRACE(dhcp);
+        platform::Ipv4Interface given;
+        given.name = "lan0";
+        given.address = 0x0701A8C0; // 192.168.1.7
+        given.netmask = 0x00FFFFFF;
+        given.up = true;
+        given.hasMac = true;
+        given.mac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+        given.dhcp = dhcp;
+        platform::ScopedIpv4Interfaces host({given});
+        CTabOptions& options = Options();
+        EXPECT_EQ(options.GetDlgItemText(T::IDC_LAN_ADDRESS), "192 . 168 . 001 . 007");
+        EXPECT_EQ(options.GetDlgItemText(T::IDC_LAN_MASK), "255 . 255 . 255 . 000");
+        EXPECT_EQ(options.GetDlgItemText(T::IDC_HOST_NAME), platform::HostName());
+        EXPECT_EQ(options.GetDlgItemText(T::IDC_LAN_MAC), "00:1A:2B:3C:4D:5E");
+        EXPECT_EQ(options.Control<CTvkBttn>(T::IDC_LAN_DHCP).GetValue(), dhcp ? 1 : 0);
+        for (int id : {T::IDC_HOST_NAME, T::IDC_LAN_ADDRESS, T::IDC_LAN_MASK, T::IDC_LAN_DHCP,
+                       T::IDC_LAN_UPDATE}) {
+            EXPECT_FALSE(options.GetDlgItem(id)->IsWindowEnabled()) << id;
+        }
+        // A click on the disabled buttons asks nothing and flips nothing.
+        test_support::ClickOnScreen(options, T::IDC_LAN_UPDATE);
+        test_support::ClickOnScreen(options, T::IDC_LAN_DHCP);
+        EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+        EXPECT_EQ(options.Control<CTvkBttn>(T::IDC_LAN_DHCP).GetValue(), dhcp ? 1 : 0);
+        page.reset();
     }
-    // A click on the disabled buttons asks nothing and flips nothing.
-    test_support::ClickOnScreen(options, T::IDC_LAN_UPDATE);
-    test_support::ClickOnScreen(options, T::IDC_LAN_DHCP);
-    EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
-    EXPECT_EQ(options.Control<CTvkBttn>(T::IDC_LAN_DHCP).GetValue(), 0);
 }
 
 TEST_F(TabOptionsTest, HelpOverTheLockFrameOnlyWhileLocked) {

@@ -98,7 +98,9 @@ public:
         int GetLoginFormFlag() override { return 0; }
         std::string GetEncryptionKey() override { return {}; }
         void ReadLoginProfile(LoginProfile& profile) override { profile = {}; }
+        void WriteLoginProfile(const LoginProfile& profile) override { written.push_back(profile); }
         ConnectionSettings settings;
+        std::vector<LoginProfile> written;
     } login;
     CTabTools* page = nullptr;
     int pageSwitching = 1;

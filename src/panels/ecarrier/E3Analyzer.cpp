@@ -350,7 +350,11 @@ void CzvtE3Analyzer::RefreshFromRecord() {
 
 void CzvtE3Analyzer::RefreshSettings() {
     using namespace e3_analyzer;
-    if (!PassEchoSkip()) {
+    // Only the echo of the page's own send and a hidden page hold the record back: without a
+    // test the page still takes it, so that what it sends carries the unit's settings.
+    const bool armed = EchoSkipArmed();
+    PassEchoSkip();
+    if (!armed || !IsShown()) {
         return;
     }
     E3_GENERATOR_CONFIG record{};
@@ -368,7 +372,10 @@ void CzvtE3Analyzer::RefreshSettings() {
     Control<CCustomComboBox>(IDC_FRAMING).SelectByItemData(record.framing);
     Control<CCustomComboBox>(IDC_PATTERN).SelectByItemData(record.testPattern);
     Control<CTvkBttn>(IDC_RECEIVE_LIVE).SetValue(record.receiveLive != 0 ? 1 : 0);
-    ApplyRows();
+    if (HasTest()) {
+        // The framing and live-traffic states belong to the owner test.
+        ApplyRows();
+    }
     Control<CTvkBttn>(IDC_INVERT_RX).SetValue(record.invertReceive != 0 ? 1 : 0);
 }
 

@@ -535,7 +535,8 @@ void CEthernetPortSetupBase::OnFocusChange(int controlId, bool gained, const ui:
     // The VLAN ID in binary takes the binary keyboard; every other field the hexadecimal one.
     const std::array<int, 5> fields = {IDC_MAC, IDC_IP, IDC_SUBNET, m_gatewayId, IDC_VLAN_ID};
     const int kind = controlId == IDC_VLAN_ID && Pressed(IDC_BINARY) ? 1 : 2;
-    const ethernet::KeyboardRule rule{fields, kind, 100, 100};
+    ethernet::KeyboardRule rule{fields, kind, 100, 100};
+    rule.dialogOnly = true;
     ethernet::ApplyKeyboardRule(*services, rule, controlId, gained, other);
 }
 

@@ -114,6 +114,7 @@ panels::PanelParams Params() {
     params.rule = panels::TestCaseRule::StartedFlagChange;
     params.windowHelpId = CzvtSonetTransmitDlg::IDD;
     params.windowHelpIdSdh = CzvtSonetTransmitDlg::kSdhWindowHelpId;
+    params.sdhHelpIdNeedsTest = true;
     params.help = kHelp;
     params.helpDefault = kHelpBase;
     params.helpDefaultSdh = kHelpBaseSdh;

@@ -303,6 +303,11 @@ bool CzvtDS1Analyser::Running() const {
     return m_run != 0 && m_run != 255;
 }
 
+// While a round-trip delay runs, the lock has greyed the receiver's combos and buttons so that
+// nothing changes the receiver under the measurement. A settings item that arrives meanwhile (a
+// script, the generator page) must not hand back four of them (test pattern, Receive Live,
+// Invert RX, fractional) while framing and line coding stay greyed: every enable here waits for
+// the lock's end, which applies the rules again.
 void CzvtDS1Analyser::Enable(int id, bool on) {
     using namespace ds1_analyser;
     EnableControl(id, on && IsPanelEnabled());

@@ -71,6 +71,8 @@ const char* ShapeName(Shape shape) {
         return "new-data-flag";
     case Shape::MacroCode:
         return "macro-code";
+    case Shape::MacroValue:
+        return "macro-value";
     case Shape::MacroCodeBelow:
         return "macro-code-below";
     case Shape::MacroCodeIfBelow:
@@ -191,6 +193,7 @@ bool TakesFreeValue(Shape shape) {
 bool TakesMacroVariable(Shape shape) {
     switch (shape) {
     case Shape::MacroCode:
+    case Shape::MacroValue:
     case Shape::MacroCodeBelow:
     case Shape::MacroCodeIfBelow:
     case Shape::MacroCodeIfBelowMarked:
@@ -516,6 +519,10 @@ Applied ApplyRow(const HandlerTable& table, const Row& row, std::uint8_t* record
         }
         d::PutWord(field, width, static_cast<std::uint32_t>(code));
         break;
+    case Shape::MacroValue:
+        // A list code of -1 was refused before: here -1 is a macro variable's value.
+        d::PutWord(field, width, static_cast<std::uint32_t>(code));
+        break;
     case Shape::MacroCodeBelow:
         if (code < 0 || code >= row.arg) {
             return Applied::Refused;
@@ -738,8 +745,9 @@ std::uint8_t RunTable(CFunctionCaller& context, const std::string& line,
         std::int64_t variable = 0;
         if (handler_frame::MacroVariableInteger(context, context.m_strLine, variable)) {
             code = variable;
-        } else {
-            lookUp();
+        } else if (!lookUp() && row->shape == Shape::MacroValue) {
+            // Only a value the list lacks is refused: a macro variable's -1 is written.
+            return failure.Fail(context);
         }
     }
     if (row->shape == Shape::Restore) {

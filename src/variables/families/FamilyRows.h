@@ -38,7 +38,9 @@ enum class Shape : std::uint8_t {
     NewDataFlag,      // u8: bits 7-4 1001 for code 0, 0110 for code 1, else as read
     MacroCode,        // `width` bytes: a macro variable's value named in the line, else the
                       // list code; -1 refused
-    MacroCodeBelow,   // the same, refused outside 0 to `arg` - 1
+    MacroValue,       // `width` bytes: a macro variable's value named in the line, -1 too, else
+                      // the list code; a list code of -1 refused
+    MacroCodeBelow,   // as MacroCode, refused outside 0 to `arg` - 1
     MacroCodeIfBelow, // the same, written only from 0 to `arg` - 1, else nothing at all
     MacroCodeIfBelowMarked, // the same, but the changed-field code is written in any case
     FillWords,              // `width` bytes of `arg` (all-off or all-on masks)

@@ -31,7 +31,7 @@ constexpr Row Tcm(std::int32_t slot, std::uint16_t offset) {
     return {slot, Shape::ListCode, offset, 1, kTcm};
 }
 constexpr Row Mode(std::int32_t slot) {
-    return {slot, Shape::MacroCode, 5, 1, kMode};
+    return {slot, Shape::MacroValue, 5, 1, kMode};
 }
 constexpr Row Content(std::int32_t slot) {
     return {slot, Shape::ListCode, 8, 1, kContent};
@@ -46,7 +46,7 @@ constexpr Row Default(std::int32_t slot, A restore) {
 }
 // Selected channels: no range check, in range only, or in range with the code in any case.
 constexpr Row Channel(std::int32_t slot) {
-    return {slot, Shape::MacroCode, 6, 2, kChannel};
+    return {slot, Shape::MacroValue, 6, 2, kChannel};
 }
 constexpr Row ChannelBelow(std::int32_t slot, std::uint16_t count) {
     return {slot, Shape::MacroCodeIfBelow, 6, 2, kChannel, count};

@@ -454,8 +454,8 @@ std::uint8_t OptionVariableHandler(CFunctionCaller& context, const std::string& 
     data->GetUserProfileInfo(record, 1);
     const std::int32_t slot = entry.GetSlot();
     const std::int32_t code = handler_frame::ValueCode(entry, context.m_strValue);
-    // A configuration name outside the list is refused rather than sent as index -1.
-    if ((slot != 5117 && slot != 5118) || code == -1) {
+    // The code goes as it is: a name outside the list is index -1, and the unit answers for it.
+    if (slot != 5117 && slot != 5118) {
         return gh::Fail(context, WrongValueForm::E);
     }
     BYTE* bytes = gh::BytesOf(record);

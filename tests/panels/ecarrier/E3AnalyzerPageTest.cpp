@@ -8,6 +8,7 @@
 #include "platform/ui/TvkControls.h"
 #include "src/app/HalfPageFactory.h"
 #include "src/app/TelecomPageOne.h"
+#include "src/controls/CustomComboBox.h"
 #include "src/opcodes/records/SignalFunctionRecords.h"
 #include "src/panels/ecarrier/E3Generator.h"
 #include "src/panels/ecarrier/EcarrierPanels.h"
@@ -313,19 +314,45 @@ TEST_F(E3AnalyzerPageTest, WithoutATestTheResultsStillRefreshWhileShown) {
 }
 
 // A page whose E3 no test owns still sets the receiver and takes its buttons.
+// Without a test the shown page still takes the generator record: its combos show the unit's
+// settings, the results are drawn by its framing, and a click sends the record as the unit holds
+// it with only the clicked field changed (never the 0xFF the page starts with).
 TEST_F(E3AnalyzerPageTest, WithoutATestTheReceiverIsSetAndItsButtonsTakeClicks) {
     SetTestCase(-1, 0, 0);
+    Store([](E3_GENERATOR_CONFIG& g) {
+        g.framing = 1;
+        g.testPattern = 3;
+        g.receiveLive = 0;
+        g.invertReceive = 0;
+    });
+    PushResults([](E3_ANALYSER_CONFIG& r) {
+        r.counters24[9] = 109;  // LOF seconds
+        r.counters24[10] = 110; // AIS seconds
+    });
     auto page = Make();
     for (int id : {IDC_FRAMING, IDC_PATTERN, IDC_RECEIVE_LIVE, IDC_INVERT_RX, IDC_RESET,
                    IDC_HISTORY_RESET, IDC_AUTO_DETECTION}) {
         EXPECT_TRUE(Enabled(*page, id)) << id;
     }
+    EXPECT_EQ(page->Control<CCustomComboBox>(IDC_FRAMING).GetCurSel(), 1);
+    EXPECT_EQ(page->Control<CCustomComboBox>(IDC_PATTERN).GetCurSel(), 3);
+    EXPECT_EQ(page->GetDlgItemText(1261), "110");
+    EXPECT_EQ(page->GetDlgItemText(1259), "109");
     ASSERT_TRUE(ClickAtPlace(*page, IDC_INVERT_RX));
     ASSERT_EQ(log.sets.size(), 1u);
     EXPECT_EQ(log.sets[0].invertReceive, 1);
     ASSERT_TRUE(ClickAtPlace(*page, IDC_RECEIVE_LIVE));
     ASSERT_EQ(log.sets.size(), 2u);
     EXPECT_EQ(log.sets[1].receiveLive, 1);
+    for (const E3_GENERATOR_CONFIG& sent : log.sets) {
+        EXPECT_EQ(sent.framing, 1);
+        EXPECT_EQ(sent.testPattern, 3);
+    }
+    EXPECT_EQ(log.sets[0].receiveLive, 0);
+    E3_GENERATOR_CONFIG cached{};
+    uds.GetE3GeneratorConfig(cached, 0);
+    EXPECT_EQ(cached.framing, 1);
+    EXPECT_EQ(cached.testPattern, 3);
     EXPECT_TRUE(ClickAtPlace(*page, IDC_RESET));
     EXPECT_TRUE(ClickAtPlace(*page, IDC_HISTORY_RESET));
     ASSERT_TRUE(ClickAtPlace(*page, IDC_AUTO_DETECTION));

@@ -4,12 +4,20 @@
 
 #include "src/panels/sonet/SonetAnalyseDlg.h"
 
+#include "src/panels/sonet/SonetInjectDlg.h"
+#include "src/panels/sonet/SonetPOHTransmitDlg.h"
+#include "src/panels/sonet/SonetPatternDlg.h"
+#include "src/panels/sonet/SonetReceiveCmdDlg.h"
+#include "src/panels/sonet/SonetTransmitCmdDlg.h"
+#include "src/panels/sonet/SonetTransmitDlg.h"
+
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TvkControls.h"
 #include "src/panels/sonet/SonetAnalyseResource.h"
 #include "tests/panels/sonet/SonetAnalysisTestSupport.h"
 #include "tests/panels/sonet/SonetCmdTestSupport.h"
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -441,6 +449,44 @@ TEST_F(SonetAnalysisPageTest, EnterAndEscapeLeaveThePanelShown) {
     ui::test::PressKey(*panel, VK_RETURN, IDC_RESET);
     ui::test::PressKey(*panel, VK_ESCAPE);
     EXPECT_TRUE(panel->HasVisibleStyle());
+}
+
+// The wording word keeps its SDH value when the SDH test is cleared: every page with an SDH window
+// id takes it by the wording, with or without a test; the transport overhead transmit page sets
+// its SDH id only once it has a test.
+TEST_F(SonetAnalysisPageTest, AnSdhWordedPageWithoutATestTakesItsSdhWindowHelpId) {
+    SetTestCase(0, kStm1Bulk, 0);
+    SetTestCase(-1, 0, 0);
+    uds::ResourceOwnership table{};
+    uds.GetResourceOwnership(table);
+    ASSERT_EQ(table[8], -1);
+    ASSERT_EQ(table[9], 2);
+    struct Page {
+        const char* what;
+        std::function<std::unique_ptr<CWnd>()> make;
+        DWORD window;
+    };
+    const Page pages[] = {
+        {"analysis",
+         [&] { return std::make_unique<CzvtSonetAnalyseDlg>(&host, host.rx.data(), &uds); }, 99998},
+        {"injection", [&] { return std::make_unique<CzvtSonetInjectDlg>(&host, &uds); }, 99991},
+        {"pattern", [&] { return std::make_unique<CzvtSonetPatternDlg>(&host, &uds); }, 99992},
+        {"commands receive",
+         [&] { return std::make_unique<CzvtSonetReceiveCmdDlg>(&host, host.rx.data(), &uds); },
+         99994},
+        {"commands transmit",
+         [&] { return std::make_unique<CzvtSonetTransmitCmdDlg>(&host, host.tx.data(), &uds); },
+         99994},
+        {"path overhead transmit",
+         [&] { return std::make_unique<CzvtSonetPOHTransmitDlg>(&host, &uds); }, 99993},
+        {"transport overhead transmit",
+         [&] { return std::make_unique<CzvtSonetTransmitDlg>(&host, host.tx.data(), &uds); }, 152},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.what);
+        const std::unique_ptr<CWnd> panel = page.make();
+        EXPECT_EQ(panel->GetWindowContextHelpId(), page.window);
+    }
 }
 
 } // namespace sonet_analysis_page_test

@@ -196,6 +196,37 @@ TEST_F(Ds1AnalyserTest, ASettingsItemDuringTheLockTouchesOnlyThePatternAndFramin
     }
 }
 
+// A settings item during the lock leaves the receiver's controls greyed (pattern, Receive Live,
+// Invert RX and fractional included, which its rules would enable): the operator cannot change
+// the receiver under the measurement. The lock's end gives them back by the record.
+TEST_F(Ds1AnalyserTest, ASettingsItemDuringTheLockKeepsTheReceiverControlsGreyed) {
+    Own(0, kDs1Line, 1);
+    Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 1; });
+    auto panel = Make();
+    const auto enabled = [&](int id) { return panel->GetDlgItem(id)->IsWindowEnabled() != 0; };
+    const int receiver[] = {IDC_PATTERN, IDC_RECEIVE_LIVE, IDC_INVERT_RX, IDC_FRACTIONAL};
+    for (int id : receiver) {
+        EXPECT_TRUE(enabled(id)) << id;
+    }
+    SetRoundTripDelay(0, 1);
+    panel->OnTargetEvent(202, nullptr);
+    Change([](DS1_GENERATOR_CONFIG& g) {
+        g.framing = 2;
+        g.fractionalT1 = 0;
+        g.setting8 = 0;
+    });
+    panel->OnTargetEvent(1, nullptr);
+    EXPECT_EQ(panel->Control<CCustomComboBox>(IDC_FRAMING).GetCurSel(), 2);
+    for (int id : receiver) {
+        EXPECT_FALSE(enabled(id)) << id;
+    }
+    SetRoundTripDelay(0, 0);
+    panel->OnTargetEvent(202, nullptr);
+    for (int id : receiver) {
+        EXPECT_TRUE(enabled(id)) << id;
+    }
+}
+
 TEST_F(Ds1AnalyserTest, AStoppedTestDisablesEveryCurrentLed) {
     Own(0, kDs1Line, 0);
     Change([](DS1_GENERATOR_CONFIG& g) { g.framing = 2; });

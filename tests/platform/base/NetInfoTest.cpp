@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace net_info_test {
 
@@ -45,6 +49,63 @@ TEST(NetInfo, TheLanPortIsAnInterfaceUpAndNotTheLoopback) {
 
 TEST(NetInfo, FormatsMacAddresses) {
     EXPECT_EQ(FormatMac({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}), "00:1A:2B:3C:4D:5E");
+}
+
+// A lease file of networkd's for the link, or an address with a lifetime, is a leased address;
+// an empty lease file or another link's is not.
+TEST(NetInfo, AnAddressIsLeasedByALeaseFileOrItsLifetime) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("sui-net-info-" + std::to_string(static_cast<long>(::getpid())));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "3") << "ADDRESS=192.0.2.7\n";
+    std::ofstream(folder / "4").flush(); // empty
+    struct Case {
+        const char* what;
+        unsigned link;
+        bool permanent;
+        bool leased;
+    };
+    const Case cases[] = {
+        {"lease file, permanent address", 3, true, true},
+        {"lease file, address with a lifetime", 3, false, true},
+        {"empty lease file, permanent address", 4, true, false},
+        {"no lease file, permanent address", 5, true, false},
+        {"no lease file, address with a lifetime", 5, false, true},
+        {"no link index, permanent", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LeasedByDhcp(folder.string(), c.link, c.permanent), c.leased) << c.what;
+    }
+    EXPECT_FALSE(LeasedByDhcp((folder / "missing").string(), 3, true));
+    std::filesystem::remove_all(folder);
+}
+
+// The loopback's address is never taken as leased; given interfaces replace the system's while
+// the scope lives.
+TEST(NetInfo, TheLoopbackIsNotLeasedAndTestsMayGiveTheInterfaces) {
+    std::vector<Ipv4Interface> interfaces;
+    ASSERT_EQ(GetIpv4Interfaces(interfaces), kErrorSuccess);
+    for (const Ipv4Interface& i : interfaces) {
+        if (i.loopback) {
+            EXPECT_FALSE(i.dhcp) << i.name;
+        }
+    }
+    Ipv4Interface given;
+    given.name = "lan9";
+    given.address = 0x0102A8C0;
+    given.up = true;
+    given.dhcp = true;
+    {
+        ScopedIpv4Interfaces scope({given});
+        Ipv4Interface lan;
+        ASSERT_TRUE(FirstLanInterface(lan));
+        EXPECT_EQ(lan.name, "lan9");
+        EXPECT_TRUE(lan.dhcp);
+    }
+    std::vector<Ipv4Interface> after;
+    ASSERT_EQ(GetIpv4Interfaces(after), kErrorSuccess);
+    EXPECT_EQ(after.size(), interfaces.size());
 }
 
 } // namespace net_info_test

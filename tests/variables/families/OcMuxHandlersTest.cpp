@@ -90,6 +90,43 @@ TEST_F(OcMuxHandlersTest, ModeTcmContentAndDefault) {
     EXPECT_EQ(writes[0].member, "RestoreDefaultSTS48MuxConfig");
 }
 
+// A macro variable's value replaces the list code unchecked, -1 too: the mode takes its low 8
+// bits, the selected channel without a range check its low 16 bits. OC-3's mode refuses -1 itself.
+TEST_F(OcMuxHandlersTest, AMacroVariableOfMinusOneIsWrittenAsItIs) {
+    const struct {
+        const char* item;
+        WORD structId;
+        std::size_t offset;
+        std::size_t width;
+    } cases[] = {
+        {"oc48.muxinterfaceconfiguration.mode", 34, 5, 1},
+        {"oc192.muxinterfaceconfiguration.mode", 35, 5, 1},
+        {"oc12.muxinterfaceconfiguration.mode", 33, 5, 1},
+        {"oc192.muxinterfaceconfiguration.sts12c.selectedtimeslot", 35, 6, 2},
+        {"oc192.muxinterfaceconfiguration.sts48c.selectedtimeslot", 35, 6, 2},
+        {"oc192.muxinterfaceconfiguration.sts192c.selectedtimeslot", 35, 6, 2},
+        {"oc48.muxinterfaceconfiguration.sts12c.selectedtimeslot", 34, 6, 2},
+        {"oc12.muxinterfaceconfiguration.sts12c.selectedtimeslot", 33, 6, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const auto bytes = SentRecord("advancedfeature.[r].setvalue=-1\nconnection1.telecom." +
+                                          std::string(c.item) + "=[r]",
+                                      c.structId);
+        ASSERT_GE(bytes.size(), c.offset + c.width);
+        for (std::size_t i = 0; i < c.width; ++i) {
+            EXPECT_EQ(bytes[c.offset + i], 0xFF) << i;
+        }
+        EXPECT_TRUE(Shown().empty());
+    }
+    EXPECT_TRUE(PlayOne("advancedfeature.[r].setvalue=-1\n"
+                        "connection1.telecom.oc3.muxinterfaceconfiguration.mode=[r]")
+                    .empty());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           "wrong value for  <<connection1.telecom.oc3.muxinterfaceconfiguration."
+                           "mode=[r]>>"}));
+}
+
 TEST_F(OcMuxHandlersTest, Refusals) {
     const struct {
         const char* line;

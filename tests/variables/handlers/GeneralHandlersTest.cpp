@@ -155,9 +155,10 @@ TEST_F(GeneralHandlersTest, OptionFilesAndTheSaveTime) {
         // 2040-01-01: past the 32-bit second count.
         return std::chrono::system_clock::time_point(std::chrono::seconds(2208988800LL));
     };
-    PlayLines("option.savefile=userconfig\noption.loadfile=factory\noption.loadfile=user#7\n");
+    PlayLines("option.savefile=userconfig\noption.loadfile=factory\noption.loadfile=user#7\n"
+              "option.savefile=user#8\n");
     const auto sets = WritesOf("SetUserProfileInfo");
-    ASSERT_EQ(sets.size(), 2u);
+    ASSERT_EQ(sets.size(), 4u);
     EXPECT_EQ(Word(sets[0].bytes, 6), 16u);
     EXPECT_EQ(Word(sets[0].bytes, 19), 0u);
     std::int64_t time = 0;
@@ -165,8 +166,12 @@ TEST_F(GeneralHandlersTest, OptionFilesAndTheSaveTime) {
     EXPECT_EQ(time, 2208988800LL);
     EXPECT_EQ(Word(sets[1].bytes, 6), 8u);
     EXPECT_EQ(static_cast<std::int32_t>(Word(sets[1].bytes, 19)), -2);
-    // A name outside the list sends nothing.
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"wrong value for <<option.loadfile=user#7>>"}));
+    // A name outside the list goes as configuration index -1, unchecked, and the line succeeds.
+    EXPECT_EQ(Word(sets[2].bytes, 6), 8u);
+    EXPECT_EQ(static_cast<std::int32_t>(Word(sets[2].bytes, 19)), -1);
+    EXPECT_EQ(Word(sets[3].bytes, 6), 16u);
+    EXPECT_EQ(static_cast<std::int32_t>(Word(sets[3].bytes, 19)), -1);
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(GeneralHandlersTest, FacilityDataLinkLines) {
