@@ -267,7 +267,8 @@ BOOL CZVTSonetTCMDlg::OnInitDialog() {
         Control<CEdit>(ids::IDC_APID).SetLimitText(static_cast<int>(sonet_tcm_dlg::kApIdChars));
     } else {
         // Without a test the help speaks SONET; the controls keep the template's state, and
-        // nothing is drawn from the generator record.
+        // nothing is drawn from the generator record. The window help id goes with the test.
+        SetWindowContextHelpId(0);
         SetHelpTable(sonet_tcm_dlg::kHelp, sonet_tcm_dlg::kHelpDefault,
                      sonet_tcm_dlg::kHelpDefaultSdh, {.halfShift = kLowerTop});
     }

@@ -323,15 +323,12 @@ void CzvtDS3Analyser::ApplyFramingLayout(int framing) {
         return;
     }
     m_shownFraming = framing;
+    // Only the looks change here: a row that comes back keeps its "n/a" until the next results
+    // refresh, which the subscription's polling brings while the page is shown.
     for (int row : {kLof, kRai, kAis, kIdle, kCbit, kPbit, kFbit, kFebe}) {
         const IndicatorRow& r = RowOf(row);
-        const bool applies = RowApplies(r.applies, m_line, framing, false);
-        panels::ShowLedRowApplies(*this, r.leds, applies, Running());
-        // A row that now applies shows the results copy at once rather than keeping its "n/a"
-        // until the next results record, which a stopped test may never send.
-        if (applies) {
-            ShowRow(row);
-        }
+        panels::ShowLedRowApplies(*this, r.leds, RowApplies(r.applies, m_line, framing, false),
+                                  Running());
     }
     for (int id : kHiddenFramingLabels) {
         Control<CTvkStatic>(id).Enable(framing != 0);

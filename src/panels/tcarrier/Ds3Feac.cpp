@@ -486,6 +486,9 @@ void CzvtDS3FEAC::OnLoopback() {
     ShowChannelFor(SelectedLoopback(), m_record.code11, true);
 }
 
+// A list without a selection (no list filled, as without a DS3 or multiplex resource) names no
+// command, line or code: the record would go out with -1 cut to 0xFF, a value no FEAC code has,
+// so such a click sends nothing.
 void CzvtDS3FEAC::OnLoopbackSend() {
     using namespace ds3_feac;
     const LoopbackEntry* entry = SelectedLoopback();
@@ -546,6 +549,7 @@ void CzvtDS3FEAC::SendStatus(BYTE on) {
 void CzvtDS3FEAC::OnOnOff() {
     using namespace ds3_feac;
     const BYTE on = Control<CTvkBttn>(IDC_ON).GetValue() != 0 ? 1 : 0;
+    // Without a code to send (see OnLoopbackSend) the switch goes back to what was last sent.
     if (SelectedData(IDC_STATUS) < 0 || !IsPanelEnabled()) {
         Control<CTvkBttn>(IDC_ON).SetValue(m_record.setting5 != 0 ? 1 : 0);
         return;

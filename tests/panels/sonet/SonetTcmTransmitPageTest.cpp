@@ -504,17 +504,18 @@ TEST_F(SonetTcmTransmitPageTest, HelpByWordingWithTheOtherHalfShifted) {
     struct Case {
         DWORD type;
         int owner;
-        DWORD rdi, apIdField, update, defaults, panelConfig, none;
+        DWORD rdi, apIdField, update, defaults, panelConfig, none, window;
     };
     const Case cases[] = {
-        {kOc3Type, 0, 0x8E002, 0x8E005, 0x8E006, 0x8700D, 0x8700C, 0x8E000},
-        {kStm1Type, 0, 0x8E013, 0x8E016, 0x8E017, 0x8700D, 0x8700C, 0x8E011},
-        // Without a test the help speaks SONET.
-        {kStm1Type, -1, 0x8E002, 0x8E005, 0x8E006, 0x8700D, 0x8700C, 0x8E000},
+        {kOc3Type, 0, 0x8E002, 0x8E005, 0x8E006, 0x8700D, 0x8700C, 0x8E000, 417},
+        {kStm1Type, 0, 0x8E013, 0x8E016, 0x8E017, 0x8700D, 0x8700C, 0x8E011, 417},
+        // Without a test the help speaks SONET, and the window has no help id of its own.
+        {kStm1Type, -1, 0x8E002, 0x8E005, 0x8E006, 0x8700D, 0x8700C, 0x8E000, 0},
     };
     for (const Case& c : cases) {
         SetTestCase(c.owner, c.type, 1);
         auto panel = Make();
+        EXPECT_EQ(panel->GetWindowContextHelpId(), c.window) << c.owner;
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_TC_RDI)), c.rdi);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_TC_RDI_LABEL)), c.rdi);
         EXPECT_EQ(panel->FindHelpId(ui::test::CenterOf(*panel, ids::IDC_APID)), c.apIdField);

@@ -208,13 +208,18 @@ TEST_F(Ds3PagesTest, AnalyzerFramingLayoutSkipFlagAndFrequency) {
     ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_FRAMING, 1));
     page->OnTargetEvent(3, nullptr); // the echo
     EXPECT_TRUE(page->Control<CTvkBttn>(1339).IsEnabledLook());
-    // The rows M13 brings back show the results copy at once, without waiting for a record.
-    EXPECT_EQ(page->GetDlgItemText(1306), "9");
+    // The rows M13 brings back are enabled but keep "n/a" until the next results refresh.
+    for (int id : {1259, 1306}) {
+        EXPECT_TRUE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
+        EXPECT_EQ(page->GetDlgItemText(id), "n/a") << id;
+    }
     page->OnTargetEvent(4, nullptr);
     EXPECT_EQ(page->GetDlgItemText(1306), "9");
     EXPECT_EQ(page->GetDlgItemText(1302), "n/a");
-    // C-Bit Parity: its C-Bit row reads the count, not "n/a".
+    // C-Bit Parity: its C-Bit row the same, filled by the next results refresh.
     ASSERT_TRUE(ui::test::SelectByUser(*page, IDC_FRAMING, 2));
+    EXPECT_EQ(page->GetDlgItemText(1302), "n/a");
+    page->OnTargetEvent(4, nullptr);
     EXPECT_EQ(page->GetDlgItemText(1302), "9");
     // Receive live and inversion.
     ASSERT_TRUE(ClickAtPoint(*page, IDC_RECEIVE_LIVE));
