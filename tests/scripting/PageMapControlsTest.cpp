@@ -50,7 +50,9 @@ public:
 // test as Test 1.
 constexpr int kSdhWordingPages[] = {CzvtSonetTransmitDlg::kPageId,
                                     CzvtSonetPOHTransmitDlg::kPageId};
-constexpr DWORD kSdhTestType = 92; // an STM-1 test
+// Pages whose window help id comes only with a test: built again on a data layer with one.
+constexpr int kTestHelpIdPages[] = {69}; // the TCM generator (417)
+constexpr DWORD kSdhTestType = 92;       // an STM-1 test
 
 // Pages that share a help id (panels switch ids with their mode) share its pairs: a pair is
 // served when any of them has the control.
@@ -224,7 +226,9 @@ TEST(PageMapControlsTest, EveryPairOfABuiltPanelNamesAControlOfIt) {
     }
     for (const telecom::HalfPageEntry& row : telecom::HalfPageTable()) {
         if (std::find(std::begin(kSdhWordingPages), std::end(kSdhWordingPages), row.id) ==
-            std::end(kSdhWordingPages)) {
+                std::end(kSdhWordingPages) &&
+            std::find(std::begin(kTestHelpIdPages), std::end(kTestHelpIdPages), row.id) ==
+                std::end(kTestHelpIdPages)) {
             continue;
         }
         telecom::HalfPageArgs args{&host, &sdhData, buffer.data(), row.value};

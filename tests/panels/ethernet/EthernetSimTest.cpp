@@ -199,10 +199,15 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
             Pump();
         }
         ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; })) << c.what;
-        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 6) == "Test completed"; })) << c.what;
         const std::array<int, 7>& ids = c.valueIds == 0   ? CLinkResultDlgBase::IDC_VALUES_A
                                         : c.valueIds == 1 ? Latency::IDC_AVERAGE
                                                           : Bert::IDC_DATA;
+        // A size's step and its result come in records of their own, which the receive thread
+        // may hand on in two passes.
+        ASSERT_TRUE(PumpUntil([&] {
+            return Status(*result, 6) == "Test completed" &&
+                   result->GetDlgItemText(ids[6]) == c.value(sizes[6]);
+        })) << c.what;
         for (std::size_t row = 0; row < 7; ++row) {
             EXPECT_EQ(Status(*result, row), "Test completed") << c.what << row;
             EXPECT_EQ(result->GetDlgItemText(ethernet_link::kFrameSizeIds[row]),
@@ -285,8 +290,11 @@ TEST_F(EthernetSimTest, AResultDialogOpenedDuringANewRunShowsOnlyThisRunsSizes) 
         }
         // The first size of this run.
         target.PushPeriodic();
-        ASSERT_TRUE(PumpUntil([&] { return Status(*result, 0) == "Test completed"; })) << c.what;
-        EXPECT_NE(result->GetDlgItemText(c.values[0]), "--") << c.what;
+        // Its step and its result come in records of their own.
+        ASSERT_TRUE(PumpUntil([&] {
+            return Status(*result, 0) == "Test completed" &&
+                   result->GetDlgItemText(c.values[0]) != "--";
+        })) << c.what;
         for (std::size_t row = 1; row < 7; ++row) {
             EXPECT_NE(Status(*result, row), "Test completed") << c.what << row;
             EXPECT_EQ(result->GetDlgItemText(c.values[row]), "--") << c.what << row;
