@@ -119,24 +119,39 @@ TEST(SecretService, ASilentBusIsGivenUpWhenTheBoundHasPassed) {
     auto clock = std::make_shared<platform::ManualClock>(0);
     platform::ScopedClock installed(clock);
     std::string secret = "left over";
+    bool first = true;
     for (const Call& call : Calls(secret)) {
         SCOPED_TRACE(call.what);
         const std::uint64_t start = clock->NowMs();
         std::atomic<bool> done{false};
         SecretStatus status = SecretStatus::kDone;
+        std::atomic<std::uint64_t> end{0};
         std::thread caller([&] {
             status = call.run();
+            end = clock->NowMs();
             done = true;
         });
         // The clock moves a second at a time once the caller waits on it.
         EXPECT_TRUE(sui::test::Eventually([&] { return clock->WaiterCount() > 0 || done; }));
+        // It moves only while the caller waits: once the caller is done its end is its own.
         for (int step = 0; step < 100 && !done; ++step) {
             clock->WaitForWaiters(std::chrono::milliseconds(1000));
-            clock->Advance(1000);
+            if (clock->WaiterCount() > 0) {
+                clock->Advance(1000);
+            }
         }
         caller.join();
-        EXPECT_EQ(status, SecretStatus::kTimedOut);
-        EXPECT_GE(clock->NowMs() - start, platform::kSecretWaitMs);
+        EXPECT_LE(end - start, platform::kSecretWaitMs + 1000);
+        if (first) {
+            EXPECT_EQ(status, SecretStatus::kTimedOut);
+            EXPECT_GE(end - start, platform::kSecretWaitMs);
+        } else {
+            // The library shares one connection attempt between calls: once the first call gave
+            // it up, a later one may learn at once, or a little later, that it was cancelled.
+            EXPECT_TRUE(status == SecretStatus::kTimedOut || status == SecretStatus::kNoService)
+                << static_cast<int>(status);
+        }
+        first = false;
     }
     EXPECT_EQ(secret, "");
 }
