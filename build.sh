@@ -153,7 +153,7 @@ case "$cmd" in
       export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
     fi
     if [ "$variant" = tsan ]; then
-      export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+      export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/support/tsan.supp
     fi
     status=0
     timed tests ctest --test-dir "$(build_dir)" --output-on-failure -j "$jobs" --timeout 900 \
