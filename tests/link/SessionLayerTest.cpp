@@ -283,23 +283,43 @@ TEST_F(SessionLayerTest, InOrderFramesGoUpAndARepeatIsAcknowledgedButNotPassedUp
         m_capture.Sink().Contains("Invalid sequence number (duplicate) received 0 expected 1"));
 }
 
-// The acknowledgement of a received frame is handed down before the frame goes up, also inside
-// a receive thread's batch of datagrams: the unit's next frame waits for it, and nothing the
-// host's handling of the frame sends may overtake it.
-TEST_F(SessionLayerTest, TheAcknowledgementIsHandedDownBeforeTheFrameGoesUp) {
+// The acknowledgement of a received frame is handed down once the frame went up and the threads
+// its handling woke are woken (at once outside a receive thread's batch, when the batch lets them
+// go inside one), and before anything sent after the frame came: the unit's next frame waits for
+// it, and nothing the host's handling of the frame sends may overtake it.
+TEST_F(SessionLayerTest, TheAcknowledgementGoesOnceTheFrameWentUpAndBeforeAnythingSentAfter) {
     m_stack.OpenSession(5);
-    std::vector<std::size_t> passedUpBeforeAck;
-    m_stack.transport.responder = [&](const Bytes&) {
-        passedUpBeforeAck.push_back(m_stack.received.Count());
+    std::vector<std::size_t> passedUpAtAck;
+    m_stack.transport.responder = [&](const Bytes& f) {
+        if ((Flags(f) & SessionHeader::kFlagAck) != 0) {
+            passedUpAtAck.push_back(m_stack.received.Count());
+        }
     };
+    // Outside a batch: at once, after the frame went up.
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 0, 0, {1, 2, 3})));
+    ASSERT_EQ(passedUpAtAck, std::vector<std::size_t>{1u});
+    m_stack.transport.ClearSent();
     {
         platform::DeferredSets batch;
-        EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 0, 0, {1, 2, 3})));
-        EXPECT_EQ(m_stack.received.Count(), 1u);
-        EXPECT_EQ(m_stack.transport.SentCount(), 1u) << "acknowledged within the batch";
+        EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 1, 0, {4})));
+        EXPECT_EQ(m_stack.received.Count(), 2u);
+        EXPECT_EQ(m_stack.transport.SentCount(), 0u) << "owed until the batch's wakes are done";
+        // A frame sent meanwhile (by a woken waiter or the handling) goes behind it.
+        EXPECT_TRUE(SendData(m_stack.session, SessionLayer::kAckNone | 3));
+        const auto sent = m_stack.transport.Sent();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_NE(Flags(sent[0]) & SessionHeader::kFlagAck, 0);
+        EXPECT_EQ(Flags(sent[1]) & SessionHeader::kFlagAck, 0);
     }
-    ASSERT_EQ(passedUpBeforeAck.size(), 1u);
-    EXPECT_EQ(passedUpBeforeAck[0], 0u) << "handed down before the frame went up";
+    EXPECT_EQ(m_stack.transport.SentCount(), 2u) << "the acknowledgement went once";
+    // A repeat goes up no more and is acknowledged at once.
+    m_stack.transport.ClearSent();
+    {
+        platform::DeferredSets batch;
+        EXPECT_FALSE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 1, 0, {4})));
+        EXPECT_EQ(m_stack.transport.SentCount(), 1u);
+    }
+    EXPECT_EQ(m_stack.received.Count(), 2u);
     m_stack.transport.responder = nullptr;
 }
 
