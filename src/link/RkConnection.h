@@ -293,7 +293,8 @@ private:
     std::atomic<SessionHandle*> m_session{nullptr};
     std::atomic<BYTE> m_connectReply{0};
     std::atomic<WORD> m_knownLinkStatus{0};
-    // Frames of the session received from the unit, counted by the protocol-id layer.
+    // Frames of the session the session and session-command layers took from the unit (another
+    // session's, a repeat or a reply nothing awaited are not counted).
     std::atomic<std::uint64_t> m_sessionFrames{0};
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;

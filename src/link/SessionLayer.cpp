@@ -225,6 +225,12 @@ void SessionLayer::SendAck(const BYTE* header) {
     m_owedCount.fetch_add(1, std::memory_order_acq_rel);
 }
 
+void SessionLayer::CountTaken() {
+    if (std::atomic<std::uint64_t>* count = m_taken.load(); count != nullptr) {
+        count->fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
 void SessionLayer::SendOwedAcks() {
     if (m_owedCount.load(std::memory_order_acquire) == 0) {
         return;
@@ -347,7 +353,9 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
         TraceMsgLevel(0, "SessionLayer Process: Received acknowledge %d", static_cast<int>(acked));
         // Only the acknowledgement of the frame now awaited completes the send.
         const bool set = layer->SetAckFor(acked);
-        if (!set) {
+        if (set) {
+            layer->CountTaken();
+        } else {
             {
                 std::lock_guard guard(layer->m_sessionLock);
                 ++layer->m_counters.acksUnexpected;
@@ -360,6 +368,9 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
 
     // A new frame goes up even when its acknowledgement cannot be sent: the target then sends
     // it again, and the repeat is acknowledged as a duplicate and not passed up twice.
+    if (!duplicate) {
+        layer->CountTaken();
+    }
     const bool owesAck = (flags & SessionHeader::kFlagAckRequest) != 0;
     if (owesAck) {
         layer->SendAck(frame);

@@ -50,6 +50,11 @@ public:
 
     Counters GetCounters() const;
 
+    // Counts into `*count` every frame this layer takes from the unit: a new data frame of the
+    // session, or the acknowledgement a send awaits. Another session's frame, a repeat or a
+    // stray acknowledgement is no sign that the unit still answers. Null: nothing is counted.
+    void SetTakenFrameCount(std::atomic<std::uint64_t>* count) { m_taken.store(count); }
+
 private:
     static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // Builds the acknowledgement of the frame whose session header is `header` and keeps it
@@ -74,6 +79,9 @@ private:
     static constexpr DWORD kLateWindow = 256;
     std::bitset<kLateWindow> m_missing;
     Counters m_counters;
+
+    std::atomic<std::atomic<std::uint64_t>*> m_taken{nullptr};
+    void CountTaken();
 
     // Held over each hand-down of owed acknowledgements: a sender that finds some owed waits
     // until they are written, so its frame goes behind them.

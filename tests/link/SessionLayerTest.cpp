@@ -412,6 +412,48 @@ TEST_F(SessionLayerTest, WrongOrInvalidSessionIdAndMalformedHeadersAreDropped) {
     EXPECT_EQ(m_stack.handle.nextExpectedSequence, 0u);
 }
 
+// The link check takes a frame for a sign of life only when a layer took it from the unit: a new
+// frame of the session, the acknowledgement a send awaits, a reply a command awaits or an echo
+// request. Another session's frame, a repeat and a stray acknowledgement or reply count nothing.
+TEST_F(SessionLayerTest, OnlyFramesTheLayersTakeCountAsSignsOfLife) {
+    std::atomic<std::uint64_t> taken{0};
+    m_stack.session.SetTakenFrameCount(&taken);
+    m_stack.commands.SetTakenFrameCount(&taken);
+    m_stack.OpenSession(1);
+    Bytes keepAliveReply = CommandFrame(Bytes(12, 0));
+    keepAliveReply[4] = 12;
+    Bytes echo = CommandFrame(Bytes(12, 0));
+    echo[4] = 4;
+    struct Case {
+        const char* name;
+        Bytes frame;
+        std::uint64_t counted;
+    };
+    const Case cases[] = {
+        {"a new frame of the session", SessionFrame(2, 1, 0x00, 0, 0, {1}), 1},
+        {"its repeat", SessionFrame(2, 1, 0x00, 0, 0, {1}), 0},
+        {"another session's frame", SessionFrame(2, 2, 0x00, 1, 0, {1}), 0},
+        {"an invalid session id", SessionFrame(2, 12, 0x00, 1, 0, {1}), 0},
+        {"an object-model frame of the session", SessionFrame(4, 1, 0x00, 1, 0, {1}), 1},
+        {"an acknowledgement no send awaits", SessionFrame(2, 1, 0x80, 0, 0), 0},
+        {"a keep-alive reply no keep-alive awaits", keepAliveReply, 0},
+        {"an echo request", echo, 1},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = taken.load();
+        m_stack.transport.Inject(c.frame);
+        EXPECT_EQ(taken.load() - before, c.counted) << c.name;
+    }
+    // The acknowledgement a send awaits counts.
+    AckEverything(m_stack, 1);
+    const std::uint64_t before = taken.load();
+    EXPECT_TRUE(SendData(m_stack.session, SessionLayer::kAckRequested | 4));
+    EXPECT_EQ(taken.load() - before, 1u) << "the awaited acknowledgement";
+    m_stack.transport.responder = nullptr;
+    m_stack.session.SetTakenFrameCount(nullptr);
+    m_stack.commands.SetTakenFrameCount(nullptr);
+}
+
 TEST_F(SessionLayerTest, FramesWithoutSessionAreReleased) {
     EXPECT_FALSE(m_stack.transport.Inject(SessionFrame(2, 0, 0x40, 0, 0, {1})));
     EXPECT_TRUE(m_capture.Sink().Contains("SessionLayer Process: Communication handle is NULL"));
