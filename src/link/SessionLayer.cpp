@@ -177,7 +177,10 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         }
         MessageBufferPool::AddRef(data);
         layer->SendOwedAcks();
+        layer->m_resendsLeft = retries > attempt ? retries - attempt : 0;
+        ++layer->m_transmissions;
         if (!layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
+            layer->m_resendsLeft = 0;
             layer->CloseAckNotification();
             // A frame that went out before may have reached the target; its number stays used.
             if (attempt == 0) {
@@ -189,11 +192,13 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
             return false;
         }
         if (layer->WaitForAck()) {
+            layer->m_resendsLeft = 0;
             layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return true;
         }
         if (attempt >= retries || layer->IsCancelled()) {
+            layer->m_resendsLeft = 0;
             layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return false;
@@ -223,6 +228,10 @@ void SessionLayer::SendAck(const BYTE* header) {
     std::lock_guard owed(m_owedLock);
     m_owed.push_back(OwedAck{ack, wire::ReadBe32(header + SessionHeader::kOffSequence)});
     m_owedCount.fetch_add(1, std::memory_order_acq_rel);
+}
+
+bool SessionLayer::ResendToCome() const {
+    return m_resendsLeft.load() > 0 && IsAckNotificationOpen() && !IsCancelled();
 }
 
 void SessionLayer::CountTaken() {

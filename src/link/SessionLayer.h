@@ -55,6 +55,14 @@ public:
     // stray acknowledgement is no sign that the unit still answers. Null: nothing is counted.
     void SetTakenFrameCount(std::atomic<std::uint64_t>* count) { m_taken.store(count); }
 
+    // True while an acknowledged send waits for its acknowledgement and will send its frame
+    // again (its tries are not spent and it was not ended): the unit's answer to that resend
+    // still tells whether it is there.
+    bool ResendToCome() const;
+    // How many times the acknowledged sends so far handed their frames down, first sends and
+    // resends alike.
+    std::uint64_t AcknowledgedTransmissions() const { return m_transmissions.load(); }
+
 private:
     static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // Builds the acknowledgement of the frame whose session header is `header` and keeps it
@@ -81,6 +89,10 @@ private:
     Counters m_counters;
 
     std::atomic<std::atomic<std::uint64_t>*> m_taken{nullptr};
+    // The tries the acknowledged send under way has left after the one it waits on (0 when none
+    // is under way), and the hand-downs of acknowledged sends so far.
+    std::atomic<DWORD> m_resendsLeft{0};
+    std::atomic<std::uint64_t> m_transmissions{0};
     void CountTaken();
 
     // Held over each hand-down of owed acknowledgements: a sender that finds some owed waits
