@@ -639,6 +639,11 @@ void RkConnection::EndWaits() {
 }
 
 void RkConnection::SetClosing(bool closing) {
+    if (closing) {
+        // A check under way takes the waits ended here for no sign of a lost link: it ends as
+        // when a close from outside came during it, and records no outage.
+        ++m_closeGeneration;
+    }
     m_closing = closing;
     if (closing) {
         EndWaits();

@@ -395,7 +395,8 @@ bool RkConnection::SessionAnswers(bool anyFrame, bool* waitedBehind) {
         if (unitSpoke()) {
             return true;
         }
-        if (Stopping() || m_session.load() == nullptr) {
+        if (Stopping() || m_session.load() == nullptr || ReopenCancelled()) {
+            // Nothing more is asked once a close began: it ended the waits, not the unit.
             return false;
         }
         // One command in flight on the session-command layer: while another thread's command
@@ -492,10 +493,11 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
            platform::WaitResult::Timeout) {
         // Closes from outside before this point are no reason to give up what follows.
         m_watchdogGeneration = m_closeGeneration.load();
-        if (m_outsideCloses.load() > 0) {
+        if (m_outsideCloses.load() > 0 || m_closing.load()) {
             // A close under way may end before this tick acts, and would not count as one
             // since it began: the tick would open again what it closed. The next tick sees
             // what the close left.
+            // So does the data layer's close, which ends every wait of the layers before it closes.
             TraceMsg("Connection watchdog: a close is under way; the check waits");
             continue;
         }
