@@ -339,14 +339,6 @@ int main(int argc, char** argv) {
     const auto handedOver = reporter.Ratio("BM_RawUdpFourDatagramChunk/1/real_time", raw);
     if (const auto ratio = reporter.Ratio(download, raw)) {
         std::printf("download time per chunk / raw UDP round trip: %.2fx\n", *ratio);
-        // A chunk is four datagrams; held to those four alone, read by a receive thread that
-        // wakes the sender as the link's is.
-        if (handedOver && *handedOver > 0) {
-            const double overBare = *ratio / *handedOver;
-            std::printf("download time per chunk / its four bare datagrams read by a receive "
-                        "thread: %.2fx %s\n",
-                        overBare, bench::GoalAtMost(overBare, 1.3).c_str());
-        }
     }
     const auto pauses = reporter.Counter(download, "pauses_us");
     const auto requests = reporter.Counter(download, "requests_before_us");
@@ -361,6 +353,13 @@ int main(int argc, char** argv) {
         std::printf("a chunk's four datagrams with no link code: %.2f read by the sender, %.2f "
                     "read by a receive thread that wakes the sender\n",
                     *fourDatagrams, *handedOver);
+        // A chunk is four datagrams: the chunks themselves are held to those four alone, read by
+        // a receive thread that wakes the sender as the link's is.
+        if (*handedOver > 0) {
+            const double overBare = *chunkTime / unit / *handedOver;
+            std::printf("a chunk / its four bare datagrams read by a receive thread: %.2fx %s\n",
+                        overBare, bench::GoalAtMost(overBare, 1.3).c_str());
+        }
     }
     benchmark::Shutdown();
     if (firmware_download_bench::g_failedDownloads != 0) {
