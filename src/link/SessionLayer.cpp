@@ -177,10 +177,12 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
         }
         MessageBufferPool::AddRef(data);
         layer->SendOwedAcks();
-        layer->m_resendsLeft = retries > attempt ? retries - attempt : 0;
+        // Only the first try's wait counts: once the frame went again unanswered, the unit has
+        // had its second chance.
+        layer->m_firstTryWaits = attempt == 0 && retries > 0;
         ++layer->m_transmissions;
         if (!layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
-            layer->m_resendsLeft = 0;
+            layer->m_firstTryWaits = false;
             layer->CloseAckNotification();
             // A frame that went out before may have reached the target; its number stays used.
             if (attempt == 0) {
@@ -192,13 +194,13 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
             return false;
         }
         if (layer->WaitForAck()) {
-            layer->m_resendsLeft = 0;
+            layer->m_firstTryWaits = false;
             layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return true;
         }
         if (attempt >= retries || layer->IsCancelled()) {
-            layer->m_resendsLeft = 0;
+            layer->m_firstTryWaits = false;
             layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return false;
@@ -231,7 +233,7 @@ void SessionLayer::SendAck(const BYTE* header) {
 }
 
 bool SessionLayer::ResendToCome() const {
-    return m_resendsLeft.load() > 0 && IsAckNotificationOpen() && !IsCancelled();
+    return m_firstTryWaits.load() && IsAckNotificationOpen() && !IsCancelled();
 }
 
 void SessionLayer::CountTaken() {

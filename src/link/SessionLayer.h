@@ -55,9 +55,9 @@ public:
     // stray acknowledgement is no sign that the unit still answers. Null: nothing is counted.
     void SetTakenFrameCount(std::atomic<std::uint64_t>* count) { m_taken.store(count); }
 
-    // True while an acknowledged send waits for its acknowledgement and will send its frame
-    // again (its tries are not spent and it was not ended): the unit's answer to that resend
-    // still tells whether it is there.
+    // True while an acknowledged send waits for the acknowledgement of its frame's first try and
+    // will send the frame again (it has tries left and was not ended): the unit's answer to that
+    // resend still tells whether it is there.
     bool ResendToCome() const;
     // How many times the acknowledged sends so far handed their frames down, first sends and
     // resends alike.
@@ -89,9 +89,9 @@ private:
     Counters m_counters;
 
     std::atomic<std::atomic<std::uint64_t>*> m_taken{nullptr};
-    // The tries the acknowledged send under way has left after the one it waits on (0 when none
-    // is under way), and the hand-downs of acknowledged sends so far.
-    std::atomic<DWORD> m_resendsLeft{0};
+    // Whether the acknowledged send under way waits on its first try with a resend to come, and
+    // the hand-downs of acknowledged sends so far.
+    std::atomic<bool> m_firstTryWaits{false};
     std::atomic<std::uint64_t> m_transmissions{0};
     void CountTaken();
 
