@@ -192,9 +192,10 @@ public:
     // `waitedBehind`, when given, tells whether the check waited for another thread's command.
     bool SessionAnswers(bool anyFrame, bool* waitedBehind = nullptr);
     // Whether the link check, which found the session silent, waits for the resend of a request
-    // that waits for its acknowledgement: true while that resend is still to come, false once it
-    // went before the check's keep-alive (`sentBefore`: the session layer's acknowledged
-    // transmissions counted before it) or when no request waits for one. Watchdog thread only.
+    // that waits for its acknowledgement: true while that request's first try still waits, or
+    // when a frame went again during the check (`sentBefore`: the session layer's acknowledged
+    // transmissions counted before its keep-alives), whose answer the next check still takes.
+    // Watchdog thread only.
     bool AwaitResend(std::uint64_t sentBefore);
     bool RecordOutage(int operation);
     void SetEchoCheck(EchoCheck check);
@@ -302,10 +303,8 @@ private:
     // Frames of the session the session and session-command layers took from the unit (another
     // session's, a repeat or a reply nothing awaited are not counted).
     std::atomic<std::uint64_t> m_sessionFrames{0};
-    // The link check's wait for a request's resend (watchdog thread only): whether it waits, and
-    // the session layer's acknowledged transmissions when it began.
+    // Whether the link check waits for a request's resend (watchdog thread only; traced once).
     bool m_awaitingResend = false;
-    std::uint64_t m_resendMark = 0;
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;
     WORD m_localPort = 0;

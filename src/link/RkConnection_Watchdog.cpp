@@ -423,22 +423,23 @@ bool RkConnection::SessionAnswers(bool anyFrame, bool* waitedBehind) {
 }
 
 bool RkConnection::AwaitResend(std::uint64_t sentBefore) {
-    if (!m_sessionLayer || !m_sessionLayer->ResendToCome()) {
+    if (!m_sessionLayer) {
+        return false;
+    }
+    // A frame that went again during the check may have its answer still on the way: the next
+    // check gives it its keep-alives' time. A request whose first try still waits has its resend
+    // to come.
+    const bool sentDuringCheck = m_sessionLayer->AcknowledgedTransmissions() != sentBefore;
+    if (!sentDuringCheck && !m_sessionLayer->ResendToCome()) {
         m_awaitingResend = false;
         return false;
     }
     if (!m_awaitingResend) {
         m_awaitingResend = true;
-        m_resendMark = sentBefore;
         TraceMsg("Connection watchdog: the session does not answer; a request's resend is still to "
                  "come, the link check waits for it");
-        return true;
     }
-    if (sentBefore == m_resendMark) {
-        return true; // not resent yet
-    }
-    m_awaitingResend = false;
-    return false;
+    return true;
 }
 
 bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {
