@@ -431,6 +431,8 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
             if (!handler) {
                 passOn.reset();
             }
+            // Owed from here on: it goes before anything sent after the frame came.
+            m_owedAck = std::move(ackOwed);
         }
     }
     if (unitHandler) {
@@ -439,11 +441,10 @@ void TargetSimulator::Handle(const BYTE* data, std::size_t size, std::uint32_t f
     if (passOn) {
         handler(*this, *passOn);
     }
-    if (ackOwed) {
-        // A frame is acknowledged once it was handled: the replies it gave go first.
-        std::lock_guard guard(m_lock);
-        SendAckLocked(ackOwed->data());
-    }
+    // A frame is acknowledged once it was handed on, ahead of the replies its handling gave:
+    // those went behind it, as they do behind a unit's session layer's acknowledgement.
+    std::lock_guard guard(m_lock);
+    SendOwedAckLocked();
 }
 
 void TargetSimulator::HandleCommand(const BYTE* cmd, std::size_t size) {
@@ -872,7 +873,16 @@ bool TargetSimulator::SendFromStranger(const Bytes& datagram) {
     return stranger.SendTo(datagram.data(), datagram.size(), address, port) == 0;
 }
 
+void TargetSimulator::SendOwedAckLocked() {
+    if (m_owedAck) {
+        const Bytes header = std::move(*m_owedAck);
+        m_owedAck.reset();
+        SendAckLocked(header.data());
+    }
+}
+
 bool TargetSimulator::TransmitLocked(const Bytes& datagram) {
+    SendOwedAckLocked();
     if (m_faults.silent || m_hostPort == 0) {
         return false;
     }

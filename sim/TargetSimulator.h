@@ -299,6 +299,8 @@ private:
     void HandleSession(BYTE protocol, const BYTE* frame, std::size_t size, bool deferAck,
                        std::optional<Bytes>& ackOwed, std::optional<ReceivedData>& taken);
     void SendAckLocked(const BYTE* sessionHeader);
+    // Sends the acknowledgement owed for the frame being handled, when one is owed.
+    void SendOwedAckLocked();
     bool TransmitLocked(const Bytes& datagram);
     Bytes SessionFrameLocked(BYTE protocol, BYTE flags, DWORD sequence, DWORD acked,
                              const Bytes& payload);
@@ -348,6 +350,9 @@ private:
     static constexpr std::size_t kMaxMissing = 1024;
     std::set<DWORD> m_missing;
     bool m_heldValid = false;
+    // The session header of the frame being handled whose acknowledgement is not sent yet: it
+    // goes before anything sent after that frame came.
+    std::optional<Bytes> m_owedAck;
     Bytes m_held;
 
     bool m_keepHistory = true;

@@ -102,8 +102,9 @@ void PrintRatios(const bench::TimingReporter& reporter) {
         const auto ratio =
             reporter.Ratio(std::string("BM_SessionAcknowledgedSend/") + size + "/real_time",
                            std::string("BM_RawUdpPingPong/") + size + "/real_time");
-        char part[64];
-        std::snprintf(part, sizeof part, " %s bytes %.2fx", size, ratio.value_or(0.0));
+        char part[96];
+        std::snprintf(part, sizeof part, " %s bytes %.2fx %s", size, ratio.value_or(0.0),
+                      bench::GoalAtMost(ratio.value_or(0.0), 1.3).c_str());
         line += part;
     }
     std::printf("%s\n", line.c_str());

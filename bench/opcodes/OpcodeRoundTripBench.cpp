@@ -1,8 +1,9 @@
 // A waited opcode request and its reply (DS1 generator Get) through the whole link to the target
 // simulator, against a raw UDP ping-pong on loopback of the same sizes, and the request rate of
 // ten waiters at once against one, in the same run: repetitions interleaved, medians compared.
-// The last line gives both ratios. The ten waiters' requests go one acknowledged send at a time,
-// as every sender's do; only their waits for the replies overlap, so their rate has no goal.
+// The last line gives both ratios and their goals. The ten waiters' requests go one acknowledged
+// send at a time, as every sender's do; only their waits for the replies overlap, so their rate
+// is held to that of one waiter, not above it.
 
 #include "bench/support/RawUdpPingPong.h"
 #include "bench/support/SimulatorLink.h"
@@ -82,10 +83,12 @@ int main(int argc, char** argv) {
         reporter.Ratio("BM_Ds1GetRoundTrip/real_time", "BM_RawUdpPingPong/real_time");
     const auto rate = reporter.RateRatio("BM_Ds1GetTenWaiters/real_time/threads:10",
                                          "BM_Ds1GetRoundTrip/real_time");
-    std::printf("medians: waited DS1 Get / raw UDP round trip %.2fx (goal: at most 2x); ten "
-                "waiters / one waiter, requests per second %.2fx (one acknowledged send in "
-                "flight)\n",
-                latency.value_or(0.0), rate.value_or(0.0));
+    const double latencyRatio = latency.value_or(0.0);
+    const double rateRatio = rate.value_or(0.0);
+    std::printf("medians: waited DS1 Get / raw UDP round trip %.2fx %s; ten waiters / one "
+                "waiter, requests per second %.2fx %s\n",
+                latencyRatio, bench::GoalAtMost(latencyRatio, 1.5).c_str(), rateRatio,
+                bench::GoalAtLeast(rateRatio, 0.75).c_str());
     benchmark::Shutdown();
     return 0;
 }

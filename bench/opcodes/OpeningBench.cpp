@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto ratio =
             reporter.Ratio("BM_OpeningReads/real_time", "BM_RawUdpSameRoundTrips/real_time")) {
-        std::printf("opening reads / as many raw UDP round trips: %.2fx (goal: at most 2x)\n",
-                    *ratio);
+        std::printf("opening reads / as many raw UDP round trips: %.2fx %s\n", *ratio,
+                    bench::GoalAtMost(*ratio, 1.5).c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -166,5 +167,20 @@ private:
     std::map<std::string, double> m_rates;
     std::map<std::string, double> m_counters;
 };
+
+// The goal a ratio is held to, and whether this run met it: "(goal: at most 1.5x, met)".
+inline std::string GoalAtMost(double ratio, double goal) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(goal: at most %.2gx, %s)", goal,
+                  ratio > 0 && ratio <= goal ? "met" : "NOT met");
+    return text;
+}
+
+inline std::string GoalAtLeast(double ratio, double goal) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(goal: at least %.2gx, %s)", goal,
+                  ratio >= goal ? "met" : "NOT met");
+    return text;
+}
 
 } // namespace bench

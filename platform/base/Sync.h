@@ -144,6 +144,8 @@ public:
     DeferredSets& operator=(const DeferredSets&) = delete;
     // Does what was noted so far.
     void Flush();
+    // True when work (not only events) was noted and not yet done.
+    bool HasWork() const { return !m_work.empty(); }
 
 private:
     friend void SetSoon(std::shared_ptr<Event> event);

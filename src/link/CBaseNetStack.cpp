@@ -40,7 +40,7 @@ bool CBaseNetStack::initAckNotification(DWORD lockWaitMs, const std::atomic<BYTE
         m_ackLock.Leave();
         return false;
     }
-    m_event.Reset();
+    m_event->Reset();
     m_open = true;
     m_acknowledged = false;
     // A sender that waited for the lock while the link was found lost has its wait ended too,
@@ -97,7 +97,7 @@ bool CBaseNetStack::WaitForAck(DWORD mostMs) {
         }
     }
     WaitSliced(
-        m_event, [this] { return m_acknowledged || m_cancelled; }, mostMs);
+        *m_event, [this] { return m_acknowledged || m_cancelled; }, mostMs);
     std::lock_guard guard(m_flagLock);
     return m_acknowledged;
 }
@@ -120,8 +120,10 @@ bool CBaseNetStack::SetAck() {
     }
     // Woken outside the flag lock, which the sender takes first thing: woken under it, the sender
     // would only sleep again on the lock (two more thread switches per acknowledged frame). A
-    // wake that comes after that sender has gone only makes the next one look at its flag.
-    m_event.Set();
+    // wake that comes after that sender has gone only makes the next one look at its flag. On a
+    // receive thread's batch the wake goes with the batch's other wakes, so a sender whose
+    // acknowledgement and reply came together wakes once.
+    platform::SetSoon(m_event);
     return true;
 }
 
@@ -136,7 +138,7 @@ bool CBaseNetStack::SetAckFor(DWORD token) {
             return false;
         }
     }
-    m_event.Set(); // outside the flag lock, as in SetAck
+    platform::SetSoon(m_event); // outside the flag lock, as in SetAck
     return true;
 }
 
@@ -148,7 +150,7 @@ bool CBaseNetStack::CloseAckNotification() {
         m_cancelled = false;
         m_hasToken = false;
     }
-    m_event.Reset();
+    m_event->Reset();
     m_ackLock.Leave();
     return true;
 }
@@ -161,7 +163,7 @@ bool CBaseNetStack::CancelAck() {
             return false;
         }
         m_cancelled = true;
-        m_event.Set();
+        m_event->Set();
     }
     // Returns once the waiting sender has closed its notification (at once on the thread that
     // holds it: its own wait sees the flag).

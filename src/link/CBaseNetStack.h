@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 class CBaseNetStack {
@@ -69,7 +70,8 @@ private:
     template <class Done>
     void WaitSliced(platform::Event& event, Done done, DWORD mostMs = kNotSet);
 
-    platform::Event m_event{false, false};
+    // Shared, so that a wake noted for the end of a receive thread's batch holds it.
+    std::shared_ptr<platform::Event> m_event = std::make_shared<platform::Event>(false, false);
     // Guards the flags below; the receive thread and the sender both touch them.
     mutable std::mutex m_flagLock;
     bool m_open = false;

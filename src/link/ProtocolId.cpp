@@ -69,11 +69,5 @@ bool ProtocolId::OnReceive(void* context, BYTE* frame, DWORD length) {
         return false;
     }
     const BYTE protocolId = frame[ProtocolIdHeader::kOffProtocol];
-    if (protocolId == wire::kProtocolSession || protocolId == wire::kProtocolOpcode ||
-        protocolId == wire::kProtocolObject) {
-        if (std::atomic<std::uint64_t>* count = layer->m_sessionFrames.load(); count != nullptr) {
-            count->fetch_add(1, std::memory_order_relaxed);
-        }
-    }
     return layer->Invoke(kReceiveUp, protocolId, 0, 0, frame + headerLength, length - headerLength);
 }

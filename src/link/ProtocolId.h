@@ -43,11 +43,6 @@ public:
     static bool OnReceive(void* layer, BYTE* frame, DWORD length);
 
     WORD SendSequence() const { return m_sendSequence.load(); }
-    // Counts into `*count` every frame that comes in for the session (session commands, opcode
-    // and object-model messages): whatever the unit sends on the session shows that it still
-    // answers.
-    // Null: nothing is counted.
-    void SetSessionFrameCount(std::atomic<std::uint64_t>* count) { m_sessionFrames.store(count); }
 
     // Packet trace.
     bool EnableTrace(bool on, DWORD capacity);
@@ -73,7 +68,6 @@ private:
     bool WriteFile(const std::string& fileName, const std::string& text, std::string* path);
 
     std::atomic<WORD> m_sendSequence{0};
-    std::atomic<std::atomic<std::uint64_t>*> m_sessionFrames{nullptr};
 
     // Recording, switching off and reading all take this lock, so the ring is never freed under
     // a recording thread.

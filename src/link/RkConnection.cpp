@@ -282,19 +282,21 @@ void RkConnection::Create(DWORD mask) {
                 break;
             case kProtocolIdNode:
                 m_protocolId = std::make_unique<ProtocolId>();
-                m_protocolId->SetSessionFrameCount(&m_sessionFrames);
                 break;
             case kSessionNode:
                 m_sessionLayer = std::make_unique<SessionLayer>();
                 // Every send of data and objects is refused while the link is down; one that
                 // slipped past that check as the link was found lost ends at once.
                 m_sessionLayer->SetLinkGate(&m_linkUp);
+                // The link check's sign of life: only frames the layers take count.
+                m_sessionLayer->SetTakenFrameCount(&m_sessionFrames);
                 break;
             case kSessionCommands:
                 m_commands = std::make_unique<SessionCommand>();
                 // The unit's lock and unlock commands are refused while the link is down, also
                 // one that slipped past the check below as the link was found lost.
                 m_commands->SetTextGate(&m_linkUp);
+                m_commands->SetTakenFrameCount(&m_sessionFrames);
                 break;
             case kUnitCommands:
                 m_unit = std::make_unique<UDPBridgeCommand>();
@@ -638,6 +640,11 @@ void RkConnection::EndWaits() {
 }
 
 void RkConnection::SetClosing(bool closing) {
+    if (closing) {
+        // A check under way takes the waits ended here for no sign of a lost link: it ends as
+        // when a close from outside came during it, and records no outage.
+        ++m_closeGeneration;
+    }
     m_closing = closing;
     if (closing) {
         EndWaits();

@@ -189,7 +189,14 @@ public:
     // for it to end (one command in flight). True when the keep-alive was answered or, with
     // `anyFrame`, when any frame of the session (a reply, a data frame, an acknowledgement, an
     // echo request) came from the unit meanwhile.
-    bool SessionAnswers(bool anyFrame);
+    // `waitedBehind`, when given, tells whether the check waited for another thread's command.
+    bool SessionAnswers(bool anyFrame, bool* waitedBehind = nullptr);
+    // Whether the link check, which found the session silent, waits for the resend of a request
+    // that waits for its acknowledgement: true while that request's first try still waits, or
+    // when a frame went again during the check (`sentBefore`: the session layer's acknowledged
+    // transmissions counted before its keep-alives), whose answer the next check still takes.
+    // Watchdog thread only.
+    bool AwaitResend(std::uint64_t sentBefore);
     bool RecordOutage(int operation);
     void SetEchoCheck(EchoCheck check);
     // The ICMP echo of the real link check (an unprivileged datagram socket where the system
@@ -293,8 +300,11 @@ private:
     std::atomic<SessionHandle*> m_session{nullptr};
     std::atomic<BYTE> m_connectReply{0};
     std::atomic<WORD> m_knownLinkStatus{0};
-    // Frames of the session received from the unit, counted by the protocol-id layer.
+    // Frames of the session the session and session-command layers took from the unit (another
+    // session's, a repeat or a reply nothing awaited are not counted).
     std::atomic<std::uint64_t> m_sessionFrames{0};
+    // Whether the link check waits for a request's resend (watchdog thread only; traced once).
+    bool m_awaitingResend = false;
     std::string m_computerName;
     std::uint32_t m_localAddress = 0;
     WORD m_localPort = 0;

@@ -382,7 +382,10 @@ bool RkConnection::Stopping() const {
     return m_watchdog.StopRequested();
 }
 
-bool RkConnection::SessionAnswers(bool anyFrame) {
+bool RkConnection::SessionAnswers(bool anyFrame, bool* waitedBehind) {
+    if (waitedBehind != nullptr) {
+        *waitedBehind = false;
+    }
     if (!m_commands) {
         return false;
     }
@@ -392,7 +395,8 @@ bool RkConnection::SessionAnswers(bool anyFrame) {
         if (unitSpoke()) {
             return true;
         }
-        if (Stopping() || m_session.load() == nullptr) {
+        if (Stopping() || m_session.load() == nullptr || ReopenCancelled()) {
+            // Nothing more is asked once a close began: it ended the waits, not the unit.
             return false;
         }
         // One command in flight on the session-command layer: while another thread's command
@@ -400,6 +404,9 @@ bool RkConnection::SessionAnswers(bool anyFrame) {
         // session) shows the unit alive; once it has run out of its tries the layer is free and
         // the keep-alive asks.
         if (m_commands->IsAckNotificationOpen()) {
+            if (waitedBehind != nullptr) {
+                *waitedBehind = true;
+            }
             // The stop (the connection's end) ends this wait at once.
             m_watchdog.StopEvent().Wait(rk_connection_watchdog::kHeldPollMs);
             continue;
@@ -413,6 +420,26 @@ bool RkConnection::SessionAnswers(bool anyFrame) {
             return unitSpoke();
         }
     }
+}
+
+bool RkConnection::AwaitResend(std::uint64_t sentBefore) {
+    if (!m_sessionLayer) {
+        return false;
+    }
+    // A frame that went again during the check may have its answer still on the way: the next
+    // check gives it its keep-alives' time. A request whose first try still waits has its resend
+    // to come.
+    const bool sentDuringCheck = m_sessionLayer->AcknowledgedTransmissions() != sentBefore;
+    if (!sentDuringCheck && !m_sessionLayer->ResendToCome()) {
+        m_awaitingResend = false;
+        return false;
+    }
+    if (!m_awaitingResend) {
+        m_awaitingResend = true;
+        TraceMsg("Connection watchdog: the session does not answer; a request's resend is still to "
+                 "come, the link check waits for it");
+    }
+    return true;
 }
 
 bool RkConnection::WatchdogPause(DWORD ms, platform::Thread& thread) {
@@ -467,10 +494,11 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
            platform::WaitResult::Timeout) {
         // Closes from outside before this point are no reason to give up what follows.
         m_watchdogGeneration = m_closeGeneration.load();
-        if (m_outsideCloses.load() > 0) {
+        if (m_outsideCloses.load() > 0 || m_closing.load()) {
             // A close under way may end before this tick acts, and would not count as one
             // since it began: the tick would open again what it closed. The next tick sees
             // what the close left.
+            // So does the data layer's close, which ends every wait of the layers before it closes.
             TraceMsg("Connection watchdog: a close is under way; the check waits");
             continue;
         }
@@ -487,6 +515,7 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             AddIdleTime(rk_connection_watchdog::kSilenceMs);
         }
         if (IdleTime() < rk_connection_watchdog::kSilenceMs && LinkUp()) {
+            m_awaitingResend = false; // the unit spoke: a later check waits afresh
             continue;
         }
         const BYTE sessionId = session->sessionId;
@@ -497,7 +526,28 @@ void RkConnection::WatchdogLoop(platform::Thread& thread) {
             // A unit check that could not ask (its layer held by another command) tells nothing;
             // the session tells whether the unit answers: any frame of it from the unit.
             const bool unitFailed = unit != 0 && unit != kUnitNotAsked;
-            const bool answered = transport == 0 && !unitFailed && SessionAnswers(true);
+            // The resends the waiting request made before this check's keep-alive went.
+            const std::uint64_t sentBefore =
+                m_sessionLayer ? m_sessionLayer->AcknowledgedTransmissions() : 0;
+            bool waitedBehind = false;
+            bool answered = transport == 0 && !unitFailed && SessionAnswers(true, &waitedBehind);
+            if (!answered && transport == 0 && !unitFailed && !waitedBehind && !ReopenCancelled() &&
+                !Stopping()) {
+                // One lost keep-alive, or its lost answer, is no proof on a lossy path that the
+                // unit is gone: it is asked again before the link is given up. (A command the
+                // check waited behind that the unit left unanswered through its tries is.)
+                answered = SessionAnswers(true);
+            }
+            if (answered) {
+                m_awaitingResend = false;
+            } else if (transport == 0 && !unitFailed && !ReopenCancelled() &&
+                       AwaitResend(sentBefore)) {
+                // A request of the host's waits for its own resend: that resend, not the keep-alive
+                // alone, tells whether the unit is there (a lost request and a lost keep-alive are
+                // two lost datagrams). The link stays up and the next tick checks again; once the
+                // resend went before a check's keep-alive and nothing came, the unit is given up.
+                break;
+            }
             if (!answered && ReopenCancelled()) {
                 // Closed from outside while the check waited (for a command that held the layer):
                 // no outage of the link; the next tick sees what the close left.

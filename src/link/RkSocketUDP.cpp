@@ -94,6 +94,16 @@ bool RkSocketUDP::Close() {
     if (!IsState(kStateConnected)) {
         return true;
     }
+    UdpChannel* receiving = nullptr;
+    {
+        std::shared_lock guard(m_channelLock);
+        receiving = m_channel.get();
+    }
+    if (receiving != nullptr) {
+        // Its receive thread ends first, while sends still reach the channel: what that thread's
+        // last batch still owed the unit (the acknowledgements of its frames) is written.
+        receiving->StopReceiving();
+    }
     std::unique_ptr<UdpChannel> channel;
     {
         std::lock_guard guard(m_channelLock);

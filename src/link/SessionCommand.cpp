@@ -306,6 +306,9 @@ bool SessionCommand::OnReceive(void* context, BYTE* frame, DWORD length) {
         MessageBufferPool::Release(frame);
         return false;
     }
+    if (std::atomic<std::uint64_t>* count = layer->m_taken.load(); count != nullptr) {
+        count->fetch_add(1, std::memory_order_relaxed);
+    }
     switch (code) {
     case kConnectReply:
         layer->m_result = frame[11];

@@ -68,6 +68,10 @@ public:
     BYTE GetResult() const { return m_result.load(); }
     BYTE GetAssignedSessionId() const { return m_assignedSessionId.load(); }
     BYTE GetPending() const { return m_pending.load(); }
+    // Counts into `*count` every frame this layer takes from the unit (a reply to the command
+    // awaited, an echo request, a session notice); a reply nothing awaits is not counted. Null:
+    // nothing is counted.
+    void SetTakenFrameCount(std::atomic<std::uint64_t>* count) { m_taken.store(count); }
 
     // The obscured form of a password character of a text of `length` characters.
     static BYTE Obscure(BYTE ch, std::size_t length) { return static_cast<BYTE>(ch ^ length); }
@@ -98,5 +102,6 @@ private:
     // under way on another thread may still hold one when the watchdog reopens the session.
     std::vector<std::unique_ptr<SessionHandle>> m_retired;
     std::atomic<BYTE> m_pending{kNoRequest};
+    std::atomic<std::atomic<std::uint64_t>*> m_taken{nullptr};
     std::atomic<const std::atomic<BYTE>*> m_textGate{nullptr};
 };

@@ -6,6 +6,7 @@
 #include "src/core/Trace.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstring>
 
@@ -13,6 +14,35 @@ namespace session_layer {
 
 template <DWORD Key> bool SendEntry(void* layer, BYTE* data, DWORD count) {
     return SessionLayer::Send(static_cast<SessionLayer*>(layer), data, count, Key);
+}
+
+// How long a thread spins for the acknowledgement order before it sleeps: about a loopback write
+// or two. The receive thread holds it for the write of an acknowledgement just as it lets the
+// sender it woke run, and that sender spins for it a little rather than sleep and be woken again.
+constexpr std::chrono::microseconds kSpinForOrder{20};
+
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+void LockSpinning(std::unique_lock<std::mutex>& order) {
+    if (order.try_lock()) {
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + kSpinForOrder;
+    do {
+        for (int i = 0; i < 64; ++i) {
+            Relax();
+        }
+        if (order.try_lock()) {
+            return;
+        }
+    } while (std::chrono::steady_clock::now() < until);
+    order.lock();
 }
 
 DWORD EffectiveRetries(DWORD retries) {
@@ -32,6 +62,9 @@ SessionLayer::SessionLayer() : CBaseNetStack(1) {
 
 SessionLayer::~SessionLayer() {
     Unregister(kAllHandles);
+    for (const OwedAck& owed : m_owed) {
+        MessageBufferPool::Release(owed.ack);
+    }
 }
 
 void SessionLayer::SetSessionHandle(SessionHandle* handle) {
@@ -127,6 +160,7 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
     const DWORD frameLength = length + SessionHeader::kSize;
 
     if (!ackRequested) {
+        layer->SendOwedAcks();
         if (layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
             return true;
         }
@@ -142,7 +176,13 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
                              static_cast<int>(attempt), static_cast<int>(sequence));
         }
         MessageBufferPool::AddRef(data);
+        layer->SendOwedAcks();
+        // Only the first try's wait counts: once the frame went again unanswered, the unit has
+        // had its second chance.
+        layer->m_firstTryWaits = attempt == 0 && retries > 0;
+        ++layer->m_transmissions;
         if (!layer->Invoke(kSendDown, key, 0, 0, header, frameLength)) {
+            layer->m_firstTryWaits = false;
             layer->CloseAckNotification();
             // A frame that went out before may have reached the target; its number stays used.
             if (attempt == 0) {
@@ -154,11 +194,13 @@ bool SessionLayer::Send(SessionLayer* layer, BYTE* data, DWORD count, DWORD key)
             return false;
         }
         if (layer->WaitForAck()) {
+            layer->m_firstTryWaits = false;
             layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return true;
         }
         if (attempt >= retries || layer->IsCancelled()) {
+            layer->m_firstTryWaits = false;
             layer->CloseAckNotification();
             MessageBufferPool::Release(data);
             return false;
@@ -185,14 +227,41 @@ void SessionLayer::SendAck(const BYTE* header) {
         std::lock_guard guard(m_sessionLock);
         ++m_counters.acksSent;
     }
-    const DWORD sequence = platform::LoadBe32(header + SessionHeader::kOffSequence);
-    // Handed down before the frame is passed up: the unit's next frame waits for it, and what
-    // the host's handling of the frame sends must not overtake it. Every acknowledgement travels
-    // as protocol 2, also for an object-model frame.
-    if (!Invoke(kSendDown, wire::kProtocolOpcode, 0, 0, ack, SessionHeader::kSize)) {
-        TraceError("SessionLayer Process: Unable to send acknowledge %d",
-                   static_cast<int>(sequence));
+    std::lock_guard owed(m_owedLock);
+    m_owed.push_back(OwedAck{ack, platform::LoadBe32(header + SessionHeader::kOffSequence)});
+    m_owedCount.fetch_add(1, std::memory_order_acq_rel);
+}
+
+bool SessionLayer::ResendToCome() const {
+    return m_firstTryWaits.load() && IsAckNotificationOpen() && !IsCancelled();
+}
+
+void SessionLayer::CountTaken() {
+    if (std::atomic<std::uint64_t>* count = m_taken.load(); count != nullptr) {
+        count->fetch_add(1, std::memory_order_relaxed);
     }
+}
+
+void SessionLayer::SendOwedAcks() {
+    if (m_owedCount.load(std::memory_order_acquire) == 0) {
+        return;
+    }
+    std::unique_lock order(m_ackOrder, std::defer_lock);
+    session_layer::LockSpinning(order);
+    {
+        std::lock_guard owed(m_owedLock);
+        m_handing.swap(m_owed);
+    }
+    for (const OwedAck& owed : m_handing) {
+        // Every acknowledgement travels as protocol 2, also for an object-model frame.
+        if (!Invoke(kSendDown, wire::kProtocolOpcode, 0, 0, owed.ack, SessionHeader::kSize)) {
+            TraceError("SessionLayer Process: Unable to send acknowledge %d",
+                       static_cast<int>(owed.sequence));
+        }
+    }
+    // Counted down only once they are written: a sender that saw none owed cannot overtake one.
+    m_owedCount.fetch_sub(m_handing.size(), std::memory_order_acq_rel);
+    m_handing.clear();
 }
 
 bool SessionLayer::TakeSequenceLocked(SessionHandle& handle, DWORD sequence) {
@@ -295,7 +364,9 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
         TraceMsgLevel(0, "SessionLayer Process: Received acknowledge %d", static_cast<int>(acked));
         // Only the acknowledgement of the frame now awaited completes the send.
         const bool set = layer->SetAckFor(acked);
-        if (!set) {
+        if (set) {
+            layer->CountTaken();
+        } else {
             {
                 std::lock_guard guard(layer->m_sessionLock);
                 ++layer->m_counters.acksUnexpected;
@@ -308,12 +379,25 @@ bool SessionLayer::Process(void* context, BYTE* frame, DWORD length) {
 
     // A new frame goes up even when its acknowledgement cannot be sent: the target then sends
     // it again, and the repeat is acknowledged as a duplicate and not passed up twice.
-    if ((flags & SessionHeader::kFlagAckRequest) != 0) {
+    if (!duplicate) {
+        layer->CountTaken();
+    }
+    const bool owesAck = (flags & SessionHeader::kFlagAckRequest) != 0;
+    if (owesAck) {
         layer->SendAck(frame);
     }
     if (duplicate || headerLength == length) {
         MessageBufferPool::Release(frame);
+        layer->SendOwedAcks();
         return false;
     }
-    return layer->Invoke(kReceiveUp, 0, 0, 0, frame + headerLength, length - headerLength);
+    const bool result =
+        layer->Invoke(kReceiveUp, 0, 0, 0, frame + headerLength, length - headerLength);
+    if (owesAck) {
+        // After the threads the frame's handling woke are woken (at once, or when the receive
+        // thread's batch lets them go), so that they need not wait for this write. Whatever they
+        // or the handling sent meanwhile went behind it.
+        platform::RunSoon([layer] { layer->SendOwedAcks(); });
+    }
+    return result;
 }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <bitset>
 #include <mutex>
+#include <vector>
 
 class SessionLayer : public CCallback, public CBaseNetStack {
 public:
@@ -49,10 +50,28 @@ public:
 
     Counters GetCounters() const;
 
+    // Counts into `*count` every frame this layer takes from the unit: a new data frame of the
+    // session, or the acknowledgement a send awaits. Another session's frame, a repeat or a
+    // stray acknowledgement is no sign that the unit still answers. Null: nothing is counted.
+    void SetTakenFrameCount(std::atomic<std::uint64_t>* count) { m_taken.store(count); }
+
+    // True while an acknowledged send waits for the acknowledgement of its frame's first try and
+    // will send the frame again (it has tries left and was not ended): the unit's answer to that
+    // resend still tells whether it is there.
+    bool ResendToCome() const;
+    // How many times the acknowledged sends so far handed their frames down, first sends and
+    // resends alike.
+    std::uint64_t AcknowledgedTransmissions() const { return m_transmissions.load(); }
+
 private:
     static void TraceError(const char* format, ...) __attribute__((format(printf, 1, 2)));
-    // Acknowledges the frame whose session header is `header` (traced when that fails).
+    // Builds the acknowledgement of the frame whose session header is `header` and keeps it
+    // owed: it is handed down once the frame went up and the threads its handling woke are woken
+    // (SendOwedAcks, run after them), and before anything sent after it (Send hands down what is
+    // owed first), so the woken threads never wait for that write and nothing overtakes it.
     void SendAck(const BYTE* header);
+    // Hands down the owed acknowledgements, in the order they were owed (traced when that fails).
+    void SendOwedAcks();
     void TakeBackSequence(DWORD sequence);
     // Takes the number of a received data frame (under the session lock): true when the frame is
     // new, false when it is a repeat.
@@ -68,4 +87,24 @@ private:
     static constexpr DWORD kLateWindow = 256;
     std::bitset<kLateWindow> m_missing;
     Counters m_counters;
+
+    std::atomic<std::atomic<std::uint64_t>*> m_taken{nullptr};
+    // Whether the acknowledged send under way waits on its first try with a resend to come, and
+    // the hand-downs of acknowledged sends so far.
+    std::atomic<bool> m_firstTryWaits{false};
+    std::atomic<std::uint64_t> m_transmissions{0};
+    void CountTaken();
+
+    // Held over each hand-down of owed acknowledgements: a sender that finds some owed waits
+    // until they are written, so its frame goes behind them.
+    std::mutex m_ackOrder;
+    struct OwedAck {
+        BYTE* ack;
+        DWORD sequence;
+    };
+    // Guards m_owed; m_owedCount falls only once an owed acknowledgement was handed down.
+    std::mutex m_owedLock;
+    std::vector<OwedAck> m_owed;
+    std::vector<OwedAck> m_handing;
+    std::atomic<std::size_t> m_owedCount{0};
 };

@@ -6,26 +6,7 @@
 #include "src/core/Trace.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-
-namespace udp_channel {
-
-// The channel whose batch of datagrams the calling thread (its receive thread) delivers now.
-thread_local UdpChannel* t_delivering = nullptr;
-
-// How long a sender spins for the write order before it sleeps: about a loopback write or two.
-constexpr std::chrono::microseconds kSpinForOrder{20};
-
-inline void Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
-} // namespace udp_channel
 
 UdpChannel::UdpChannel() = default;
 
@@ -97,13 +78,17 @@ bool UdpChannel::Open() {
     return true;
 }
 
-void UdpChannel::Close() {
+void UdpChannel::StopReceiving() {
     SetReceiveCallback(nullptr, nullptr);
     m_stop = true;
     m_thread.RequestStop();
     m_socket.Wake();
     m_thread.StopAndJoin();
     m_running = false;
+}
+
+void UdpChannel::Close() {
+    StopReceiving();
     m_socket.Close();
 }
 
@@ -127,23 +112,11 @@ void UdpChannel::Drain() {
     room.resize(kMaxBatch * kRoom);
     platform::ReceivedDatagram batch[kMaxBatch];
     // The waiters that one batch of datagrams answers are woken together: a sender whose
-    // acknowledgement and reply came in one batch then wakes once. What a frame had this thread
-    // hand down (its acknowledgement) is written after the frame, once the waiters so far are
-    // woken, so that a woken sender does not wait for that write before it runs; it writes it
-    // itself, in its order, when it sends first.
+    // acknowledgement and reply came in one batch then wakes once. What a frame's handling left
+    // to do after the wakes (the session layer's write of the frame's acknowledgement) is done
+    // right after that frame, before the batch's later frames are handled: the unit's next frame
+    // waits for that acknowledgement.
     platform::DeferredSets wakes;
-    struct Delivering {
-        explicit Delivering(UdpChannel* channel) : m_channel(channel) {
-            udp_channel::t_delivering = channel;
-        }
-        ~Delivering() {
-            udp_channel::t_delivering = nullptr;
-            m_channel->WriteHeld();
-        }
-        Delivering(const Delivering&) = delete;
-        Delivering& operator=(const Delivering&) = delete;
-        UdpChannel* m_channel;
-    };
     while (!m_stop.load()) {
         for (std::size_t i = 0; i < kMaxBatch; ++i) {
             batch[i] = platform::ReceivedDatagram{room.data() + i * kRoom, kRoom};
@@ -152,21 +125,14 @@ void UdpChannel::Drain() {
         if (m_socket.ReceiveMany(batch, kMaxBatch, taken) != 0 || taken == 0) {
             return; // nothing more waiting, or an error: both end this round
         }
-        {
-            Delivering delivering(this);
-            for (std::size_t i = 0; i < taken && !m_stop.load(); ++i) {
-                Deliver(static_cast<const BYTE*>(batch[i].buffer), batch[i].received,
-                        batch[i].fromAddress, batch[i].fromPort);
-                if (m_heldCount.load(std::memory_order_relaxed) != 0) {
-                    // The frame's acknowledgement goes before the batch's later frames are
-                    // handled, once the waiters so far are woken: the unit's next frame waits
-                    // for it.
-                    wakes.Flush();
-                    WriteHeld();
-                }
+        for (std::size_t i = 0; i < taken && !m_stop.load(); ++i) {
+            Deliver(static_cast<const BYTE*>(batch[i].buffer), batch[i].received,
+                    batch[i].fromAddress, batch[i].fromPort);
+            if (wakes.HasWork()) {
+                wakes.Flush();
             }
-            wakes.Flush();
         }
+        wakes.Flush();
         if (taken < kMaxBatch) {
             return;
         }
@@ -211,84 +177,12 @@ bool UdpChannel::SendTo(BYTE* buffer, DWORD length) {
     if (buffer == nullptr) {
         return false;
     }
-    if (udp_channel::t_delivering == this) {
-        std::lock_guard guard(m_heldLock);
-        m_held.push_back(Held{buffer, length});
-        m_heldCount.store(m_held.size(), std::memory_order_release);
-        return true;
-    }
-    int error = 0;
-    bool heldUnreachable = false;
-    {
-        std::unique_lock order(m_sendOrder, std::defer_lock);
-        LockSendOrder(order);
-        if (m_heldCount.load(std::memory_order_acquire) != 0) {
-            heldUnreachable = WriteHeldLocked();
-        }
-        error = WriteLocked(buffer, length);
-    }
-    if (heldUnreachable || platform::IsUnreachableError(error)) {
+    const int error = m_socket.SendTo(buffer, length, m_remoteAddress.load(), m_remotePort.load());
+    MessageBufferPool::Release(buffer);
+    if (platform::IsUnreachableError(error)) {
         TellUnreachable();
     }
     return error == 0;
-}
-
-void UdpChannel::LockSendOrder(std::unique_lock<std::mutex>& order) {
-    // Held by the receive thread for a write or two (a batch's acknowledgements) as it lets the
-    // sender it woke run: that sender spins for it a little rather than sleep and be woken again.
-    if (order.try_lock()) {
-        return;
-    }
-    const auto until = std::chrono::steady_clock::now() + udp_channel::kSpinForOrder;
-    do {
-        for (int i = 0; i < 64; ++i) {
-            udp_channel::Relax();
-        }
-        if (order.try_lock()) {
-            return;
-        }
-    } while (std::chrono::steady_clock::now() < until);
-    order.lock();
-}
-
-void UdpChannel::WriteHeld() {
-    if (m_heldCount.load(std::memory_order_acquire) == 0) {
-        return;
-    }
-    bool unreachable = false;
-    {
-        std::lock_guard order(m_sendOrder);
-        unreachable = WriteHeldLocked();
-    }
-    if (unreachable) {
-        TellUnreachable();
-    }
-}
-
-bool UdpChannel::WriteHeldLocked() {
-    {
-        std::lock_guard guard(m_heldLock);
-        m_writing.swap(m_held);
-        m_heldCount.store(0, std::memory_order_release);
-    }
-    bool unreachable = false;
-    for (const Held& datagram : m_writing) {
-        const int error = WriteLocked(datagram.buffer, datagram.length);
-        if (error != 0) {
-            TraceMsg("UdpChannel: a datagram the receive thread handed down was not sent (error "
-                     "%d)",
-                     error);
-            unreachable = unreachable || platform::IsUnreachableError(error);
-        }
-    }
-    m_writing.clear();
-    return unreachable;
-}
-
-int UdpChannel::WriteLocked(BYTE* buffer, DWORD length) {
-    const int error = m_socket.SendTo(buffer, length, m_remoteAddress.load(), m_remotePort.load());
-    MessageBufferPool::Release(buffer);
-    return error;
 }
 
 void UdpChannel::TellUnreachable() {

@@ -39,14 +39,12 @@ public:
 
     // Creates the socket, binds it, and starts the receive thread; true on success.
     bool Open();
+    // Stops and joins the receive thread; the socket stays open for sends.
+    void StopReceiving();
     // Stops and joins the receive thread, then closes the socket.
     void Close();
-    // One datagram to the remote address and port; the buffer goes back to the pool in every
-    // case. True only when every byte went. Handed down by the receive thread while it delivers
-    // a frame of a batch (the frame's acknowledgement), the datagram is written once that frame
-    // is handled and the waiters so far are woken, and answers true: a woken sender need not
-    // wait for that write. The datagrams leave in the order they were handed down: one that
-    // another thread hands down meanwhile goes behind it.
+    // One datagram to the remote address and port, written at once; the buffer goes back to
+    // the pool in every case. True only when every byte went.
     bool SendTo(BYTE* buffer, DWORD length);
 
     void SetReceiveCallback(CallbackFn callback, void* context);
@@ -74,14 +72,6 @@ private:
     // Hands one datagram up, when it is from the target and fits.
     void Deliver(const BYTE* datagram, std::size_t received, std::uint32_t fromAddress,
                  WORD fromPort);
-    // Takes m_sendOrder for a write.
-    void LockSendOrder(std::unique_lock<std::mutex>& order);
-    // Writes the datagrams the receive thread held back during its batch.
-    void WriteHeld();
-    // The same with m_sendOrder held; true when one found the target unreachable.
-    bool WriteHeldLocked();
-    // Writes one datagram and releases its buffer, m_sendOrder held; the system's error or 0.
-    int WriteLocked(BYTE* buffer, DWORD length);
     // Calls the unreachable hook, when one is set.
     void TellUnreachable();
 
@@ -99,19 +89,6 @@ private:
     UnreachableHook m_unreachable = nullptr;
     void* m_unreachableContext = nullptr;
     Counters m_counters;
-
-    // Held over every write, so that datagrams leave in the order they were handed down.
-    std::mutex m_sendOrder;
-    // What the receive thread handed down during its batch, not yet written.
-    struct Held {
-        BYTE* buffer;
-        DWORD length;
-    };
-    std::mutex m_heldLock;
-    std::vector<Held> m_held;
-    // The held datagrams being written, under m_sendOrder (kept for its room).
-    std::vector<Held> m_writing;
-    std::atomic<std::size_t> m_heldCount{0};
 
     std::atomic<std::uint32_t> m_localAddress{0};
     std::atomic<std::uint32_t> m_remoteAddress{0};

@@ -36,9 +36,9 @@ constexpr double kPageHears = 2;    // the unit pushes a record a second
 constexpr double kBusyMachine = 4;
 
 // Restarted within a second: the lost session is found after the silence (its keep-alive
-// unanswered, then asked once more by the session-down state), and a new one opened after the
-// reopening delay, read up at the next tick.
-constexpr double kQuickBound = kSilence + kTick + kSessionCheck + kTick + kSessionCheck +
+// unanswered and asked again, then asked once more by the session-down state), and a new one
+// opened after the reopening delay, read up at the next tick.
+constexpr double kQuickBound = kSilence + kTick + 2 * kSessionCheck + kTick + kSessionCheck +
                                kReopenDelay + kTick + kRestore + kPageHears + kBusyMachine;
 // Back after the window showed the link lost: once the transport answers the unit link is opened
 // again, an open sent while the unit was away waiting out its try; the old session's keep-alive

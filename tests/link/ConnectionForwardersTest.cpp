@@ -425,6 +425,77 @@ TEST_F(ConnectionForwardersTest, ASilentUnitIsFoundLostWhileTheWindowWaitsInTheL
     EXPECT_EQ(connection->Close(RkConnection::kSessionMask, false), 0);
 }
 
+// The operator quits while the link check waits behind the lock command on a unit gone silent.
+// The data layer's close ends the layers' waits again and again before the close itself starts
+// (which ends the lock command, and then whatever the check sends); the check takes none of that
+// for a lost link: no outage, no link change, and the session is closed in order (its disconnect
+// sent) rather than dropped.
+TEST_F(ConnectionForwardersTest, QuittingWhileTheCheckWaitsBehindTheLockCommandClosesInOrder) {
+    auto manual = std::make_shared<platform::ManualClock>();
+    platform::ScopedClock clock(manual);
+    simulator.Stop();
+    if (simulator.Start(1024) != 0) {
+        GTEST_SKIP() << "port 1024 is taken";
+    }
+    NewConnection();
+    connection->m_udpPort = 1024;
+    ASSERT_EQ(connection->GetTransportKind(), 1u);
+    ASSERT_EQ(connection->Open(RkConnection::kSessionMask), 0);
+    std::mutex changesLock;
+    std::vector<BYTE> changes;
+    struct Recorder {
+        std::mutex* lock;
+        std::vector<BYTE>* changes;
+    } recorder{&changesLock, &changes};
+    connection->SetStatusCallback(
+        [](void* context, BYTE up) {
+            auto* r = static_cast<Recorder*>(context);
+            std::lock_guard<std::mutex> guard(*r->lock);
+            r->changes->push_back(up);
+        },
+        &recorder);
+    sim::Faults faults = simulator.GetFaults();
+    faults.silent = true;
+    simulator.SetFaults(faults);
+    const std::uint64_t start = manual->NowMs();
+    auto lock = std::async(std::launch::async, [&] {
+        platform::MarkInteractiveThread();
+        const bool taken = connection->SendCommand7("first", "second");
+        platform::ClearInteractiveThread();
+        return taken;
+    });
+    // The check begins after 15 s of silence and waits behind the lock command's second try.
+    while (manual->NowMs() - start < 17000) {
+        manual->WaitForWaiters(std::chrono::milliseconds(1000));
+        manual->Advance(100);
+    }
+    ASSERT_TRUE(connection->LinkUp());
+    // The quit: the data layer ends the layers' waits until its threads have left, the clock
+    // going on meanwhile, then lets the close begin.
+    const std::uint64_t quit = manual->NowMs();
+    while (lock.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready ||
+           manual->NowMs() - quit < 4000) {
+        connection->SetClosing(true);
+        manual->WaitForWaiters(std::chrono::milliseconds(200));
+        manual->Advance(100);
+        ASSERT_LT(manual->NowMs() - quit, 60000u) << "the lock command never ended";
+    }
+    EXPECT_FALSE(lock.get());
+    connection->SetClosing(false);
+    faults.silent = false;
+    simulator.SetFaults(faults);
+    const DWORD disconnects = simulator.Count(sim::FrameKind::Disconnect);
+    EXPECT_TRUE(connection->LinkUp());
+    EXPECT_EQ(connection->OutageCount(), 0u);
+    EXPECT_EQ(connection->Close(RkConnection::kSessionMask, true), 0);
+    EXPECT_TRUE(Eventually([&] {
+        return simulator.Count(sim::FrameKind::Disconnect) > disconnects;
+    })) << "closed in order";
+    connection->ClearStatusCallback();
+    std::lock_guard<std::mutex> guard(changesLock);
+    EXPECT_TRUE(changes.empty());
+}
+
 // The unit falls silent while the window's thread waits in a unit command (the unit's layer
 // held) and another thread waits in the lock command (the session-command layer held; behind a
 // shell each of its tries is 90 s): neither the unit nor the session can be asked. The check waits

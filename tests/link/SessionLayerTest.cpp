@@ -283,23 +283,43 @@ TEST_F(SessionLayerTest, InOrderFramesGoUpAndARepeatIsAcknowledgedButNotPassedUp
         m_capture.Sink().Contains("Invalid sequence number (duplicate) received 0 expected 1"));
 }
 
-// The acknowledgement of a received frame is handed down before the frame goes up, also inside
-// a receive thread's batch of datagrams: the unit's next frame waits for it, and nothing the
-// host's handling of the frame sends may overtake it.
-TEST_F(SessionLayerTest, TheAcknowledgementIsHandedDownBeforeTheFrameGoesUp) {
+// The acknowledgement of a received frame is handed down once the frame went up and the threads
+// its handling woke are woken (at once outside a receive thread's batch, when the batch lets them
+// go inside one), and before anything sent after the frame came: the unit's next frame waits for
+// it, and nothing the host's handling of the frame sends may overtake it.
+TEST_F(SessionLayerTest, TheAcknowledgementGoesOnceTheFrameWentUpAndBeforeAnythingSentAfter) {
     m_stack.OpenSession(5);
-    std::vector<std::size_t> passedUpBeforeAck;
-    m_stack.transport.responder = [&](const Bytes&) {
-        passedUpBeforeAck.push_back(m_stack.received.Count());
+    std::vector<std::size_t> passedUpAtAck;
+    m_stack.transport.responder = [&](const Bytes& f) {
+        if ((Flags(f) & SessionHeader::kFlagAck) != 0) {
+            passedUpAtAck.push_back(m_stack.received.Count());
+        }
     };
+    // Outside a batch: at once, after the frame went up.
+    EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 0, 0, {1, 2, 3})));
+    ASSERT_EQ(passedUpAtAck, std::vector<std::size_t>{1u});
+    m_stack.transport.ClearSent();
     {
         platform::DeferredSets batch;
-        EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 0, 0, {1, 2, 3})));
-        EXPECT_EQ(m_stack.received.Count(), 1u);
-        EXPECT_EQ(m_stack.transport.SentCount(), 1u) << "acknowledged within the batch";
+        EXPECT_TRUE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 1, 0, {4})));
+        EXPECT_EQ(m_stack.received.Count(), 2u);
+        EXPECT_EQ(m_stack.transport.SentCount(), 0u) << "owed until the batch's wakes are done";
+        // A frame sent meanwhile (by a woken waiter or the handling) goes behind it.
+        EXPECT_TRUE(SendData(m_stack.session, SessionLayer::kAckNone | 3));
+        const auto sent = m_stack.transport.Sent();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_NE(Flags(sent[0]) & SessionHeader::kFlagAck, 0);
+        EXPECT_EQ(Flags(sent[1]) & SessionHeader::kFlagAck, 0);
     }
-    ASSERT_EQ(passedUpBeforeAck.size(), 1u);
-    EXPECT_EQ(passedUpBeforeAck[0], 0u) << "handed down before the frame went up";
+    EXPECT_EQ(m_stack.transport.SentCount(), 2u) << "the acknowledgement went once";
+    // A repeat goes up no more and is acknowledged at once.
+    m_stack.transport.ClearSent();
+    {
+        platform::DeferredSets batch;
+        EXPECT_FALSE(m_stack.transport.Inject(SessionFrame(2, 5, 0x40, 1, 0, {4})));
+        EXPECT_EQ(m_stack.transport.SentCount(), 1u);
+    }
+    EXPECT_EQ(m_stack.received.Count(), 2u);
     m_stack.transport.responder = nullptr;
 }
 
@@ -390,6 +410,48 @@ TEST_F(SessionLayerTest, WrongOrInvalidSessionIdAndMalformedHeadersAreDropped) {
     EXPECT_EQ(m_stack.received.Count(), 0u);
     EXPECT_EQ(m_stack.transport.SentCount(), 0u);
     EXPECT_EQ(m_stack.handle.nextExpectedSequence, 0u);
+}
+
+// The link check takes a frame for a sign of life only when a layer took it from the unit: a new
+// frame of the session, the acknowledgement a send awaits, a reply a command awaits or an echo
+// request. Another session's frame, a repeat and a stray acknowledgement or reply count nothing.
+TEST_F(SessionLayerTest, OnlyFramesTheLayersTakeCountAsSignsOfLife) {
+    std::atomic<std::uint64_t> taken{0};
+    m_stack.session.SetTakenFrameCount(&taken);
+    m_stack.commands.SetTakenFrameCount(&taken);
+    m_stack.OpenSession(1);
+    Bytes keepAliveReply = CommandFrame(Bytes(12, 0));
+    keepAliveReply[4] = 12;
+    Bytes echo = CommandFrame(Bytes(12, 0));
+    echo[4] = 4;
+    struct Case {
+        const char* name;
+        Bytes frame;
+        std::uint64_t counted;
+    };
+    const Case cases[] = {
+        {"a new frame of the session", SessionFrame(2, 1, 0x00, 0, 0, {1}), 1},
+        {"its repeat", SessionFrame(2, 1, 0x00, 0, 0, {1}), 0},
+        {"another session's frame", SessionFrame(2, 2, 0x00, 1, 0, {1}), 0},
+        {"an invalid session id", SessionFrame(2, 12, 0x00, 1, 0, {1}), 0},
+        {"an object-model frame of the session", SessionFrame(4, 1, 0x00, 1, 0, {1}), 1},
+        {"an acknowledgement no send awaits", SessionFrame(2, 1, 0x80, 0, 0), 0},
+        {"a keep-alive reply no keep-alive awaits", keepAliveReply, 0},
+        {"an echo request", echo, 1},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = taken.load();
+        m_stack.transport.Inject(c.frame);
+        EXPECT_EQ(taken.load() - before, c.counted) << c.name;
+    }
+    // The acknowledgement a send awaits counts.
+    AckEverything(m_stack, 1);
+    const std::uint64_t before = taken.load();
+    EXPECT_TRUE(SendData(m_stack.session, SessionLayer::kAckRequested | 4));
+    EXPECT_EQ(taken.load() - before, 1u) << "the awaited acknowledgement";
+    m_stack.transport.responder = nullptr;
+    m_stack.session.SetTakenFrameCount(nullptr);
+    m_stack.commands.SetTakenFrameCount(nullptr);
 }
 
 TEST_F(SessionLayerTest, FramesWithoutSessionAreReleased) {

@@ -714,25 +714,76 @@ TEST_F(WatchdogTest, SilenceIsDetectedRecordedAndTheSessionReopenedAfterARestart
     connection->ClearStatusCallback();
 }
 
-// A silent spell whose check finds the unit there but loses the session's keep-alive on the way:
-// the session-down state asks again before it gives the session up, and the unit that answers
-// keeps its session.
-TEST_F(WatchdogTest, ALostKeepAliveIsAskedAgainBeforeTheSessionIsGivenUp) {
+// A silent spell whose check finds the unit there (the transport and unit checks pass) but loses
+// the session's keep-alive on the way: the check asks again before it gives the link up, and the
+// unit that answers is never taken for lost: no link change, no outage, no new session.
+TEST_F(WatchdogTest, ALostKeepAliveIsAskedAgainBeforeTheLinkIsGivenUp) {
     OpenWithPower();
+    connection->SetStatusCallback(&WatchdogTest::OnLink, this);
     const DWORD connects = simulator.Count(sim::FrameKind::Connect);
     simulator.DropIncoming(sim::FrameKind::KeepAlive, 1);
-    ASSERT_TRUE(AdvanceUntil([&] { return connection->OutageCount() > 0; }, 100));
-    DWORD words[3] = {};
-    ASSERT_TRUE(AdvanceUntil(
-        [&] {
-            return connection->LinkUp() && connection->GetPendingList(words, 1) && words[1] != 0;
-        },
-        100));
-    EXPECT_EQ(words[2], 0u) << "over, and the session was not reopened";
+    ASSERT_TRUE(AdvanceUntil([&] { return simulator.Count(sim::FrameKind::KeepAlive) >= 1; }, 100));
+    const std::uint64_t checked = clock->NowMs();
+    ASSERT_TRUE(AdvanceUntil([&] { return clock->NowMs() >= checked + 3000; }, 100));
+    EXPECT_TRUE(connection->LinkUp());
+    EXPECT_EQ(connection->OutageCount(), 0u);
+    EXPECT_TRUE(LinkChanges().empty());
     EXPECT_EQ(simulator.Count(sim::FrameKind::Connect), connects) << "no new session";
     EXPECT_EQ(simulator.Count(sim::FrameKind::KeepAlive), 1u) << "the second, answered";
     DS1_CONNECTOR_CONFIG read{};
     EXPECT_EQ(GetDS1ConnectorConfigAPI(Session(), &read, 1), 1);
+    connection->ClearStatusCallback();
+}
+
+// A live unit is not taken for lost while a read of the window's thread waits for its own resend.
+// The unit has been quiet for 5 s when the read goes; the unit never gets its first send, so
+// nothing comes from it for 15 s and the link is checked while the read still waits; the check's
+// keep-alives are lost too, up to every one before the read's resend. The read's resend, a
+// session time-out after its first send, is answered: no link change, no outage, the read
+// answered.
+TEST_F(WatchdogTest, ALiveUnitIsNotTakenForLostWhileAReadWaitsForItsResend) {
+    struct Case {
+        const char* name;
+        DWORD keepAlivesLost;
+    };
+    const Case cases[] = {{"the request lost", 0},
+                          {"the request and a keep-alive lost", 1},
+                          {"the request and two keep-alives lost", 2},
+                          {"the request and every keep-alive before its resend lost", 50}};
+    OpenWithPower();
+    connection->SetStatusCallback(&WatchdogTest::OnLink, this);
+    const DWORD connects = simulator.Count(sim::FrameKind::Connect);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t quiet = clock->NowMs();
+        ASSERT_TRUE(AdvanceUntil([&] { return clock->NowMs() >= quiet + 5000; }, 100));
+        simulator.DropIncoming(sim::FrameKind::Data, 1);
+        simulator.DropIncoming(sim::FrameKind::KeepAlive, c.keepAlivesLost);
+        const DWORD keepAlives = simulator.Count(sim::FrameKind::KeepAlive);
+        const DWORD requests = target.Requests();
+        std::uint64_t waited = 0;
+        DS1_CONNECTOR_CONFIG read{};
+        const BYTE status = WhileTimePasses([&] {
+            platform::MarkInteractiveThread();
+            const std::uint64_t start = clock->NowMs();
+            const BYTE answer = GetDS1ConnectorConfigAPI(Session(), &read, 1);
+            waited = clock->NowMs() - start;
+            platform::ClearInteractiveThread();
+            return answer;
+        });
+        EXPECT_EQ(status, 1) << "answered after " << waited << " ms of clock";
+        EXPECT_GE(waited + 200, static_cast<std::uint64_t>(connection->GetTimeout()))
+            << "after its resend";
+        EXPECT_EQ(target.Requests(), requests + 1) << "asked once";
+        EXPECT_GT(simulator.Count(sim::FrameKind::KeepAlive) + c.keepAlivesLost, keepAlives)
+            << "the link was checked while the read waited";
+        EXPECT_TRUE(connection->LinkUp());
+        EXPECT_EQ(connection->OutageCount(), 0u);
+        EXPECT_TRUE(LinkChanges().empty());
+        EXPECT_EQ(simulator.Count(sim::FrameKind::Connect), connects) << "no new session";
+        simulator.DropIncoming(sim::FrameKind::KeepAlive, 0);
+    }
+    connection->ClearStatusCallback();
 }
 
 // The link check asks for power once: a unit takes a second power request as a new command. A

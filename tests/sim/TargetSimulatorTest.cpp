@@ -529,6 +529,34 @@ TEST_F(SimulatorSessionSettingsTest, WithoutAHistoryFramesStillReachTheHandlerOn
     EXPECT_EQ(m_sim.DuplicatesSeen(), 1u);
 }
 
+// A frame's acknowledgement goes once its handler has run and ahead of the reply that handler
+// gave, as a unit's session layer acknowledges a frame before it passes it on; a repeat is
+// acknowledged again and answered from nothing.
+TEST_F(SimulatorSessionSettingsTest, TheAcknowledgementGoesAheadOfTheReplyItsFrameGave) {
+    m_sim.SetDataHandler([](sim::TargetSimulator& target, const sim::ReceivedData& d) {
+        target.SendSessionData(2, {static_cast<BYTE>(d.payload[0] + 1)}, true);
+    });
+    Connect();
+    SendSettings(1, 2, 1000);
+    const BYTE id = m_sim.SessionId();
+    const Bytes request{4, 2, 0, 0, 20, id, 0x40, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0,  0,  0,    0, 0, 0, 0, 30};
+    Send(request);
+    const Bytes first = Receive();
+    const Bytes second = Receive();
+    ASSERT_EQ(first.size(), 24u);
+    EXPECT_EQ(first[4 + 2] & 0x80, 0x80) << "the acknowledgement first";
+    EXPECT_EQ(Sequence(first), 0u);
+    ASSERT_EQ(second.size(), 25u);
+    EXPECT_EQ(second[4 + 2], 0x40) << "then the reply, asking for its own";
+    EXPECT_EQ(second[24], 31);
+    Acknowledge(second);
+    Send(request);
+    const Bytes again = Receive();
+    ASSERT_EQ(again.size(), 24u);
+    EXPECT_EQ(again[4 + 2] & 0x80, 0x80);
+}
+
 // An owner that takes its handler away (a target going out of use) waits for a call of it under
 // way: once the swap returns, the old handler is never running nor called again.
 TEST_F(SimulatorSessionSettingsTest, TakingAHandlerAwayWaitsForItsCallUnderWay) {
