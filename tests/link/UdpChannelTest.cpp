@@ -4,6 +4,7 @@
 // transport, protocol-id and session layers.
 
 #include "src/link/UdpChannel.h"
+#include "platform/base/ByteOrder.h"
 #include "platform/base/Sync.h"
 #include "platform/base/UdpSocket.h"
 #include "src/core/MessageBufferPool.h"
@@ -104,7 +105,7 @@ protected:
             }
             const BYTE* header = in + ProtocolIdHeader::kSize;
             if ((header[SessionHeader::kOffFlags] & SessionHeader::kFlagAck) != 0) {
-                got.push_back("ack " + std::to_string(wire::ReadBe32(
+                got.push_back("ack " + std::to_string(platform::LoadBe32(
                                            header + SessionHeader::kOffAckedSequence)));
             } else {
                 got.push_back("data");
