@@ -346,6 +346,8 @@ void DatacomModel::LinkStep(std::vector<ModelOut>& out) {
     }
     if (step == 8) {
         PushResult(out, index);
+        // Each frame size is measured on its own: errors sent from now on belong to the next.
+        run->dataErrors = 0;
         return;
     }
     if (step == 9) {

@@ -56,6 +56,7 @@ public:
         BYTE direction = 0;
         BYTE port = 0;
         DWORD lineRate = 0;
+        // The data errors sent while the current frame size is measured.
         DWORD dataErrors = 0;
     };
     std::optional<LinkRun> run;

@@ -566,7 +566,26 @@ std::vector<ModelOut> SmartModeModel::Play(BYTE kind) {
     const bool scanning = scanStatus.message >= 2 && scanStatus.message <= 5;
     switch (kind) {
     case kKindSignal: {
-        // The interface scanned: the one asked for, or the one found when all are asked.
+        // The interface scanned: the one asked for, or the one found when all are asked. An
+        // optical port asked for carries a line of its rate, whose first STS-1 is the one the
+        // unit holds: the interface record names that port and its signal, not the STS-1 input.
+        struct OpticalPort {
+            BYTE port;
+            BYTE signal;
+            std::int64_t frequency;
+        };
+        constexpr OpticalPort kOptical[] = {{4, 3, 155'520'000},
+                                            {5, 5, 622'080'000},
+                                            {6, 5, 622'080'000},
+                                            {7, 7, 2'488'320'000},
+                                            {8, 9, 9'953'280'000}};
+        for (const OpticalPort& optical : kOptical) {
+            if (scanConfig.byte7 == optical.port) {
+                interfacePort.interfacePort = optical.port;
+                interfacePort.signalType = optical.signal;
+                interfacePort.frequency = optical.frequency;
+            }
+        }
         scanStatus.scanPosition[0] =
             scanConfig.byte7 != 0 ? scanConfig.byte7 : interfacePort.interfacePort;
         std::vector<ModelOut> out = {Status(2, 0, 0, kNewScan, 0), InterfacePortEvent()};

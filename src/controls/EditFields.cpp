@@ -373,22 +373,6 @@ void CMaskEdit::ShowText(const std::string& text) {
     }
 }
 
-void CMaskEdit::SelectNextWithin(int p) {
-    const int last = LastEditable();
-    const int at = p <= last ? NextEditable(p) : last;
-    if (at >= 0) {
-        SetSel(at, at + 1);
-    }
-}
-
-void CMaskEdit::SelectPreviousWithin(int p) {
-    const int first = FirstEditable();
-    const int at = p >= first ? PreviousEditable(p) : first;
-    if (at >= 0) {
-        SetSel(at, at + 1);
-    }
-}
-
 int CMaskEdit::FirstEditable() const {
     return NextEditable(0);
 }
@@ -397,53 +381,42 @@ int CMaskEdit::LastEditable() const {
     return PreviousEditable(static_cast<int>(m_mask.size()) - 1);
 }
 
-// The cursor keys and the keys that clear a position move within the field and never wrap
-// around its ends: from the first position Left stays there, from the last Right stays there,
-// so the next digit typed lands where the operator sees the caret.
+// The caret always rests on one editable position: the cursor keys and the keys that clear a
+// position go to the next or previous one, round the ends of the field; Home and End go to the
+// first and the last one.
 void CMaskEdit::OnKeyDown(int virtualKey) {
     if (IsReadOnly()) {
         return; // nothing to move through or clear
     }
     const int s = Caret();
     const int first = FirstEditable();
-    const int last = LastEditable();
     if (first < 0) {
         return;
     }
     switch (virtualKey) {
     case VK_BACK:
     case VK_DELETE:
-        if (s > last) {
-            // Past the last position (after typing it): Backspace clears the last position and
-            // selects it, Delete has nothing to clear.
-            if (virtualKey == VK_BACK) {
-                m_shown[static_cast<std::size_t>(last)] = m_placeholder;
-                ShowText(m_shown);
-                SetSel(last, last + 1);
-            }
-            break;
-        }
         m_pending = virtualKey;
         OnUpdate();
         break;
     case VK_LEFT:
     case VK_UP:
-        SelectPreviousWithin(s - 1);
+        SelectPreviousEditable(s - 1);
         break;
     case VK_RIGHT:
     case VK_DOWN:
     case VK_TAB:
     case 11:
-        if (s <= last) {
-            SelectNextWithin(s + 1);
-        }
+        SelectNextEditable(s + 1);
         break;
     case VK_HOME:
         SetSel(first, first + 1);
         break;
-    case VK_END:
+    case VK_END: {
+        const int last = LastEditable();
         SetSel(last, last + 1);
         break;
+    }
     default:
         break;
     }
@@ -528,9 +501,9 @@ void CMaskEdit::OnUpdate() {
         }
         ShowText(m_shown);
         if (key == VK_BACK) {
-            SelectPreviousWithin(s - 1);
+            SelectPreviousEditable(s - 1);
         } else {
-            SelectNextWithin(s + 1);
+            SelectNextEditable(s + 1);
         }
         m_pending = 0;
     } else {
@@ -567,13 +540,9 @@ void CMaskEdit::OnUpdate() {
                     hex ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
             }
             ShowText(m_shown);
-            if (s <= LastEditable()) {
-                SelectNextEditable(s);
-            } else if (QLineEdit* line = edit_fields::LineOf(m_hWnd)) {
-                // After the last position the caret rests at the end: more typing is refused
-                // rather than wrapping round onto the first digit.
-                line->setCursorPosition(n);
-            }
+            // After the last position the first one is selected: the field is never left with a
+            // caret past its end, where a typed character would be refused without a sign.
+            SelectNextEditable(s);
         } else {
             ShowText(m_shown);
             if (at >= 0) {

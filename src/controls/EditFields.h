@@ -92,9 +92,6 @@ public:
     int PreviousEditable(int p) const;
 
 private:
-    // The same without wrapping round: past the last (first) position, the last (first) one.
-    void SelectNextWithin(int p);
-    void SelectPreviousWithin(int p);
     int FirstEditable() const;
     int LastEditable() const;
     bool Editable(int p) const;

@@ -221,7 +221,10 @@ void CConnectDlg::SetOpticalRate(int rate) {
         if (m_choices.stsMux != 5 && m_choices.stsMux != 6) {
             m_choices.stsMux = 6;
         }
-    } else if (rate >= 0 && rate <= 3) {
+    }
+    // An OC-n rate then takes back its own hierarchy, in SDH wording too: an OC-3 path is drawn
+    // through "STS-3", "M13" and "VT1.5", never through "AU-4".
+    if (rate >= 0 && rate <= 3) {
         if (freeAndAvailable(kSlotPdhMux) && m_choices.pdhMux != 0 && m_choices.pdhMux != 2) {
             m_choices.pdhMux = 0;
         }

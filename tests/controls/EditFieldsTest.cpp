@@ -374,7 +374,10 @@ void Keys(QLineEdit* line, const std::string& keys) {
     }
 }
 
-TEST_F(MaskEditTest, CursorKeysStayInsideTheFieldAndTypingOverwritesAtTheCaret) {
+// The caret rests on one editable position at all times: typing overwrites it and goes to the
+// next, the cursor keys and Backspace or Delete go round the ends of the field (after the last
+// position the first one, before the first the last), Home and End to the first and last.
+TEST_F(MaskEditTest, KeysMoveRoundTheFieldAndTypingOverwritesAtTheCaret) {
     constexpr const char* kIp = "### . ### . ### . ###";
     constexpr const char* kIpMax = "255 . 255 . 255 . 255";
     constexpr const char* kIpZero = "000 . 000 . 000 . 000";
@@ -388,31 +391,34 @@ TEST_F(MaskEditTest, CursorKeysStayInsideTheFieldAndTypingOverwritesAtTheCaret) 
         const char* keys;
         const char* text;
     } cases[] = {
-        // The address: digits run over the literals; past the last one nothing wraps.
+        // The address: digits run over the literals; after the last one the first is next.
         {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "192168000001", "192 . 168 . 000 . 001"},
-        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "1921680000010", "192 . 168 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "1921680000010", "092 . 168 . 000 . 001"},
         {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "12{Home}2", "220 . 000 . 000 . 000"},
-        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{Left}1", "100 . 000 . 000 . 000"},
-        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{End}{Right}1", "000 . 000 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{Left}1", "000 . 000 . 000 . 001"},
+        {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{End}{Right}1", "100 . 000 . 000 . 000"},
         {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "{End}5{Home}1", "100 . 000 . 000 . 005"},
         {kIp, CMaskEdit::kAddress, kIpMax, kIpZero, "1{Left}{Left}{Left}2",
-         "200 . 000 . 000 . 000"},
+         "100 . 000 . 000 . 020"},
         // A packet size: four digits.
         {"####", CMaskEdit::kMaskOnly, "", "1518", "{Home}64", "6418"},
-        {"####", CMaskEdit::kMaskOnly, "", "1518", "00649", "0064"},
-        {"####", CMaskEdit::kMaskOnly, "", "1518", "0064{Back}8", "0068"},
-        {"####", CMaskEdit::kMaskOnly, "", "1518", "0064{Back}", "0060"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "00649", "9064"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "2345{Back}", "0345"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "2345{Back}8", "0348"},
         {"####", CMaskEdit::kMaskOnly, "", "1518", "{End}{Back}{Back}7", "1700"},
-        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Back}9", "9518"},
-        {"####", CMaskEdit::kMaskOnly, "", "1518", "{End}{Del}{Del}2", "1512"},
-        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Right}{Right}{Right}{Right}{Right}3", "1513"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Back}9", "0519"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{End}{Del}{Del}2", "0210"},
+        {"####", CMaskEdit::kMaskOnly, "", "1518", "{Right}{Right}{Right}{Right}{Right}3", "1318"},
         {"####", CMaskEdit::kMaskOnly, "", "1518", "{All}7", "7518"},
-        // A hexadecimal pattern (a MAC address).
+        // A hexadecimal pattern (a MAC address, a user pattern of eight digits).
         {kMac, CMaskEdit::kHex, "", kMacZero, "a1b2c3d4e5f6", "A1:B2:C3:D4:E5:F6"},
-        {kMac, CMaskEdit::kHex, "", kMacZero, "a1b2c3d4e5f67", "A1:B2:C3:D4:E5:F6"},
-        {kMac, CMaskEdit::kHex, "", kMacZero, "{Left}ab", "AB:00:00:00:00:00"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "a1b2c3d4e5f67", "71:B2:C3:D4:E5:F6"},
+        {kMac, CMaskEdit::kHex, "", kMacZero, "{Left}ab", "B0:00:00:00:00:0A"},
         {kMac, CMaskEdit::kHex, "", kMacZero, "{End}c{Home}d", "D0:00:00:00:00:0C"},
         {kMac, CMaskEdit::kHex, "", kMacZero, "{All}e", "E0:00:00:00:00:00"},
+        {"########", CMaskEdit::kHex, "", "00000000", "123456789", "92345678"},
+        {"########", CMaskEdit::kHex, "", "00000000", "{End}1234", "23400001"},
+        {"########", CMaskEdit::kHex, "", "0000ABCD", "{End}{Back}{Back}{Back}", "0000A000"},
         // A binary word.
         {"######## ########", CMaskEdit::kBinary, "", "00000000 00000000", "{End}1{Home}1",
          "10000000 00000001"},

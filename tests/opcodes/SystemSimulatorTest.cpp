@@ -195,6 +195,37 @@ TEST_F(SystemSimulatorTest, MainPathsOfEachFamily) {
     EXPECT_EQ(entries[23 + 22], 0xB1);
 }
 
+// A signal scan reports the interface it was asked for: an optical port gives its own port and
+// the rate of its line; all interfaces asked gives the unit's STS-1 input where its signal is.
+TEST_F(SystemSimulatorTest, ASignalScanReportsTheInterfaceItWasAskedFor) {
+    struct Case {
+        BYTE asked;
+        BYTE port;
+        BYTE signal;
+        std::int64_t frequency;
+    };
+    const Case cases[] = {{0, 3, 0, 51'840'000},
+                          {4, 4, 3, 155'520'000},
+                          {5, 5, 5, 622'080'000},
+                          {7, 7, 7, 2'488'320'000},
+                          {8, 8, 9, 9'953'280'000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.asked));
+        Model<sim::SmartModeModel>(54, [](auto& m) { m.ReceiveSts1(); });
+        SCAN_CONFIG scan{};
+        scan.scanAction = 1;
+        scan.byte7 = c.asked;
+        scan.scanParameter = 1;
+        ASSERT_EQ(SendToTargetScanConfigAPI(session, &scan), 1);
+        INTERFACE_PORT_INFO port{};
+        // The unit takes the session's frames in order: the scan is played before the read.
+        ASSERT_EQ(GetFromTargetInterfacePortInfoAPI(session, &port), 1);
+        EXPECT_EQ(port.interfacePort, c.port);
+        EXPECT_EQ(port.signalType, c.signal);
+        EXPECT_EQ(port.frequency, c.frequency);
+    }
+}
+
 TEST_F(SystemSimulatorTest, RecordsTheTargetPushes) {
     // Gets without waiting come back as events.
     NETWORK_INFO network{};

@@ -957,3 +957,32 @@ TEST_F(ConnectHandlersTest, ATributaryRecordChangeShowsItsChannelLabel) {
 }
 
 } // namespace connect_handlers_test
+
+namespace connect_handlers_test {
+
+// An OC-n rate keeps its own hierarchy whatever the naming: a test drawn over OC-3 or OC-12 in
+// SDH naming shows its STS level on the multiplex box, and the SONET multiplex and tributary.
+TEST_F(ConnectHandlersTest, AnOcRateTestInSdhNamingShowsItsStsLevel) {
+    struct Case {
+        TestTypeCode code;
+        const char* multiplex;
+        int pdhMux;
+        int tributary;
+    };
+    for (const Case c : {Case{7, "STS-3", 0, 0}, Case{9, "STS-3", 0, 0}, Case{8, "STS-3", 0, 0},
+                         Case{12, "STS-12", 0, 0}}) {
+        SCOPED_TRACE(c.code);
+        uds.SetNamingMode(1);
+        CConnectDlg& p = MakePage();
+        PutTestCase(MakeTestCase(c.code, 0));
+        ASSERT_EQ(p.TestType(0), c.code);
+        ASSERT_TRUE(p.SlotButton(diagram::kSlotStsAu).GetDown());
+        EXPECT_EQ(p.SlotButton(diagram::kSlotStsAu).GetCaption(), c.multiplex);
+        EXPECT_EQ(p.Choices().pdhMux, c.pdhMux);
+        EXPECT_EQ(p.Choices().tributary, c.tributary);
+        page.reset();
+        PutTestCase(MakeTestCase(0, 0));
+    }
+}
+
+} // namespace connect_handlers_test

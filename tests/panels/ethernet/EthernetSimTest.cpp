@@ -158,7 +158,8 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
         {"back-to-back", 2, [](DWORD) { return std::string("125000000"); }, 0},
         {"frame loss", 3, [](DWORD) { return std::string("10"); }, 0},
         {"latency", 4, latency, 1},
-        {"BERT", 6, [](DWORD) { return std::string("15"); }, 2},
+        // The errors sent while the first size runs count in that size's result alone.
+        {"BERT", 6, [](DWORD size) { return std::string(size == 64 ? "15" : "0"); }, 2},
     };
     for (const Case& c : cases) {
         CLinkSetupDlgBase* setup = nullptr;
@@ -213,10 +214,7 @@ TEST_F(EthernetSimTest, BackToBackFrameLossLatencyAndBertRunsFillTheirRows) {
             EXPECT_EQ(result->GetDlgItemText(ethernet_link::kFrameSizeIds[row]),
                       std::to_string(sizes[row]))
                 << c.what << row;
-            // The errors reach the sizes measured after they were sent.
-            if (c.runCode != 6 || row == 6) {
-                EXPECT_EQ(result->GetDlgItemText(ids[row]), c.value(sizes[row])) << c.what << row;
-            }
+            EXPECT_EQ(result->GetDlgItemText(ids[row]), c.value(sizes[row])) << c.what << row;
         }
         // Abort follows the unit's run state, which comes in an item of its own: it may follow
         // the last row's status by a pass of the receive thread.
