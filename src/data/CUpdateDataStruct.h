@@ -160,8 +160,10 @@ public:
     BYTE* GetLatencyLinkResultEntry(DWORD packed);
     BYTE* GetEtherbertLinkResultEntry(DWORD packed);
     // Empties the cached results, step messages and rate records of one link test kind (0x10,
-    // 0x20, 0x30, 0x40, 0x60) as its new run starts; nothing is sent, nobody is notified.
-    void ClearLinkRun(BYTE kind);
+    // 0x20, 0x30, 0x40, 0x60) as its new run starts; nothing is sent, nobody is notified. Answers
+    // what it emptied; RestoreLinkRun puts that back when the unit refused the start.
+    std::vector<std::vector<BYTE>> ClearLinkRun(BYTE kind);
+    void RestoreLinkRun(BYTE kind, const std::vector<std::vector<BYTE>>& emptied);
     BYTE ClearDialogCallback();
     bool RegisterAllOpcodeFamilies();
     bool ShutdownOpcodes();

@@ -507,7 +507,9 @@ BYTE* CUpdateDataStruct::GetLinkResultEntry(DWORD packed) {
 // run as done ("Test completed" with the last run's figures) while the new run is under way.
 // Each slot of the kind is left as an entry that holds nothing (stamped, so that reading it asks
 // nothing of the unit): its row shows "--" and a blank status until this run reports the size.
-void CUpdateDataStruct::ClearLinkRun(BYTE kind) {
+// Answers what it emptied, so that a start the unit refused can put the last run back
+// (RestoreLinkRun).
+std::vector<std::vector<BYTE>> CUpdateDataStruct::ClearLinkRun(BYTE kind) {
     struct Kind {
         BYTE kind;
         WORD resultId;
@@ -524,14 +526,20 @@ void CUpdateDataStruct::ClearLinkRun(BYTE kind) {
             found = &k;
         }
     }
+    std::vector<std::vector<BYTE>> emptied;
     if (found == nullptr) {
-        return;
+        return emptied;
     }
-    const auto clear = [this](const uds::CacheTarget& target, const records::RecordDesc& desc,
-                              std::size_t keyOffset, BYTE key) {
+    const auto clear = [this, &emptied](const uds::CacheTarget& target,
+                                        const records::RecordDesc& desc, std::size_t keyOffset,
+                                        BYTE key) {
         if (!target) {
+            emptied.emplace_back();
             return;
         }
+        std::vector<BYTE> before(target.size);
+        m_cache->CopyOut(target, before.data(), target.size);
+        emptied.push_back(std::move(before));
         std::vector<BYTE> empty(std::max<std::size_t>(target.size, desc.size), 0);
         records::StampRecord(desc, empty.data());
         empty[keyOffset] = key;
@@ -546,6 +554,35 @@ void CUpdateDataStruct::ClearLinkRun(BYTE kind) {
                   records::DescOf<LINK_MSG>(), 4, packed);
             clear(m_cache->TargetOf(WORD{53}, static_cast<DWORD>(slot)),
                   records::DescOf<LINK_RESULT_ENTRY>(), 4, packed);
+        }
+    }
+    return emptied;
+}
+
+void CUpdateDataStruct::RestoreLinkRun(BYTE kind, const std::vector<std::vector<BYTE>>& emptied) {
+    const WORD resultId = kind == 0x10   ? 106
+                          : kind == 0x20 ? 107
+                          : kind == 0x30 ? 108
+                          : kind == 0x40 ? 109
+                          : kind == 0x60 ? 110
+                                         : 0;
+    if (resultId == 0) {
+        return;
+    }
+    std::size_t next = 0;
+    const auto restore = [&](const uds::CacheTarget& target) {
+        if (next < emptied.size() && target && emptied[next].size() == target.size) {
+            m_cache->CopyIn(target, emptied[next].data(), target.size);
+        }
+        ++next;
+    };
+    // In the order ClearLinkRun emptied them.
+    for (BYTE index = 0; index < 7; ++index) {
+        restore(m_cache->TargetOf(resultId, index));
+        const int slot = uds::ConnectionService::LinkSlot(static_cast<BYTE>(kind | index));
+        if (slot >= 0) {
+            restore(m_cache->TargetOf(WORD{50}, static_cast<DWORD>(slot)));
+            restore(m_cache->TargetOf(WORD{53}, static_cast<DWORD>(slot)));
         }
     }
 }

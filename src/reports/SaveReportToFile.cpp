@@ -147,11 +147,17 @@ std::string SaveReportToFile::FailureReason() const {
 }
 
 bool SaveReportToFile::ReadAnswered(BYTE status, const char* what) {
-    // No answer came (2), the link was found down while the report was gathered (12 in a report
-    // begun online), or no request went (0): the report lacks what the unit holds. Any other
-    // status is the unit's own answer (a refusal included), which the report writes as it is.
-    const bool unanswered = status == 0 || status == opstatus::kNoResponse ||
-                            (status == opstatus::kNotConnected && m_bStartedOnline);
+    // A report begun without a unit (the demonstration) asked nothing of one: the offline data
+    // layer answers from what it holds, its PM data read with 0 (no request can go), and the
+    // report is written as the data layer gives it.
+    if (!m_bStartedOnline) {
+        return true;
+    }
+    // No answer came (2), the link was found down while the report was gathered (12), or no
+    // request went (0): the report lacks what the unit holds. Any other status is the unit's own
+    // answer (a refusal included), which the report writes as it is.
+    const bool unanswered =
+        status == 0 || status == opstatus::kNoResponse || status == opstatus::kNotConnected;
     if (!unanswered) {
         return true;
     }

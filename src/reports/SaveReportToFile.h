@@ -407,8 +407,8 @@ private:
     // it (the link lost mid-report). Such a read leaves the report without what the unit holds,
     // so the request fails as a failed write does (nothing under the chosen name, nothing
     // appended) and FailureReason names the read (`what`). The unit's own refusal is an answer
-    // (it ends the Smart Mode path lists); the not-connected answer of a report begun offline is
-    // the demonstration's own and counts as answered.
+    // (it ends the Smart Mode path lists); a report begun offline asked no unit and
+    // counts every read as answered (the demonstration).
     bool ReadAnswered(BYTE status, const char* what);
     // Set by ReadAnswered, cleared by each request, with the reason given.
     bool m_bReadFailed = false;

@@ -5,6 +5,7 @@
 #include "src/opcodes/records/MuxRecords.h"
 #include "src/opcodes/records/SonetRecords.h"
 #include "src/reports/ReportSectionSupport.h"
+#include "tests/data/UdsTestSupport.h"
 #include "tests/reports/SettingReportFixture.h"
 
 #include <cmath>
@@ -413,7 +414,17 @@ TEST_F(EpmsTest, AnUnansweredStandardWritesNoSectionAndNamesTheRead) {
     answers.Set(4, Answer().At(0, 2.0).Masks(1, 1));
     answers.Set(1, Answer().At(0, 2.0).Masks(1, 1));
     const PmSignalEntry entry = Entry(1, 0x6 | 0x1 | 0x4000);
+    // A report begun with the unit connected (a refused request begins one and ends at once):
+    // only then does an unanswered read mean a read lost.
+    uds_test::FakeLink link;
+    data.SetLink(&link);
+    ReportRequest begun;
+    begun.kind = ReportKind::Setting;
+    begun.test = 3;
+    begun.path = path;
+    writer.SaveReport(begun);
     writer.WriteEpmsResults(&entry, 1);
+    data.SetLink(nullptr);
     EXPECT_EQ(Text(), "");
     EXPECT_NE(writer.FailureReason().find("did not answer the PM data read"), std::string::npos)
         << writer.FailureReason();

@@ -660,3 +660,49 @@ TEST_F(SettingReportTextTest, ATestNumberOtherThanOneOrTwoWritesNothing) {
 }
 
 } // namespace setting_sequence_text_test
+
+namespace setting_sequence_offline_test {
+
+using setting_report_fixture::SettingReportTest;
+
+// The PM data read of a data layer without a unit: no request can go, and the read answers as the
+// data layer does offline (0, or no answer when the family is registered but has no session).
+class OfflinePmData {
+public:
+    explicit OfflinePmData(BYTE status) {
+        m_table = uds::DefaultRequests();
+        m_table[static_cast<std::size_t>(uds::Request::TargetEPMSCmd3API)] = &Answer;
+        Status() = status;
+    }
+    const uds::RequestTable* Table() const { return &m_table; }
+
+private:
+    static BYTE& Status() {
+        static BYTE status = 0;
+        return status;
+    }
+    static BYTE Answer(SessionHandle*, uds::Request, uds::Call&) { return Status(); }
+    uds::RequestTable m_table{};
+};
+
+// The demonstration without a unit prints its setting report whole: nothing was asked of a unit,
+// so no read can have gone unanswered.
+TEST_F(SettingReportTest, AReportBegunWithoutAUnitIsWrittenWhateverItsReadsAnswer) {
+    for (const BYTE status : {BYTE{0}, BYTE{2}, BYTE{12}}) {
+        SCOPED_TRACE(int{status});
+        OfflinePmData unit(status);
+        data.SetRequestTable(unit.Table());
+        SetTestCase(21, 0, 1);
+        std::remove(path.c_str());
+        ReportRequest request;
+        request.test = 1;
+        request.kind = ReportKind::Setting;
+        request.path = path;
+        EXPECT_TRUE(writer.SaveReport(request)) << writer.FailureReason();
+        EXPECT_EQ(writer.FailureReason(), "");
+        EXPECT_NE(Text().find("EPMS Results"), std::string::npos);
+        data.SetRequestTable(&uds::DefaultRequests());
+    }
+}
+
+} // namespace setting_sequence_offline_test

@@ -17,6 +17,11 @@
 
 #include <cstdio>
 
+namespace link_setup_dlg {
+// The data layer's status of a request the unit did not answer.
+constexpr BYTE kNoAnswer = 2;
+} // namespace link_setup_dlg
+
 namespace ethernet_link {
 
 std::string FormatEstimate(DWORD seconds) {
@@ -176,6 +181,7 @@ void CLinkSetupDlgBase::OnStart() {
     }
     // 2, 3
     const bool abort = m_link.LinkTestRunning != 0;
+    std::vector<std::vector<BYTE>> lastRun;
     if (abort) {
         m_link.LinkTestRunning = 0;
     } else {
@@ -189,7 +195,7 @@ void CLinkSetupDlgBase::OnStart() {
         }
         m_link.LinkTestRunning = m_family.runCode;
         if (m_data != nullptr) {
-            m_data->ClearLinkRun(m_family.resultKind);
+            lastRun = m_data->ClearLinkRun(m_family.resultKind);
         }
     }
     // 4
@@ -208,6 +214,15 @@ void CLinkSetupDlgBase::OnStart() {
         if (!abort) {
             m_link.LinkTestRunning = 0;
             m_panel.SetIdle(TRUE);
+            // A start the unit refused (or that never left) began no run: the last run's results
+            // are still the unit's, and emptied they would be lost to the dialogs and the report.
+            // Without an answer the unit may have started, and its sizes not yet run stay empty.
+            if (m_data != nullptr && status != link_setup_dlg::kNoAnswer) {
+                m_data->RestoreLinkRun(m_family.resultKind, lastRun);
+                if (m_result) {
+                    m_result->RefreshResults();
+                }
+            }
         }
         UpdateStartButton();
     }

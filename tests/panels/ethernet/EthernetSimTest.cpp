@@ -585,6 +585,49 @@ TEST_F(EthernetSimDefaultsTest, EachInterfaceModeStartsWithADirectionItsListOffe
     }
 }
 
+// A start the unit refuses begins no run: the last run's rows are still its results, in the
+// result dialog as before the tap.
+TEST_F(EthernetSimTest, AStartTheUnitRefusesKeepsTheLastRunsResults) {
+    using Latency = ethernet_link::CEthernetLinkResultLatencyDlg;
+    CLinkSetupDlgBase* setup = nullptr;
+    for (int test = 0; test <= 4; ++test) {
+        if (Panel()->SetupDialog(test)->Family().runCode == 4) {
+            setup = Panel()->SetupDialog(test);
+            Panel()->SelectTest(test);
+        }
+    }
+    ASSERT_NE(setup, nullptr);
+    setup->OnStart();
+    ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 4; }));
+    for (int period = 0; period < 20; ++period) {
+        target.PushPeriodic();
+        Pump();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return TargetLink().LinkTestRunning == 0; }));
+    setup->OnResults();
+    Pump();
+    ASSERT_NE(setup->ResultDialog(), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Status(*setup->ResultDialog(), 6) == "Test completed"; }));
+    std::vector<std::string> before;
+    for (std::size_t row = 0; row < 7; ++row) {
+        before.push_back(setup->ResultDialog()->GetDlgItemText(Latency::IDC_AVERAGE[row]));
+    }
+    ASSERT_NE(before[0], "--");
+    ASSERT_TRUE(test_support::ClickOnScreen(*setup->ResultDialog(), CLinkResultDlgBase::IDC_BACK));
+    WithModel([](sim::DatacomModel& model) { model.linkPerformSetStatus = 3; });
+    setup->OnStart();
+    Pump();
+    EXPECT_EQ(TargetLink().LinkTestRunning, 0);
+    setup->OnResults();
+    Pump();
+    CLinkResultDlgBase* result = setup->ResultDialog();
+    ASSERT_NE(result, nullptr);
+    for (std::size_t row = 0; row < 7; ++row) {
+        EXPECT_EQ(Status(*result, row), "Test completed") << row;
+        EXPECT_EQ(result->GetDlgItemText(Latency::IDC_AVERAGE[row]), before[row]) << row;
+    }
+}
+
 TEST_F(EthernetSimTest, ARefusedSetGoesBackToIdleWithoutABox) {
     WithModel([](sim::DatacomModel& model) { model.linkPerformSetStatus = 2; });
     const std::size_t before = window.messages.size();
