@@ -1083,6 +1083,27 @@ TEST_F(TabScriptTest, MenuLineIsAppendedAndInsertedBeforeBreakPoints) {
     EXPECT_EQ(tab->BreakPoints(), (std::set<int>{1, 4, 6}));
 }
 
+// A file named for a script line (a sub-script to call, an output file) is only named: the
+// chooser's test file for a new name goes again, so no empty file stands under that name, and a
+// sub-script called by it is not found empty.
+TEST_F(TabScriptTest, AFileChosenForALineLeavesNoEmptyFileUnderItsName) {
+    PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
+    AnswerChooser("newsub.scp");
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"advancedfeature.runsubscript=Scripts/newsub.scp"});
+    EXPECT_FALSE(std::filesystem::exists(Script("newsub.scp")));
+    // A script that is there stays as it was.
+    WriteScript("oldsub.scp", "page.text=1\r\n");
+    PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, "oldsub.scp");
+        ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
+    });
+    AnswerMessage(IDYES);
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(std::filesystem::file_size(Script("oldsub.scp")), 13u);
+}
+
 TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {
     // A cancelled file chooser places nothing.
     PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
