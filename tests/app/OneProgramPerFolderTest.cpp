@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -296,6 +297,15 @@ TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt
     ASSERT_EQ(play.Start(SUI_MACROPLAY_EXE, {script}), platform::kErrorSuccess);
     EXPECT_EQ(ExitOf(play), 5);
 
+    // What another program on the unlocked folder may be writing now (a recording it holds in
+    // its careful writer's hidden file, quiet for an hour) is no leftover of a crash: it stays.
+    const std::string recording = m_home.Path() + "/data/Scripts/.rec.scp.tmp-a1B2c3";
+    const std::string rewriting = m_home.Path() + "/data/Scripts/.empty.scp.tmp-d4E5f6";
+    for (const std::string& path : {recording, rewriting}) {
+        std::ofstream(path) << "page.text=1\r\n";
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
     const std::string shots = Shots("unlocked");
     platform::Process program;
     // Ended by its own id whichever way the test leaves.
@@ -320,6 +330,9 @@ TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt
                                        cause +
                                        "). Another program could overwrite the settings saved "
                                        "there while this one runs."});
+    EXPECT_TRUE(fs::exists(recording));
+    EXPECT_TRUE(fs::exists(rewriting));
+    EXPECT_FALSE(fs::exists(m_home.Path() + "/data/Scripts/rec.recovered.scp"));
 }
 
 } // namespace one_program_per_folder_test
