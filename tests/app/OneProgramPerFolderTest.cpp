@@ -276,6 +276,42 @@ TEST_F(OneProgramPerFolderTest, TheHeadlessToolsWaitTheirTurn) {
 
 // Where no lock can be had, the program says once that another program could overwrite the
 // folder's settings and runs on; the headless tools write nothing and end with their refusal.
+// At start-up, with the folder held, what careful writes of an earlier run cut short left goes: a
+// recording whose script is missing is kept under a name Load takes and said once, a leftover
+// beside a whole file is removed.
+TEST_F(OneProgramPerFolderTest, TheStartTidiesWhatACrashLeftAndKeepsARecording) {
+    const std::string scripts = m_home.Path() + "/data/Scripts";
+    fs::create_directories(scripts);
+    const std::string recording = scripts + "/.rec.scp.tmp-a1B2c3";
+    const std::string beside = scripts + "/.old.scp.tmp-d4E5f6";
+    std::ofstream(scripts + "/old.scp") << "page.text=0\r\n";
+    for (const std::string& path : {recording, beside}) {
+        std::ofstream(path) << "page.text=1\r\n";
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    const std::string shots = Shots("tidy");
+    platform::Process program;
+    struct Ender {
+        platform::Process& process;
+        ~Ender() { process.Terminate(); }
+    } ender{program};
+    {
+        ScopedEnv pictures("SUI_SHOTS", shots);
+        ASSERT_EQ(program.Start(SUI_EXE, {"-DEMO"}), platform::kErrorSuccess);
+    }
+    ASSERT_TRUE(sui::test::Eventually([&] { return !BoxTexts(shots).empty(); }));
+    EXPECT_EQ(BoxTexts(shots),
+              std::vector<std::string>{"A script that was being recorded or saved when the program "
+                                       "last ended has been kept as " +
+                                       scripts +
+                                       "/rec.recovered.scp; Load on the Script tab "
+                                       "opens it."});
+    EXPECT_EQ(ReadAll(scripts + "/rec.recovered.scp"), "page.text=1\r\n");
+    EXPECT_FALSE(fs::exists(recording));
+    EXPECT_FALSE(fs::exists(beside));
+    EXPECT_EQ(ReadAll(scripts + "/old.scp"), "page.text=0\r\n");
+}
+
 TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt) {
     // A folder in place of the lock file, which the program cannot remove.
     const std::string lockFile = m_home.Path() + "/sui.lock";
