@@ -11,6 +11,7 @@
 #include "src/app/CmdLineDlg.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -274,8 +275,6 @@ TEST_F(OneProgramPerFolderTest, TheHeadlessToolsWaitTheirTurn) {
     EXPECT_EQ(ExitOf(play), 0);
 }
 
-// Where no lock can be had, the program says once that another program could overwrite the
-// folder's settings and runs on; the headless tools write nothing and end with their refusal.
 // At start-up, with the folder held, what careful writes of an earlier run cut short left goes: a
 // recording whose script is missing is kept under a name Load takes and said once, a leftover
 // beside a whole file is removed.
@@ -312,6 +311,28 @@ TEST_F(OneProgramPerFolderTest, TheStartTidiesWhatACrashLeftAndKeepsARecording) 
     EXPECT_EQ(ReadAll(scripts + "/old.scp"), "page.text=0\r\n");
 }
 
+// A setting the tool cannot write names the system's reason (a full disk here), as every other
+// file's failure does, and the registry stays as it was.
+TEST_F(OneProgramPerFolderTest, TheSettingsToolNamesWhyASettingWasNotWritten) {
+    const char* tool[] = {"sui-settings", "NamingMode", "SDH"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(app::RunSettingsTool(3, tool, out, err), 0) << err.str();
+    const std::string registry = m_home.Path() + "/config/registry";
+    const std::string kept = ReadAll(registry);
+    const char* again[] = {"sui-settings", "NamingMode", "SONET"};
+    err.str({});
+    {
+        sui::test::ScopedFileSizeLimit full(8);
+        EXPECT_EQ(app::RunSettingsTool(3, again, out, err), 1);
+    }
+    EXPECT_EQ(err.str(), "sui-settings: NamingMode was not written: File too large\n");
+    EXPECT_EQ(ReadAll(registry), kept);
+}
+
+// Where no lock can be had, the program says once that another program could overwrite the
+// folder's settings and runs on; the headless tools write nothing and end with their refusal. What
+// another program may be writing there meanwhile is left alone.
 TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt) {
     // A folder in place of the lock file, which the program cannot remove.
     const std::string lockFile = m_home.Path() + "/sui.lock";
