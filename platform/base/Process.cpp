@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <pwd.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -72,6 +74,46 @@ bool HasZero(const std::string& text) {
     return text.find('\0') != std::string::npos;
 }
 
+// The variables children get as the process had them once ("NAME=value", or no value when it
+// was not set).
+struct KeptVariable {
+    std::string name;
+    std::optional<std::string> entry;
+};
+
+std::mutex& KeptLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<KeptVariable>& Kept() {
+    static std::vector<KeptVariable> kept;
+    return kept;
+}
+
+// The child's environment: the process's own, with each kept variable as it was kept.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> entries;
+    std::lock_guard guard(KeptLock());
+    const auto& kept = Kept();
+    for (char** each = environ; each != nullptr && *each != nullptr; ++each) {
+        const std::string_view entry(*each);
+        const bool replaced = std::any_of(kept.begin(), kept.end(), [&](const KeptVariable& k) {
+            return entry.size() > k.name.size() && entry.substr(0, k.name.size()) == k.name &&
+                   entry[k.name.size()] == '=';
+        });
+        if (!replaced) {
+            entries.emplace_back(entry);
+        }
+    }
+    for (const KeptVariable& k : kept) {
+        if (k.entry) {
+            entries.push_back(*k.entry);
+        }
+    }
+    return entries;
+}
+
 DWORD Spawn(const std::string& path, const std::vector<std::string>& arguments, pid_t& pid) {
     if (path.empty() || path.front() != '/' || HasZero(path) ||
         std::any_of(arguments.begin(), arguments.end(), HasZero)) {
@@ -90,7 +132,15 @@ DWORD Spawn(const std::string& path, const std::vector<std::string>& arguments, 
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     // posix_spawn, not posix_spawnp: the path is used as given, never searched for.
-    const int error = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    const int error =
+        ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? kErrorSuccess : SpawnErrorToCode(error);
 }
@@ -203,6 +253,23 @@ DWORD StartDetachedProcess(const std::string& path, const std::vector<std::strin
         process::AddOrphan(pid);
     }
     return status;
+}
+
+void KeepVariableForChildren(const std::string& name) {
+    std::lock_guard guard(process::KeptLock());
+    auto& kept = process::Kept();
+    const char* value = std::getenv(name.c_str());
+    process::KeptVariable k{name, std::nullopt};
+    if (value != nullptr) {
+        k.entry = name + "=" + value;
+    }
+    for (process::KeptVariable& each : kept) {
+        if (each.name == name) {
+            each = std::move(k);
+            return;
+        }
+    }
+    kept.push_back(std::move(k));
 }
 
 std::string LoginName() {

@@ -47,6 +47,12 @@ private:
 // The login name of the user the process runs as ("" when the system knows none).
 std::string LoginName();
 
+// Children get `name` as the process has it now (or without it, when it is not set), whatever the
+// process sets it to later (a later call keeps the value of its own time): for a variable changed
+// for this process alone (its session bus set aside), which must not reach the programs it starts.
+// Called before the change, on the thread that starts programs or before any other runs.
+void KeepVariableForChildren(const std::string& name);
+
 // Starts a program that nobody waits for.
 DWORD StartDetachedProcess(const std::string& path, const std::vector<std::string>& arguments);
 

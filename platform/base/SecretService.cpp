@@ -1,5 +1,6 @@
 #include "platform/base/SecretService.h"
 
+#include "platform/base/Process.h"
 #include "platform/base/Sync.h"
 
 #include <gio/gio.h>
@@ -204,8 +205,14 @@ SessionBus ProbeSessionBus(std::uint32_t waitMs) {
 }
 
 void ForgetSessionBus() {
-    // An address of no transport: the bus libraries refuse it at once.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // An address of no transport: the bus libraries refuse it at once. For this process only:
+    // the programs it starts (a script's, the help's viewer) get the session's bus as it was.
+    static constexpr const char* kNone = "disabled:";
+    const char* now = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (now == nullptr || std::strcmp(now, kNone) != 0) {
+        KeepVariableForChildren("DBUS_SESSION_BUS_ADDRESS");
+    }
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", kNone, 1);
 }
 
 SecretStatus EraseSecret(const std::string& application, const std::string& name,

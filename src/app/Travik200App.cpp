@@ -206,13 +206,17 @@ bool CTravik200App::Prepare() {
         // Installed before the settings are first read, so a damaged registry is told.
         platform::SetRegistryProblemSink(&travik200_app::ShowSettingsProblem);
         // What a crash of an earlier run left beside the files goes now that the folder is
-        // ours; a recording it held is kept under a name Load takes, and said once.
-        const std::string recovered =
-            app::TidyWriteLeftovers({platform::FolderPathNoCreate(platform::Folder::Config),
-                                     platform::FolderPathNoCreate(platform::Folder::Data)},
-                                    m_folderLockTime);
-        if (!recovered.empty()) {
-            travik200_app::ShowSettingsProblem(recovered);
+        // ours; a recording it held is kept under a name Load takes, and said once. Only with
+        // the folder held: without the lock another program may run on it, and its careful
+        // writes under way (a recording held for minutes) look just like such leftovers.
+        if (m_folderLock.IsHeld()) {
+            const std::string recovered =
+                app::TidyWriteLeftovers({platform::FolderPathNoCreate(platform::Folder::Config),
+                                         platform::FolderPathNoCreate(platform::Folder::Data)},
+                                        m_folderLockTime);
+            if (!recovered.empty()) {
+                travik200_app::ShowSettingsProblem(recovered);
+            }
         }
     }
     m_settings = app::LoadAppSettings();

@@ -386,7 +386,17 @@ bool CPopupFileDialog::CreationTest(const std::string& fullPath) {
     int fd = ::open(fullPath.c_str(), kFlags | O_EXCL, 0600);
     const bool made = fd >= 0;
     if (fd < 0 && errno == EEXIST) {
-        fd = ::open(fullPath.c_str(), kFlags, 0600);
+        // Opened as it is, never made: a link to a file not there yet would have the file made
+        // where it leads, which is not the name this check knows to remove again, and a save
+        // that fails or dies would leave it there empty. Nothing is made for such a link; the
+        // careful writer makes the file whole when the save comes.
+        fd = ::open(fullPath.c_str(), kFlags & ~O_CREAT);
+        struct stat link {};
+        if (fd < 0 && errno == ENOENT && ::lstat(fullPath.c_str(), &link) == 0 &&
+            S_ISLNK(link.st_mode)) {
+            m_strMadeFile.clear();
+            return true;
+        }
     }
     m_strMadeFile = made ? fullPath : std::string();
     if (fd < 0) {

@@ -8,6 +8,7 @@
 #include "src/controls/BytesEdit.h"
 #include "src/controls/ChangeRateDlg.h"
 #include "src/controls/CustomLists.h"
+#include "src/controls/PopupFileDialog.h"
 #include "src/macro/MacroApi.h"
 #include "src/scripting/ScriptLineHelper.h"
 #include "src/scripting/ScriptMenuBuilder.h"
@@ -304,6 +305,11 @@ bool CTabScript::ChooseLineFile(std::string& text) {
         int answer = IDCANCEL;
         const std::string path =
             ChooseFile(row.title, row.saveMode, answer, row.folder, row.filter);
+        // The file is only named in the line: the empty file the save chooser made to test a new
+        // name goes at once, so that no empty file (a sub-script the call would find empty)
+        // stands under it.
+        CPopupFileDialog::RemoveMadeFile(m_strChooserMadeFile, path);
+        m_strChooserMadeFile.clear();
         if (answer != IDOK) {
             return false;
         }

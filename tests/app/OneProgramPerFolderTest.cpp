@@ -11,9 +11,11 @@
 #include "src/app/CmdLineDlg.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -273,8 +275,64 @@ TEST_F(OneProgramPerFolderTest, TheHeadlessToolsWaitTheirTurn) {
     EXPECT_EQ(ExitOf(play), 0);
 }
 
+// At start-up, with the folder held, what careful writes of an earlier run cut short left goes: a
+// recording whose script is missing is kept under a name Load takes and said once, a leftover
+// beside a whole file is removed.
+TEST_F(OneProgramPerFolderTest, TheStartTidiesWhatACrashLeftAndKeepsARecording) {
+    const std::string scripts = m_home.Path() + "/data/Scripts";
+    fs::create_directories(scripts);
+    const std::string recording = scripts + "/.rec.scp.tmp-a1B2c3";
+    const std::string beside = scripts + "/.old.scp.tmp-d4E5f6";
+    std::ofstream(scripts + "/old.scp") << "page.text=0\r\n";
+    for (const std::string& path : {recording, beside}) {
+        std::ofstream(path) << "page.text=1\r\n";
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    const std::string shots = Shots("tidy");
+    platform::Process program;
+    struct Ender {
+        platform::Process& process;
+        ~Ender() { process.Terminate(); }
+    } ender{program};
+    {
+        ScopedEnv pictures("SUI_SHOTS", shots);
+        ASSERT_EQ(program.Start(SUI_EXE, {"-DEMO"}), platform::kErrorSuccess);
+    }
+    ASSERT_TRUE(sui::test::Eventually([&] { return !BoxTexts(shots).empty(); }));
+    EXPECT_EQ(BoxTexts(shots),
+              std::vector<std::string>{"A script that was being recorded or saved when the program "
+                                       "last ended has been kept as " +
+                                       scripts +
+                                       "/rec.recovered.scp; Load on the Script tab "
+                                       "opens it."});
+    EXPECT_EQ(ReadAll(scripts + "/rec.recovered.scp"), "page.text=1\r\n");
+    EXPECT_FALSE(fs::exists(recording));
+    EXPECT_FALSE(fs::exists(beside));
+    EXPECT_EQ(ReadAll(scripts + "/old.scp"), "page.text=0\r\n");
+}
+
+// A setting the tool cannot write names the system's reason (a full disk here), as every other
+// file's failure does, and the registry stays as it was.
+TEST_F(OneProgramPerFolderTest, TheSettingsToolNamesWhyASettingWasNotWritten) {
+    const char* tool[] = {"sui-settings", "NamingMode", "SDH"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(app::RunSettingsTool(3, tool, out, err), 0) << err.str();
+    const std::string registry = m_home.Path() + "/config/registry";
+    const std::string kept = ReadAll(registry);
+    const char* again[] = {"sui-settings", "NamingMode", "SONET"};
+    err.str({});
+    {
+        sui::test::ScopedFileSizeLimit full(8);
+        EXPECT_EQ(app::RunSettingsTool(3, again, out, err), 1);
+    }
+    EXPECT_EQ(err.str(), "sui-settings: NamingMode was not written: File too large\n");
+    EXPECT_EQ(ReadAll(registry), kept);
+}
+
 // Where no lock can be had, the program says once that another program could overwrite the
-// folder's settings and runs on; the headless tools write nothing and end with their refusal.
+// folder's settings and runs on; the headless tools write nothing and end with their refusal. What
+// another program may be writing there meanwhile is left alone.
 TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt) {
     // A folder in place of the lock file, which the program cannot remove.
     const std::string lockFile = m_home.Path() + "/sui.lock";
@@ -295,6 +353,15 @@ TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt
     platform::Process play;
     ASSERT_EQ(play.Start(SUI_MACROPLAY_EXE, {script}), platform::kErrorSuccess);
     EXPECT_EQ(ExitOf(play), 5);
+
+    // What another program on the unlocked folder may be writing now (a recording it holds in
+    // its careful writer's hidden file, quiet for an hour) is no leftover of a crash: it stays.
+    const std::string recording = m_home.Path() + "/data/Scripts/.rec.scp.tmp-a1B2c3";
+    const std::string rewriting = m_home.Path() + "/data/Scripts/.empty.scp.tmp-d4E5f6";
+    for (const std::string& path : {recording, rewriting}) {
+        std::ofstream(path) << "page.text=1\r\n";
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
 
     const std::string shots = Shots("unlocked");
     platform::Process program;
@@ -320,6 +387,9 @@ TEST_F(OneProgramPerFolderTest, AFolderWithoutALockIsToldOnceAndTheToolsRefuseIt
                                        cause +
                                        "). Another program could overwrite the settings saved "
                                        "there while this one runs."});
+    EXPECT_TRUE(fs::exists(recording));
+    EXPECT_TRUE(fs::exists(rewriting));
+    EXPECT_FALSE(fs::exists(m_home.Path() + "/data/Scripts/rec.recovered.scp"));
 }
 
 } // namespace one_program_per_folder_test

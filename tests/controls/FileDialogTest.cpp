@@ -221,6 +221,23 @@ TEST_F(FileDialogTest, SaveOntoAPipeOrADeviceIsRefusedWithoutOpeningIt) {
     EXPECT_TRUE(fs::is_fifo(folder + "/pipe.set"));
 }
 
+// A name that is a link to a file not there yet: the save check makes nothing where the link
+// leads. A test file made there would not be the chooser's to remove (the name it knows is the
+// link), so a save that fails, is cancelled or dies would leave an empty file under a real name.
+TEST_F(FileDialogTest, SaveOntoALinkToNoFileMakesNoEmptyFileWhereItLeads) {
+    const std::string target = m_home.Path() + "/elsewhere.set";
+    fs::create_symlink(target, folder + "/linked.set");
+    F dlg(nullptr, "Save", 1, folder, "linked.set", kSetFilter, 1);
+    ui::test::OnNextModal([](CDialog& d) { ui::test::Click(d, F::IDC_OK); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetPathName(), folder + "/linked.set");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(fs::exists(target));
+    CPopupFileDialog::RemoveMadeFile(dlg.MadeFile(), dlg.GetPathName());
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_symlink(folder + "/linked.set"));
+}
+
 TEST_F(FileDialogTest, OpenChecksExistenceTypeAndName) {
     Touch("good.set");
     Touch("data.txt");

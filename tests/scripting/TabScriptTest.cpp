@@ -6,6 +6,7 @@
 #include "src/scripting/VariableSelectorDlg.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/InteractiveThread.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/TvkControls.h"
 #include "platform/ui/UiServices.h"
 #include "platform/ui/Views.h"
+#include "platform/ui/WaitPump.h"
 #include "src/app/AppSettings.h"
 #include "src/controls/BytesEdit.h"
 #include "src/controls/ChangeRateDlg.h"
@@ -39,8 +41,11 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -788,6 +793,98 @@ TEST_F(TabScriptTest, AFileLargerThanAnyScriptIsRefusedAtLoad) {
     EXPECT_EQ(fault, "it is not a script (it holds binary data)") << "read: at the limit";
 }
 
+// What the wait hook saw while a long script loaded: the rows shown at each drawing, and whether
+// a load was under way (between the hook's first and last step).
+struct LoadPumps {
+    platform::WaitPumpHook real = nullptr;
+    CTabScript* tab = nullptr;
+    std::vector<int> rowsAtPump;
+    bool inside = false;
+    std::function<void()> onFirstPump;
+};
+LoadPumps g_loadPumps;
+
+void LoadPumpHook(platform::WaitPumpStep step) {
+    if (step == platform::WaitPumpStep::Begin) {
+        g_loadPumps.inside = true;
+    }
+    g_loadPumps.real(step);
+    if (step == platform::WaitPumpStep::Pump) {
+        g_loadPumps.rowsAtPump.push_back(g_loadPumps.tab->RowCount());
+        if (g_loadPumps.rowsAtPump.size() == 1 && g_loadPumps.onFirstPump) {
+            g_loadPumps.onFirstPump();
+        }
+    }
+    if (step == platform::WaitPumpStep::End) {
+        g_loadPumps.inside = false;
+    }
+}
+
+// Sees a press reach a control: whether a load was under way then, and the rows shown.
+class PressWatch final : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && receiver->isWidgetType()) {
+            seen = true;
+            duringLoad = g_loadPumps.inside;
+            rows = g_loadPumps.tab->RowCount();
+        }
+        return false;
+    }
+    bool seen = false;
+    bool duringLoad = false;
+    int rows = -1;
+};
+
+// A long script loads with the window drawn between batches of its rows (the wait pump runs
+// while the rows come in), and a click made meanwhile is held, never run inside the load: it
+// reaches the list once the load is over, with the whole script shown.
+TEST_F(TabScriptTest, ALongScriptIsDrawnWhileItLoadsAndAClickMadeMeanwhileWaitsForItsEnd) {
+    constexpr int kLines = 300000;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(kLines) * 14);
+    for (int line = 0; line < kLines; ++line) {
+        text += "page.text=" + std::to_string(line % 10) + "\r\n";
+    }
+    WriteScript("long.scp", text);
+    ui::InstallWaitPump();
+    g_loadPumps = LoadPumps{};
+    g_loadPumps.real = platform::GetWaitPumpHook();
+    ASSERT_NE(g_loadPumps.real, nullptr);
+    g_loadPumps.tab = tab.get();
+    QWidget* list = tab->GetDlgItem(CTabScript::IDC_LIST)->Widget();
+    ASSERT_NE(list, nullptr);
+    QWindow* window = list->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF at = QPointF(list->mapTo(list->window(), list->rect().center()));
+    g_loadPumps.onFirstPump = [window, at] {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(
+                window,
+                new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+        }
+    };
+    PressWatch watch;
+    qApp->installEventFilter(&watch);
+    platform::SetWaitPumpHook(&LoadPumpHook);
+    platform::MarkInteractiveThread();
+    Load("long.scp");
+    platform::ClearInteractiveThread();
+    platform::SetWaitPumpHook(g_loadPumps.real);
+    EXPECT_EQ(tab->RowCount(), kLines);
+    ASSERT_FALSE(g_loadPumps.rowsAtPump.empty()) << "the window was not drawn during the load";
+    EXPECT_TRUE(std::any_of(g_loadPumps.rowsAtPump.begin(), g_loadPumps.rowsAtPump.end(),
+                            [](int rows) { return rows > 0 && rows < kLines; }))
+        << "drawn only before or after the rows came";
+    EXPECT_TRUE(ui::test::PumpUntil([&watch] { return watch.seen; }));
+    qApp->removeEventFilter(&watch);
+    EXPECT_FALSE(watch.duringLoad);
+    EXPECT_EQ(watch.rows, kLines);
+    g_loadPumps = LoadPumps{};
+}
+
 // Loaded files: each case the file's bytes, the rows shown and the variables the loaded lines
 // declare; saved again, the rows give the file back with CR LF line ends.
 TEST_F(TabScriptTest, LoadedFilesGiveTheirRowsAndVariables) {
@@ -984,6 +1081,27 @@ TEST_F(TabScriptTest, MenuLineIsAppendedAndInsertedBeforeBreakPoints) {
     Click(CTabScript::IDC_INSERT);
     EXPECT_EQ(tab->RowCount(), 7);
     EXPECT_EQ(tab->BreakPoints(), (std::set<int>{1, 4, 6}));
+}
+
+// A file named for a script line (a sub-script to call, an output file) is only named: the
+// chooser's test file for a new name goes again, so no empty file stands under that name, and a
+// sub-script called by it is not found empty.
+TEST_F(TabScriptTest, AFileChosenForALineLeavesNoEmptyFileUnderItsName) {
+    PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
+    AnswerChooser("newsub.scp");
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"advancedfeature.runsubscript=Scripts/newsub.scp"});
+    EXPECT_FALSE(std::filesystem::exists(Script("newsub.scp")));
+    // A script that is there stays as it was.
+    WriteScript("oldsub.scp", "page.text=1\r\n");
+    PickMenuItem({"advancedfeature", "runsubscript", "=choosescript"});
+    ui::test::OnNextModal([](CDialog& dialog) {
+        dialog.SetDlgItemText(CPopupFileDialog::IDC_NAME, "oldsub.scp");
+        ui::test::Click(dialog, CPopupFileDialog::IDC_OK);
+    });
+    AnswerMessage(IDYES);
+    Click(CTabScript::IDC_ADD);
+    EXPECT_EQ(std::filesystem::file_size(Script("oldsub.scp")), 13u);
 }
 
 TEST_F(TabScriptTest, MenuLinesAreCompletedByTheirChoosers) {

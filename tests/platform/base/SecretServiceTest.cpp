@@ -5,6 +5,9 @@
 #include "platform/base/SecretService.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Errors.h"
+#include "platform/base/Process.h"
+#include "platform/base/Sync.h"
 #include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +16,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -188,6 +193,48 @@ TEST(SecretService, TheStartUpSetsASilentSessionBusAside) {
     EXPECT_EQ(platform::LoadSecret("SUI-test", "Password", {"alice", "/tmp/x"}, secret),
               SecretStatus::kNoService);
     EXPECT_EQ(platform::ProbeSessionBus(), platform::SessionBus::kAbsent);
+}
+
+// The bus set aside is this process's alone: a program it starts (a script's, the help's viewer)
+// gets the session's bus as it was, or none when the session named none.
+TEST(SecretService, AProgramStartedAfterTheBusWasSetAsideGetsTheSessionsBus) {
+    const std::string out =
+        (std::filesystem::temp_directory_path() / ("sui-bus-" + std::to_string(::getpid())))
+            .string();
+    const auto childSees = [&out] {
+        platform::Process child;
+        EXPECT_EQ(
+            child.Start("/bin/sh",
+                        {"-c", "printf '%s' \"${DBUS_SESSION_BUS_ADDRESS-none}\" > \"$0\"", out}),
+            platform::kErrorSuccess);
+        int code = -1;
+        EXPECT_EQ(child.Wait(platform::kInfinite, code), platform::kErrorSuccess);
+        std::ifstream in(out);
+        std::string seen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(out);
+        return seen;
+    };
+    {
+        ScopedBusAddress bus("unix:path=/run/user/4242/bus");
+        platform::ForgetSessionBus();
+        EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+        EXPECT_EQ(childSees(), "unix:path=/run/user/4242/bus");
+        // Set aside twice: still the session's.
+        platform::ForgetSessionBus();
+        EXPECT_EQ(childSees(), "unix:path=/run/user/4242/bus");
+    }
+    const std::optional<std::string> before =
+        std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr
+            ? std::optional<std::string>(std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+            : std::nullopt;
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    platform::ForgetSessionBus();
+    EXPECT_EQ(childSees(), "none");
+    if (before) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", before->c_str(), 1);
+    } else {
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
 }
 
 } // namespace secret_service_test
