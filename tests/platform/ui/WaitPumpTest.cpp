@@ -887,4 +887,66 @@ TEST_F(WaitPumpTest, HelpModeStartedByAHeldTapShowsTheHelpCursor) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), before);
 }
 
+// A field and one of the maker's buttons, as a page's Contact Name and a DHCP toggle.
+class FieldAndButtonDialog : public CDialog {
+public:
+    explicit FieldAndButtonDialog(std::vector<std::string>& log) : CDialog(kTemplate), m_log(log) {
+        MapClick(kButton, [this] { m_log.push_back("click"); });
+    }
+    ~FieldAndButtonDialog() override { DestroyWindow(); }
+    static constexpr int kField = 50;
+    static constexpr int kButton = 51;
+    static constexpr ui::ControlTemplate kControls[] = {
+        {kField, ui::Ctl::Edit, "", 0, false, {5, 5, 60, 14}},
+        {kButton, ui::Ctl::TvkButton, "DHCP", 0, false, {5, 30, 60, 20}}};
+    static constexpr ui::DialogTemplate kTemplate{4717, 160,     80, kControls, ui::DlgKind::Popup,
+                                                  0,    "Fields"};
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// The operator types in a field, and during a wait taps one of the maker's buttons drawn greyed
+// (or whose window is disabled), then types "7". Without a wait the tap changes nothing and the
+// "7" lands in the field, which kept the focus: held by a wait, the tap is dropped and the "7"
+// still reaches that field. The button takes no click.
+TEST_F(WaitPumpTest, KeysTypedAfterATapOnADeadButtonReachTheFieldThatKeptTheFocus) {
+    for (const bool greyed : {true, false}) {
+        SCOPED_TRACE(greyed ? "greyed" : "disabled");
+        std::vector<std::string> log;
+        FieldAndButtonDialog dialog(log);
+        ASSERT_TRUE(dialog.Create());
+        auto& button = dialog.Control<CTvkBttn>(FieldAndButtonDialog::kButton);
+        if (greyed) {
+            button.Enable(false);
+        } else {
+            button.EnableWindow(FALSE);
+        }
+        dialog.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents(20);
+        QWidget* top = dialog.Widget();
+        QWidget* field = dialog.GetDlgItem(FieldAndButtonDialog::kField)->Widget();
+        dialog.GetDlgItem(FieldAndButtonDialog::kField)->SetFocus();
+        ui::test::PumpEvents(20);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QWidget* buttonWidget = button.Widget();
+        const QPoint at = buttonWidget->mapTo(top, buttonWidget->rect().center());
+        g_steps.clear();
+        platform::Event done(true, false);
+        g_onPump = [&](int pump) {
+            if (pump == 1) {
+                QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+                QTest::keyClick(top->windowHandle(), Qt::Key_7);
+                done.Set();
+            }
+        };
+        EXPECT_EQ(done.Wait(platform::kInfinite), platform::WaitResult::Signaled);
+        g_onPump = nullptr;
+        ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
+        ui::test::PumpEvents(20);
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(dialog.GetDlgItemText(FieldAndButtonDialog::kField), "7");
+    }
+}
+
 } // namespace wait_pump_test
