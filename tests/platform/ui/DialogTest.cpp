@@ -1138,4 +1138,50 @@ TEST_F(DialogTest, AWindowActivatedAgainGivesTheFocusBackToTheFieldTheOperatorLe
     }
 }
 
+// The operator types in a field and taps one of the maker's buttons, one of its labels or the
+// dialog's bare background: the tap acts (the button clicks) and the focus stays in the field, so
+// what is typed next goes on into it. A tap on another field takes the focus there.
+constexpr ui::ControlTemplate kTapFocusControls[] = {
+    {90, ui::Ctl::Edit, "", 0, false, {5, 5, 60, 14}},
+    {91, ui::Ctl::TvkButton, "Activate", 0, false, {5, 30, 60, 20}},
+    {92, ui::Ctl::TvkLabel, "Size", 0, false, {80, 30, 60, 14}},
+    {93, ui::Ctl::Edit, "", 0, false, {80, 5, 60, 14}}};
+constexpr ui::DialogTemplate kTapFocus{4733, 160, 90, kTapFocusControls, ui::DlgKind::Popup, 0, ""};
+
+TEST_F(DialogTest, ATapOnAMakersControlOrTheBackgroundLeavesTheFocusInTheField) {
+    CDialog dialog(kTapFocus);
+    ASSERT_TRUE(dialog.Create());
+    int clicks = 0;
+    dialog.MapClick(91, [&] { ++clicks; });
+    dialog.ShowWindow(SW_SHOW);
+    ui::test::PumpEvents(20);
+    QWidget* top = dialog.Widget();
+    QWidget* field = dialog.GetDlgItem(90)->Widget();
+    const auto centreOf = [&](int id) {
+        QWidget* control = dialog.GetDlgItem(id)->Widget();
+        return control->mapTo(top, control->rect().center());
+    };
+    const struct {
+        const char* what;
+        QPoint at;
+    } taps[] = {{"button", centreOf(91)}, {"label", centreOf(92)}, {"background", QPoint(4, 80)}};
+    std::string typed;
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.what);
+        dialog.GetDlgItem(90)->SetFocus();
+        ui::test::PumpEvents(20);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, tap.at);
+        ui::test::PumpEvents(20);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClick(top->windowHandle(), Qt::Key_7);
+        typed += "7";
+        EXPECT_EQ(dialog.GetDlgItemText(90), typed);
+    }
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(93));
+    ui::test::PumpEvents(20);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(93)->Widget());
+}
+
 } // namespace dialog_test
