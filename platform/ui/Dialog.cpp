@@ -62,11 +62,7 @@ void CDialog::Build(CWnd* parent) {
     widget->setProperty(ui::kDialogIdProperty, m_template.id);
     widget->setWindowTitle(QString::fromUtf8(m_template.caption ? m_template.caption : ""));
     widget->setFont(ui::StandardFont());
-    // The dialog takes the focus by Tab and when the program gives it, never by a click: a tap
-    // on its background, on a label or on one of the maker's buttons (which take no click focus
-    // either) would otherwise pass the focus up to the dialog and take it from the field the
-    // operator types in, as the platform's dialog never does.
-    widget->setFocusPolicy(Qt::TabFocus);
+    widget->setFocusPolicy(Qt::StrongFocus);
     const int width = ui::DluToPixelsX(m_template.cx);
     const int height = ui::DluToPixelsY(m_template.cy);
     widget->resize(width, height);
