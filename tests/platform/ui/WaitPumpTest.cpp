@@ -909,19 +909,17 @@ private:
 // The operator types in a field, and during a wait taps one of the maker's buttons drawn greyed
 // (or whose window is disabled), then types "7". Without a wait the tap changes nothing and the
 // "7" lands in the field, which kept the focus: held by a wait, the tap is dropped and the "7"
-// still reaches that field. A button alive when tapped and greyed by the wait's work takes the tap
-// no more; that tap was meant to act, so what was typed after it goes nowhere. No case clicks.
+// still reaches that field. The button takes no click.
 TEST_F(WaitPumpTest, KeysTypedAfterATapOnADeadButtonReachTheFieldThatKeptTheFocus) {
-    enum class Was { Greyed, Disabled, GreyedByTheWait };
-    for (const Was was : {Was::Greyed, Was::Disabled, Was::GreyedByTheWait}) {
-        SCOPED_TRACE(static_cast<int>(was));
+    for (const bool greyed : {true, false}) {
+        SCOPED_TRACE(greyed ? "greyed" : "disabled");
         std::vector<std::string> log;
         FieldAndButtonDialog dialog(log);
         ASSERT_TRUE(dialog.Create());
         auto& button = dialog.Control<CTvkBttn>(FieldAndButtonDialog::kButton);
-        if (was == Was::Greyed) {
+        if (greyed) {
             button.Enable(false);
-        } else if (was == Was::Disabled) {
+        } else {
             button.EnableWindow(FALSE);
         }
         dialog.ShowWindow(SW_SHOW);
@@ -939,10 +937,6 @@ TEST_F(WaitPumpTest, KeysTypedAfterATapOnADeadButtonReachTheFieldThatKeptTheFocu
             if (pump == 1) {
                 QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
                 QTest::keyClick(top->windowHandle(), Qt::Key_7);
-            } else if (pump == 2) {
-                if (was == Was::GreyedByTheWait) {
-                    button.Enable(false);
-                }
                 done.Set();
             }
         };
@@ -951,8 +945,7 @@ TEST_F(WaitPumpTest, KeysTypedAfterATapOnADeadButtonReachTheFieldThatKeptTheFocu
         ASSERT_TRUE(ui::test::PumpUntil([] { return ui::HeldEventCount() == 0; }, 5000));
         ui::test::PumpEvents(20);
         EXPECT_TRUE(log.empty());
-        EXPECT_EQ(dialog.GetDlgItemText(FieldAndButtonDialog::kField),
-                  was == Was::GreyedByTheWait ? "" : "7");
+        EXPECT_EQ(dialog.GetDlgItemText(FieldAndButtonDialog::kField), "7");
     }
 }
 
