@@ -2351,7 +2351,7 @@ walk_held_input() {
   # Live against the simulator. A greyed START (Test 2, unused) tapped with no wait and during a
   # wait (the simulator held): the unit must get no test-case write for it. The help mode: "?",
   # a pick on the Test Setup page, then the "no help" box's OK by mouse. Keys typed after a tap on
-  # a greyed button during a wait reach the field that kept the focus, as they do with no wait.
+  # the greyed START during a wait must not reach the field that had the focus.
   start_sim held-input
   start_sui held-input -IP 127.0.0.1 -UDPPORT "$port"
   wait_main

@@ -353,13 +353,7 @@ private:
             return true;
         }
         m_droppedClickOf = window;
-        // A tap on a control that, as it was drawn, took neither the click nor the focus (a
-        // greyed or disabled button of the maker, a label) changes nothing, with or without a
-        // wait: the focus stays in the field the operator typed in, and what is typed next is
-        // meant for it. Any other dropped click was meant to take the focus or to act.
-        if (held.couldTake || !held.target || (held.target->focusPolicy() & Qt::ClickFocus) != 0) {
-            m_typingDropped = true;
-        }
+        m_typingDropped = true;
         return false;
     }
 
