@@ -71,6 +71,13 @@ void ConnectFocusSignalOnce() {
     }
     connected = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        // Noted at once (it runs nothing of the program): the window's own memory of where the
+        // operator was.
+        if (now != nullptr) {
+            if (auto* top = dynamic_cast<DialogWidget*>(now->window())) {
+                top->NoteFocus(now);
+            }
+        }
         QPointer<QWidget> oldGuard(old);
         QPointer<QWidget> nowGuard(now);
         auto deliver = [oldGuard, nowGuard] {
@@ -242,6 +249,14 @@ bool DialogWidget::event(QEvent* e) {
         auto* posted = static_cast<dialog_widget::PostedMessageEvent*>(e);
         DispatchMessageTo(m_owner, posted->message, posted->wParam, posted->lParam);
         return true;
+    }
+    if (e->type() == QEvent::WindowActivate && isWindow() && focusWidget() == nullptr &&
+        m_lastFocus && m_lastFocus->window() == this && m_lastFocus->isVisible() &&
+        m_lastFocus->isEnabled() && m_lastFocus->focusPolicy() != Qt::NoFocus) {
+        // Activated again after its focus was taken away (the control or its page disabled
+        // meanwhile, now alive again): the focus goes back to that control, before the toolkit
+        // would hand it to the window's first tab stop.
+        m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
     }
     const bool fixed = isWindow() && minimumSize() == maximumSize();
     if (fixed && e->type() == QEvent::WindowStateChange &&

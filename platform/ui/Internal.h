@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStyledItemDelegate>
@@ -70,6 +71,8 @@ public:
 
     // Routes a control's focus change (from the application's focus signal).
     void FocusChanged(QWidget* control, bool gained, QWidget* other);
+    // Notes `control` (a widget of this window) as the one that has the focus.
+    void NoteFocus(QWidget* control) { m_lastFocus = control; }
 
     // A live dialog window that accepts posted messages (thread-safe).
     static bool PostTo(QWidget* window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -103,6 +106,11 @@ private:
 
     CDialog* m_owner;
     std::map<UINT, TimerSlot> m_timers;
+    // The control of this window that last had the focus. The toolkit forgets a focus taken away
+    // by disabling the control (or the page that holds it, as a pop-up does with its opener) and,
+    // when the window is activated again, gives it to the window's first tab stop instead: the
+    // platform's dialog gives it back to the control the operator left.
+    QPointer<QWidget> m_lastFocus;
     QPoint m_dragOffset;
     bool m_dragging = false;
     // The size last taken back from the window system, how often in a row within a short spell,

@@ -1074,4 +1074,68 @@ TEST_F(DialogTest, AFixedSizeWindowTakesItsSizeBackButNotForEver) {
     EXPECT_EQ(window->size(), own);
 }
 
+// A main window whose "?" is a tab stop, a page in it with a field, and a pop-up the page opens:
+// as the pages' pop-ups do, the pop-up shows and the page is disabled while it is open, then
+// enabled again once it is closed. The window system activates the main window again: the focus
+// is back in the field the operator left, and a key typed goes there, not to "?". A field still
+// disabled when the window comes back is not given the focus.
+constexpr ui::ControlTemplate kFocusMainControls[] = {
+    {60, ui::Ctl::TvkButton, "?", 0, false, {150, 5, 20, 15}}};
+constexpr ui::DialogTemplate kFocusMain{4730, 200,   120, kFocusMainControls, ui::DlgKind::Caption,
+                                        0,    "Main"};
+constexpr ui::ControlTemplate kFocusPageControls[] = {
+    {70, ui::Ctl::Edit, "", 0, false, {5, 5, 60, 14}}};
+constexpr ui::DialogTemplate kFocusPage{4731, 140, 80, kFocusPageControls, ui::DlgKind::Child,
+                                        0,    ""};
+constexpr ui::ControlTemplate kFocusPopupControls[] = {
+    {80, ui::Ctl::Edit, "", 0, false, {5, 5, 60, 14}}};
+constexpr ui::DialogTemplate kFocusPopup{4732, 100, 60, kFocusPopupControls, ui::DlgKind::Popup,
+                                         0,    ""};
+
+TEST_F(DialogTest, AWindowActivatedAgainGivesTheFocusBackToTheFieldTheOperatorLeft) {
+    for (const bool pageAliveAgain : {true, false}) {
+        SCOPED_TRACE(pageAliveAgain);
+        CDialog main(kFocusMain);
+        ASSERT_TRUE(main.Create());
+        main.ShowWindow(SW_SHOW);
+        CDialog page(kFocusPage, &main);
+        ASSERT_TRUE(page.Create(&main));
+        page.ShowWindow(SW_SHOW);
+        ui::test::PumpEvents(20);
+        QWidget* field = page.GetDlgItem(70)->Widget();
+        page.GetDlgItem(70)->SetFocus();
+        ui::test::PumpEvents(20);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        {
+            CDialog popup(kFocusPopup, &main);
+            ASSERT_TRUE(popup.Create(&main));
+            popup.ShowWindow(SW_SHOW);
+            page.EnableWindow(FALSE);
+            ui::test::PumpEvents(20);
+            ASSERT_EQ(QApplication::activeWindow(), popup.Widget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+            EXPECT_EQ(popup.GetDlgItemText(80), "5");
+            if (pageAliveAgain) {
+                page.EnableWindow(TRUE);
+            }
+            popup.DestroyWindow();
+            ui::test::PumpEvents(20);
+        }
+        // The window system hands the activation back to the main window.
+        main.Widget()->activateWindow();
+        ui::test::PumpEvents(20);
+        ASSERT_EQ(QApplication::activeWindow(), main.Widget());
+        if (pageAliveAgain) {
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+            EXPECT_EQ(page.GetDlgItemText(70), "7");
+        } else {
+            EXPECT_NE(QApplication::focusWidget(), field);
+        }
+        page.DestroyWindow();
+        main.DestroyWindow();
+        ui::test::PumpEvents(20);
+    }
+}
+
 } // namespace dialog_test
