@@ -525,13 +525,11 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
         return 12;
     }
     cancelled = false;
-    if (app.GetLoginFormFlag() == 1) {
-        // The login section was offered: its "Remember Settings" keeps or forgets what was typed.
-        LoginProfile accepted = login.Accepted();
-        app.WriteLoginProfile(accepted);
-        main_window::Wipe(accepted.password);
-        main_window::Wipe(accepted.encryptionKey);
-    }
+    // The login section was offered: its "Remember Settings" keeps or forgets what was typed,
+    // once the unit has taken it. Written before the opening, a mistyped password would replace
+    // the good one kept in the secret service.
+    const bool offered = app.GetLoginFormFlag() == 1;
+    LoginProfile accepted = offered ? login.Accepted() : LoginProfile{};
     std::string user = login.m_strUserName;
     std::string password = login.m_strPassword;
     // With the login section shown the typed identity is used; the default account stands in
@@ -552,7 +550,13 @@ BYTE CTravik200Dlg::LoginIfRequested(bool& cancelled) {
         connection.m_silent = 1;
     }
     m_data->SetReceiveBuffer(&connection);
-    return OpenShowingProgress();
+    const BYTE result = OpenShowingProgress();
+    if (offered && result == 1) {
+        app.WriteLoginProfile(accepted);
+    }
+    main_window::Wipe(accepted.password);
+    main_window::Wipe(accepted.encryptionKey);
+    return result;
 }
 
 BYTE CTravik200Dlg::OpenShowingProgress() {

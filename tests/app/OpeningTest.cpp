@@ -245,6 +245,19 @@ TEST_F(OpeningTest, ARememberedLoginFillsTheNextStartsLogin) {
     EXPECT_EQ(secrets.kept.size(), 2u);
     ExpectInNoFile(m_home.Path(), {password, key});
 
+    // A login the unit refuses keeps nothing of what was typed: the next start still offers the
+    // remembered identity, not a mistyped one.
+    const auto remembered = secrets.kept;
+    ui::test::OnNextModal([&](CDialog& dialog) {
+        dialog.SetDlgItemText(U::IDC_PASSWORD, "");
+        EXPECT_TRUE(ui::test::TypeText(dialog, U::IDC_PASSWORD, "mistyped"));
+        EXPECT_TRUE(ui::test::Click(dialog, U::IDC_OK));
+    });
+    openResult = 12;
+    Run("-IP 127.0.0.1 -LOGIN", [&](CTravik200Dlg& window) { Finish(window, IDOK); });
+    openResult = 1;
+    EXPECT_EQ(secrets.kept, remembered);
+
     // The next start reads the profile: every field filled, the switch on.
     login(false, seen);
     Run("-IP 127.0.0.1 -LOGIN", [&](CTravik200Dlg& window) { Finish(window, IDOK); });
