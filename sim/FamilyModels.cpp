@@ -359,6 +359,9 @@ void RegisterFamilyModels(OpcodeTarget& target, std::function<std::uint64_t()> u
         if ((used & analysers::kE4) != 0) {
             e4Model->ClearHistory();
         }
+        if ((used & analysers::kSonet) != 0) {
+            sonetModel->ClearHistory();
+        }
     };
     // A test's analysers count from its start and stop counting at its stop (an analyser the
     // other test still runs on goes on).

@@ -534,6 +534,17 @@ void SonetModel::FollowOhCapture() {
     }
 }
 
+void SonetModel::ClearHistory() {
+    namespace tfm = transport_family_models;
+    std::vector<BYTE>& analyser = Record(tfm::kAnalyserId);
+    for (const tfm::HistoryBytes& bytes : tfm::kHistoryBytes) {
+        if (analyser.size() >= bytes.at + bytes.count) {
+            std::fill_n(analyser.begin() + static_cast<std::ptrdiff_t>(bytes.at), bytes.count,
+                        BYTE{0});
+        }
+    }
+}
+
 std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     namespace tfm = transport_family_models;
     FollowOhCapture();
@@ -542,13 +553,7 @@ std::vector<ModelOut> SonetModel::Handle(const OpcodeMessage& request) {
     // A set that starts the capture starts its run now.
     FollowOhCapture();
     if (lastCommand == tfm::kResetHistory && replyStatus == opstatus::kSuccess) {
-        std::vector<BYTE>& analyser = Record(tfm::kAnalyserId);
-        for (const tfm::HistoryBytes& bytes : tfm::kHistoryBytes) {
-            if (analyser.size() >= bytes.at + bytes.count) {
-                std::fill_n(analyser.begin() + static_cast<std::ptrdiff_t>(bytes.at), bytes.count,
-                            BYTE{0});
-            }
-        }
+        ClearHistory();
         if (std::optional<ModelOut> push = PushOf(tfm::kAnalyserId)) {
             out.push_back(*push);
         }

@@ -65,6 +65,8 @@ public:
     // The errors of an analyser row (SonetAnalyserLayout) that arrived at the injection's rate
     // in one second, told as its manual errors are.
     void LogErrorsAtRate(std::size_t row, DWORD errors);
+    // Puts out every history state of the analyser, as the history reset does.
+    void ClearHistory();
     // The overhead capture watches the received K1/K2 (the generator is cabled back, so what
     // the transmit overhead sends): once started, and triggered by its rule, each value the
     // bytes took is an entry of the frames it lasted (8000 a second), told once it ended: when

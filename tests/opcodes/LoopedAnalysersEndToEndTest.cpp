@@ -10,6 +10,7 @@
 #include "sim/LoggerModel.h"
 #include "sim/OpcodeTarget.h"
 #include "sim/TargetSimulator.h"
+#include "sim/TransportFamilyModels.h"
 #include "src/link/OpcodeManagerApi.h"
 #include "src/link/RkConnection.h"
 #include "src/opcodes/MeasurementRequestApi.h"
@@ -418,6 +419,34 @@ TEST_F(LoopedAnalysersEndToEndTest, ATestBuiltAfterAClearShowsNoHistoryOfTheClea
         EXPECT_EQ(analyser.at(bitHistoryAt), 0) << "the bit errors' history of the new test";
         EXPECT_EQ(analyser.at(c.aisHistoryAt), 0) << "AIS's history of the new test";
         ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    }
+}
+
+// The same for a SONET/SDH test: an OC-3 test whose analyser holds history states (section,
+// line, path, VT and the frequency's) is cleared and built again; the new test shows none of them.
+TEST_F(LoopedAnalysersEndToEndTest, ASonetTestBuiltAfterAClearShowsNoHistoryOfTheClearedOne) {
+    constexpr DWORD kOc3Path = 10;
+    constexpr std::size_t kHistoryAt[] = {9, 13, 51, 59, 112, 119, 171, 178, 276};
+    ASSERT_EQ(StartTest(kOc3Path), 1);
+    SONET_ANALYSER_CONFIG analyser{};
+    ASSERT_EQ(GetFromTargetSonetAnalyserConfigAPI(Session(), &analyser, 1), 1);
+    target.WithModel<sim::SonetModel>(14, [&](sim::SonetModel& model) {
+        std::vector<BYTE>& record = model.Record(10);
+        for (std::size_t at : kHistoryAt) {
+            record.at(at) = 1;
+        }
+    });
+    TEST_CASE_CONFIG none{};
+    none.size = sizeof none;
+    ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &none), 1);
+    TEST_CASE_CONFIG next{};
+    next.size = sizeof next;
+    next.test1Type = kOc3Path;
+    ASSERT_EQ(SendToTargetTestCaseConfigAPI(Session(), &next), 1);
+    ASSERT_EQ(GetFromTargetSonetAnalyserConfigAPI(Session(), &analyser, 1), 1);
+    const auto* bytes = reinterpret_cast<const BYTE*>(&analyser);
+    for (std::size_t at : kHistoryAt) {
+        EXPECT_EQ(bytes[at], 0) << "history byte " << at << " of the new test";
     }
 }
 

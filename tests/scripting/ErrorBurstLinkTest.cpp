@@ -131,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
               "connection1.telecom.e3.generator.errorgeneration.manualamountcounsecutiveerror",
               "connection1.telecom.e3.generator.errorgeneration.manualsenderror",
               "connection1.telecom.e3.generator.errorgeneration.manualerrortype=cv",
+              sim::logged_event::kCodeError, 1},
+        Burst{"E4", 191,
+              "connection1.telecom.e4.generator.errorgeneration.manualamountcounsecutiveerror",
+              "connection1.telecom.e4.generator.errorgeneration.manualsenderror",
+              "connection1.telecom.e4.generator.errorgeneration.manualerrortype=cv",
               sim::logged_event::kCodeError, 1}),
     [](const ::testing::TestParamInfo<Burst>& info) { return info.param.test; });
 
