@@ -456,7 +456,12 @@ void CTabLogger::CloseChildDialogs() {
         m_pFileDlg->EndDialog(IDCANCEL);
         m_pFileDlg = nullptr;
     }
-    m_message.CloseChildDialog();
+    // A report that was not written says so even when the link is lost as it is told (the lost
+    // link is often why): closing that box with the page's dialogs would tell the failure to
+    // nobody, as if the report had been saved.
+    if (!m_reportFailureShown) {
+        m_message.CloseChildDialog();
+    }
 }
 
 void CTabLogger::OnTargetEvent(DWORD itemId, void* record) {
@@ -740,7 +745,9 @@ void CTabLogger::SaveReportAs(int destination, int test, ReportKind kind) {
         saved = m_pUDS->SaveReport(request);
     }
     if (saved != 1) {
+        m_reportFailureShown = true;
         ShowMessage(app::ReportNotWrittenMessage(m_pUDS, path), 0x10);
+        m_reportFailureShown = false;
     }
 }
 

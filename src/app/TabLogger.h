@@ -165,6 +165,8 @@ private:
     std::unique_ptr<CPrintReportDlg> m_closedDlg;
     CPopupFileDialog* m_pFileDlg = nullptr;
     PopupMessageOwner m_message;
+    // While the box saying a report was not written is open: the page's dialogs close without it.
+    bool m_reportFailureShown = false;
 };
 
 // Installs the logger page's class into the main window's page set.

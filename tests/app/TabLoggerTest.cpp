@@ -792,8 +792,12 @@ TEST_F(TabLoggerTest, ASettingReportWithAnUnansweredReadIsNotSavedAndSaysWhy) {
         path = folder + modal.GetDlgItemText(CPopupFileDialog::IDC_NAME);
         EXPECT_TRUE(sui::test::ClickOnScreen(modal, CPopupFileDialog::IDC_OK));
     });
+    bool outlivedTheLink = false;
     ui::test::OnNextModal([&](CDialog& modal) {
         messages.push_back(modal.GetDlgItemText(CPopupMessageErrorDlg::IDC_MESSAGE));
+        // The link found lost while the box is up closes the page's dialogs: not this box.
+        page->CloseChildDialogs();
+        outlivedTheLink = !modal.IsEnding();
         modal.EndDialog(IDOK);
     });
     page->DoReportAction(0, ReportKind::Setting, 1);
@@ -801,6 +805,7 @@ TEST_F(TabLoggerTest, ASettingReportWithAnUnansweredReadIsNotSavedAndSaysWhy) {
     data.SetLink(nullptr);
     data.SetRequestTable(&uds::DefaultRequests());
     EXPECT_EQ(ui::test::PendingModalAnswers(), 0);
+    EXPECT_TRUE(outlivedTheLink);
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_EQ(messages[0], "\n\nThe report file " + path +
                                " could not be saved: the unit did not answer the signal types "
