@@ -150,9 +150,11 @@ RkUDSConnection::~RkUDSConnection() {
 
 void RkConnection::JoinCancelling(platform::Thread& thread) {
     thread.RequestStop();
-    while (!thread.Join(100)) {
+    // The waits are ended before the first join too: a wait under way may be measured on a clock
+    // that moves only when a test moves it, where the join's own time-out never comes.
+    do {
         EndWaits();
-    }
+    } while (!thread.Join(100));
 }
 
 void RkConnection::Shutdown() {
